@@ -1,0 +1,51 @@
+#pragma once
+// The windows as data: every control is a record that the engine changes and the shells show.
+#include <cstdint>
+#include <string>
+
+namespace quintaro {
+
+enum class ControlKind { Image, Label, PictureBox, MenuItem, Button };
+
+enum class Align { Left, Centre, Right };
+
+struct Font {
+    std::string face; // "" = the window's default
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+constexpr int64_t kNoColour = -1;
+
+struct Control {
+    std::string name; // "ImgButHold"
+    int index = -1;   // element of a control set, -1 for a single control
+    ControlKind kind = ControlKind::Image;
+    int left = 0, top = 0, width = 0, height = 0; // twips
+    int picture = 0;                              // picture number, 0 = none
+    std::string caption;
+    std::string tag;
+    std::string toolTip;
+    int64_t colour = kNoColour; // &HBBGGRR text colour of labels
+    int64_t backColour = kNoColour;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;    // menu items
+    bool separator = false;  // menu items
+    bool stretch = false;    // images: picture stretched to the control
+    bool handCursor = false; // images whose name starts with "ImgBut"
+    bool border = false;
+    bool autoSize = false; // labels sized to their text
+    Align align = Align::Left;
+    Font font;
+    std::string parent; // menu items: the submenu holding them; digits: their picture box
+    int z = 0;          // drawing order: higher lies above
+
+    // "ImgButHold(3)" or "ImgButGioca".
+    std::string Key() const {
+        return index < 0 ? name : name + "(" + std::to_string(index) + ")";
+    }
+};
+
+} // namespace quintaro

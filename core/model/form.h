@@ -1,0 +1,48 @@
+#pragma once
+// A window: its caption, size and controls, addressed by id or by "Name(i)".
+#include "model/control.h"
+#include "model/timer.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quintaro {
+
+using ControlId = int;
+
+class Form {
+public:
+    explicit Form(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+    std::string caption;
+    int width = 0, height = 0; // twips
+    bool visible = false;
+
+    ControlId Add(Control control);
+    Control& operator[](ControlId id) { return controls_[static_cast<std::size_t>(id)]; }
+    const Control& operator[](ControlId id) const {
+        return controls_[static_cast<std::size_t>(id)];
+    }
+    std::optional<ControlId> Find(const std::string& key) const;
+    const std::vector<Control>& Controls() const { return controls_; }
+    void BringToFront(ControlId id) { controls_[static_cast<std::size_t>(id)].z = ++topZ_; }
+
+    Timer& AddTimer(std::string name, int interval);
+    Timer* FindTimer(const std::string& name);
+    // Stable references: timers live as long as the form.
+    std::deque<Timer>& Timers() { return timers_; }
+    const std::deque<Timer>& Timers() const { return timers_; }
+
+private:
+    std::string name_;
+    std::vector<Control> controls_;
+    std::unordered_map<std::string, ControlId> byKey_;
+    std::deque<Timer> timers_;
+    int topZ_ = 0;
+};
+
+} // namespace quintaro
