@@ -1,0 +1,70 @@
+#include "language/language_pack.h"
+
+#include <cctype>
+
+namespace quintaro {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::string ToUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::vector<LanguageEntry> ParseLanguagePack(std::string_view content) {
+    std::vector<LanguageEntry> entries;
+    while (!content.empty()) {
+        const std::size_t end = content.find('\n');
+        const std::string_view line = Trim(content.substr(0, end));
+        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
+        if (line.empty() || line.front() == '\'')
+            continue;
+        const std::size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos)
+            continue;
+        entries.push_back(
+            {ToUpper(Trim(line.substr(0, semicolon))), std::string(line.substr(semicolon + 1))});
+    }
+    return entries;
+}
+
+std::string LanguageTable::GetText(std::string_view key) const {
+    const std::string wanted = ToUpper(key);
+    for (const auto& entry : entries_)
+        if (entry.key == wanted)
+            return entry.text;
+    return {};
+}
+
+bool LanguageTable::Replace(std::vector<LanguageEntry> entries) {
+    if (entries.empty())
+        return false;
+    entries_ = std::move(entries);
+    return true;
+}
+
+std::vector<std::string> LanguageTable::PraiseTexts() const {
+    std::vector<std::string> praise;
+    for (int n = 0;; ++n) {
+        const std::string key = std::string("msg") + (n < 10 ? "0" : "") + std::to_string(n);
+        std::string text = GetText(key);
+        if (text.empty())
+            return praise;
+        praise.push_back(std::move(text));
+    }
+}
+
+} // namespace quintaro

@@ -1,0 +1,35 @@
+#pragma once
+// Language packs: "key;text" lines. Keys are compared without regard to case.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintaro {
+
+struct LanguageEntry {
+    std::string key; // upper case
+    std::string text;
+};
+
+// The accepted lines of a pack, in file order: lines are trimmed of blanks; empty lines,
+// lines starting with "'" and lines without ";" are skipped. The text keeps blanks after the
+// first ";" and any further ";".
+std::vector<LanguageEntry> ParseLanguagePack(std::string_view content);
+
+class LanguageTable {
+public:
+    // The first entry's text for key, or "" when there is none.
+    std::string GetText(std::string_view key) const;
+    // Replaces the table; a pack with no accepted line leaves the previous one in force.
+    bool Replace(std::vector<LanguageEntry> entries);
+    // The praise texts msg00, msg01, ... up to the first gap.
+    std::vector<std::string> PraiseTexts() const;
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    std::vector<LanguageEntry> entries_;
+};
+
+std::string ToUpper(std::string_view text);
+
+} // namespace quintaro

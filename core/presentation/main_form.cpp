@@ -1,0 +1,244 @@
+#include "presentation/main_form.h"
+
+#include "presentation/pictures.h"
+
+#include <string>
+
+namespace quintaro {
+namespace {
+
+constexpr int64_t kYellow = 0x00FFFF;
+constexpr int64_t kBlack = 0x000000;
+constexpr int64_t kGreen = 0x00C000;
+
+Control Image(std::string name, int index, int left, int top, int width, int height,
+              int picture = 0, bool visible = true) {
+    Control c;
+    c.name = std::move(name);
+    c.index = index;
+    c.kind = ControlKind::Image;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.picture = picture;
+    c.visible = visible;
+    return c;
+}
+
+Control Label(std::string name, int index, int left, int top, int width, int height,
+              int64_t colour, Font font, Align align) {
+    Control c;
+    c.name = std::move(name);
+    c.index = index;
+    c.kind = ControlKind::Label;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.colour = colour;
+    c.font = std::move(font);
+    c.align = align;
+    return c;
+}
+
+Control Box(std::string name, int left, int top, int width, int height, bool visible = true) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::PictureBox;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.visible = visible;
+    return c;
+}
+
+Control MenuItem(std::string name, int index, std::string caption, std::string parent,
+                 bool separator = false) {
+    Control c;
+    c.name = std::move(name);
+    c.index = index;
+    c.kind = ControlKind::MenuItem;
+    c.caption = std::move(caption);
+    c.parent = std::move(parent);
+    c.separator = separator;
+    return c;
+}
+
+const Font kPaytableFont{"Arial", 9.75, true};
+const Font kMessageFont{"Comic Sans MS", 15.75, true};
+const Font kRaiseFont{"Comic Sans MS", 8.25, true};
+
+} // namespace
+
+MainForm::MainForm() : Form("Main") {
+    caption = "Quintaro";
+    width = 9600;
+    height = 7155;
+
+    for (int i = 1; i <= 5; ++i) {
+        auto cpu = Image("ImgButCartaCpu", i, 300 + 1020 * (i - 1), 165, 960, 1320);
+        cpu.stretch = true;
+        ImgButCartaCpu[i] = Add(cpu);
+    }
+    constexpr std::array<int, 6> kCardLeft = {0, 270, 2070, 3870, 5670, 7485};
+    for (int i = 1; i <= 5; ++i) {
+        auto card = Image("ImgButCarta", i, kCardLeft[i], 3390, 1755, 2520);
+        card.stretch = true;
+        ImgButCarta[i] = Add(card);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        auto bar = Image("ImgButHold", i, kCardLeft[i], i == 2 ? 3106 : 3105,
+                         i == 1 ? 1740 : 1755, 285, picture::kHoldDark);
+        bar.stretch = true;
+        ImgButHold[i] = Add(bar);
+    }
+
+    constexpr std::array<int, 9> kNameTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 165};
+    constexpr std::array<int, 9> kValueTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 150};
+    constexpr std::array<const char*, 9> kRowCaptions = {
+        "",     "Coppia Vestita", "Doppia Coppia", "Tris",       "Scala",
+        "Full", "Colore",         "Poker",         "Scala Reale"};
+    for (int shadow : {10, 0}) { // shadows first, so the names lie above them
+        for (int i = 1; i <= 8; ++i) {
+            auto name = Label("LblPunteggio", i + shadow, 7080, kNameTop[i], 1905, 255, kYellow,
+                              kPaytableFont, Align::Left);
+            name.caption = kRowCaptions[i];
+            name.visible = false;
+            LblPunteggio[i + shadow] = Add(name);
+            auto value = Label("LblPunt", i + shadow, 8520, kValueTop[i], 870, 255, kYellow,
+                               kPaytableFont, Align::Right);
+            value.visible = false;
+            LblPunt[i + shadow] = Add(value);
+        }
+    }
+
+    PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
+    Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));
+    PicNumeriBatti = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
+    const auto digitRow = [this](const char* name, const char* box, int count, auto& ids) {
+        for (int i = 0; i < count; ++i) {
+            auto cell = Image(name, i, 120 + 120 * i, 0, 120, 300, picture::kDigitBase);
+            cell.parent = box;
+            ids[static_cast<std::size_t>(i)] = Add(cell);
+        }
+    };
+    const auto blankCell = [this](int index, const char* box, int left) {
+        auto cell = Image("ImgVuotoCred", index, left, 0, 120, 300, picture::kDigitBlank);
+        cell.parent = box;
+        ImgVuotoCred[static_cast<std::size_t>(index)] = Add(cell);
+    };
+    blankCell(0, "PicNumeriCred", 0);
+    digitRow("ImgNumeriCred", "PicNumeriCred", 10, ImgNumeriCred);
+    blankCell(1, "PicNumeriCred", 1320);
+    blankCell(3, "Picture2", 0);
+    digitRow("ImgNumeriPunt", "Picture2", 9, ImgNumeriPunt);
+    blankCell(2, "Picture2", 1200);
+    blankCell(4, "PicNumeriBatti", 0);
+    digitRow("ImgNumeriRil", "PicNumeriBatti", 9, ImgNumeriRil);
+    blankCell(5, "PicNumeriBatti", 1200);
+
+    for (int j = 0; j < kChipRows; ++j) {
+        const bool plaque = j >= 3;
+        auto chip = Image(kChipRowNames[static_cast<std::size_t>(j)], 0, 0, 0, plaque ? 975 : 525,
+                          plaque ? 525 : 570, picture::kChipBase + j, false);
+        chips[static_cast<std::size_t>(j)][0] = Add(chip);
+    }
+    for (int j = 0; j < kChipRows; ++j) {
+        const Control& chip = (*this)[chips[static_cast<std::size_t>(j)][0]];
+        Picfiche[static_cast<std::size_t>(j)] =
+            Add(Image("Picfiche", j, 0, 0, chip.width, chip.height, 0, false));
+        (*this)[Picfiche[static_cast<std::size_t>(j)]].kind = ControlKind::PictureBox;
+    }
+
+    // The double-up buttons carry no picture until a double-up game gives them one, and an
+    // empty button must not be pressable, so they start hidden.
+    ImgButRaise1 = Add(Image("ImgButRaise1", -1, 5415, 210, 870, 390, 0, false));
+    ImgButRaise2 = Add(Image("ImgButRaise2", -1, 5430, 1050, 870, 390, 0, false));
+    ImgButRaise3 = Add(Image("ImgButRaise3", -1, 5415, 705, 870, 225, 0, false));
+    ImgButPass = Add(Image("ImgButPass", -1, 5445, 1215, 870, 225, 0, false));
+    ImgRaddoppio = Add(Image("ImgRaddoppio", -1, 5505, 165, 780, 480, 0, false));
+    ImgButEnd = Add(Image("ImgButEnd", -1, 6495, 150, 405, 360, picture::kExitButton));
+    ImgButSet = Add(Image("ImgButSet", -1, 6495, 615, 405, 360, picture::kSetButton));
+    ImgButHelp = Add(Image("ImgButHelp", -1, 6510, 1095, 405, 360, picture::kHelpButton));
+    ImgButLoad = Add(Image("ImgButLoad", -1, 3705, 1620, 1350, 315, picture::kLoad));
+    ImgButNew = Add(Image("ImgButNew", -1, 5115, 1605, 1365, 345, picture::kNew));
+    ImgButSave = Add(Image("ImgButSave", -1, 7995, 2205, 1410, 345));
+    ImgButGioca = Add(Image("ImgButGioca", -1, 8715, 6240, 825, 735, 0, false));
+    ImgButRaddSi = Add(Image("ImgButRaddSi", -1, 8010, 6150, 540, 525, 0, false));
+    ImgButRaddNo = Add(Image("ImgButRaddNo", -1, 8145, 6645, 570, 480));
+    auto logo = Image("ImgButM", -1, 4020, 5940, 1470, 510, picture::kLogo);
+    logo.border = true;
+    ImgButM = Add(logo);
+    auto soundOn = Image("suono_on", -1, 90, 6075, 180, 210, picture::kSoundOn);
+    soundOn.border = soundOn.handCursor = true;
+    soundOn.toolTip = "Disabilita suoni";
+    suono_on = Add(soundOn);
+    auto soundOff = Image("suono_off", -1, 90, 6075, 180, 210, picture::kSoundOff, false);
+    soundOff.border = soundOff.handCursor = true;
+    suono_off = Add(soundOff);
+
+    ImgMsg = Add(Image("ImgMsg", -1, 7425, -105, 3090, 2775, picture::kSpeechBubble, false));
+    auto shadow = Label("LblMsg_o", -1, 7920, -285, 3000, 3015, kBlack, kMessageFont,
+                        Align::Centre);
+    shadow.visible = false;
+    LblMsg_o = Add(shadow);
+    auto message = Label("LblMsg", -1, 7815, -435, 3000, 3015, kGreen, kMessageFont,
+                         Align::Centre);
+    message.visible = false;
+    LblMsg = Add(message);
+    auto raiseShadow = Label("LblRaise_o", -1, 2745, 1755, 0, 0, kBlack, kRaiseFont, Align::Left);
+    raiseShadow.caption = "Rilancio";
+    raiseShadow.visible = false;
+    raiseShadow.autoSize = true;
+    LblRaise_o = Add(raiseShadow);
+    auto raise = Label("LblRaise", -1, 2730, 1725, 0, 0, kYellow, kRaiseFont, Align::Left);
+    raise.caption = "Rilancio";
+    raise.visible = false;
+    raise.autoSize = true;
+    LblRaise = Add(raise);
+    PicTray = Add(Box("PicTray", 0, 0, 240, 315, false));
+
+    mnuGames = Add(MenuItem("mnuGames", -1, "Games of Doubling", ""));
+    mnuHeartbeat = Add(MenuItem("mnuHeartbeat", -1, "Heartbeat", "mnuGames"));
+    mnuRB = Add(MenuItem("mnuRB", -1, "Red and Black", "mnuGames"));
+    mnuUD = Add(MenuItem("mnuUD", -1, "Up and Down", "mnuGames"));
+    Add(MenuItem("divpop0", -1, "-", "", true));
+    avvioautom = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
+    mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
+    for (int i = 0; i < 20; ++i) {
+        auto item = MenuItem("mnuLanguage", i, "", "mnuLan");
+        item.visible = i == 0;
+        mnuLanguage[static_cast<std::size_t>(i)] = Add(item);
+    }
+    Add(MenuItem("divpop3", -1, "-", "", true));
+    mnurestart = Add(MenuItem("mnurestart", -1, "Restart", ""));
+    mnuLoad = Add(MenuItem("mnuLoad", -1, "Load", ""));
+    Add(MenuItem("divpop4", -1, "-", "", true));
+    mnuStatistic = Add(MenuItem("mnuStatistic", -1, "Statistic", ""));
+    Add(MenuItem("divpop5", -1, "-", "", true));
+    mnuUpgrade = Add(MenuItem("mnuUpgrade", -1, "UpGrade", ""));
+    Add(MenuItem("divpop6", -1, "-", "", true));
+    chiudi = Add(MenuItem("chiudi", -1, "Chiudi", ""));
+
+    Timer1 = &AddTimer("Timer1", 180);
+    TimerPre = &AddTimer("TimerPre", 10);
+    TimerMsgA = &AddTimer("TimerMsgA", 0);
+    TimerMsg = &AddTimer("TimerMsg", 0);
+    Timermusic = &AddTimer("Timermusic", 2500);
+}
+
+int MainForm::ChipRowOf(ControlId id) const {
+    const std::string& n = (*this)[id].name;
+    for (int j = 0; j < kChipRows; ++j)
+        if (n == kChipRowNames[static_cast<std::size_t>(j)])
+            return j;
+    return -1;
+}
+
+int MainForm::ChipIndexOf(ControlId id) const {
+    return ChipRowOf(id) < 0 ? -1 : (*this)[id].index;
+}
+
+} // namespace quintaro

@@ -1,0 +1,53 @@
+#pragma once
+// The table window as data: every control of Main with the ids the engine uses.
+#include "model/form.h"
+
+#include <array>
+
+namespace quintaro {
+
+constexpr int kChipRows = 7;
+constexpr int kChipsPerRow = 20; // 0..9 credit pile, 10..19 bet pile
+constexpr std::array<int, kChipRows> kChipValues = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr std::array<const char*, kChipRows> kChipRowNames = {
+    "ImgButfiche1",    "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
+    "ImgButfiche10m", "ImgButfiche100m", "ImgButfichemm"};
+
+struct MainForm : Form {
+    MainForm();
+    MainForm(const MainForm&) = delete; // the timer pointers point into this form
+    MainForm& operator=(const MainForm&) = delete;
+
+    // Index 0 unused where the set starts at 1.
+    std::array<ControlId, 6> ImgButCartaCpu{}, ImgButCarta{}, ImgButHold{};
+    std::array<ControlId, 19> LblPunteggio{}, LblPunt{}; // 1..8 and shadows 11..18
+    ControlId PicNumeriCred{}, Picture2{}, PicNumeriBatti{};
+    std::array<ControlId, 6> ImgVuotoCred{};
+    std::array<ControlId, 10> ImgNumeriCred{};
+    std::array<ControlId, 9> ImgNumeriPunt{}, ImgNumeriRil{};
+    // Chip rows: element 0 exists from the start, 1..19 are created by CreateChipPiles.
+    std::array<std::array<ControlId, kChipsPerRow>, kChipRows> chips{};
+    std::array<ControlId, kChipRows> Picfiche{};
+    ControlId ImgButRaise1{}, ImgButRaise2{}, ImgButRaise3{}, ImgButPass{}, ImgRaddoppio{};
+    ControlId ImgButEnd{}, ImgButSet{}, ImgButHelp{}, ImgButLoad{}, ImgButNew{}, ImgButSave{};
+    ControlId ImgButGioca{}, ImgButRaddSi{}, ImgButRaddNo{}, ImgButM{};
+    ControlId suono_on{}, suono_off{};
+    ControlId ImgMsg{}, LblMsg{}, LblMsg_o{}, LblRaise{}, LblRaise_o{}, PicTray{};
+
+    // The pop-up menu menupop3.
+    ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuLan{};
+    std::array<ControlId, 20> mnuLanguage{};
+    ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
+
+    Timer* Timer1{};
+    Timer* TimerPre{};
+    Timer* TimerMsg{};
+    Timer* TimerMsgA{};
+    Timer* Timermusic{};
+
+    // Which chip row and pile index a control is, or -1.
+    int ChipRowOf(ControlId id) const;
+    int ChipIndexOf(ControlId id) const;
+};
+
+} // namespace quintaro

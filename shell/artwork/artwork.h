@@ -1,0 +1,63 @@
+#pragma once
+// The game's pictures, drawn by code at any device pixel ratio so that a 200 % screen gets a
+// crisp picture rather than a blown-up bitmap. Every function returns a QImage whose
+// devicePixelRatio is the one asked for and whose logical size is the picture's size in
+// pixels. Drawing uses fonts, so a QGuiApplication must exist before the first call.
+#include <QImage>
+#include <QSize>
+#include <QtGlobal>
+#include <vector>
+
+namespace quintaro::artwork {
+
+// Pictures the game loads by number:
+//   101..113, 201..213, 301..313, 401..413  card faces, suit x 100 + rank (suit 1 hearts,
+//                                          2 diamonds, 3 clubs, 4 spades; rank 1 ace .. 13 king)
+//   501        card back                  601 / 602  HOLD bar lit / dark
+//   702 / 703  play button lit / grey     704 / 705  "Red" / "Black" bars
+//   706 / 707  arrows up / down           708        "x2" disc (double)
+//   709        grey disc (unlit)          710        dollar disc (collect)
+//   712..714   "New", "Load", "Save" bars 716 / 717  "Ok" / "Pass" ovals
+//   718        "Heartbeat" sign           800..809   digits 0..9;  810 empty digit cell
+// An unknown number gives a null image.
+QImage renderPicture(int number, qreal devicePixelRatio);
+
+// Logical size in pixels of a numbered picture; an invalid QSize for an unknown number.
+QSize pictureSize(int number);
+
+// Every picture number above, ascending.
+std::vector<int> pictureNumbers();
+
+// Pictures the shell places by role rather than by number.
+enum class NamedPicture {
+    TableBackground, // 640 x 480, the felt, rails, paytable panel and wooden blocks
+    Chip1,           // round chips 35 x 38, seen slightly from above
+    Chip10,
+    Chip100,
+    Chip1000, // plaques 65 x 35
+    Chip10000,
+    Chip100000,
+    Chip1000000,
+    SpeechBubble,    // 206 x 185, transparent around the bubble
+    SpeakerOn,       // 12 x 14
+    SpeakerOff,      // 12 x 14
+    MakerLogo,       // 98 x 34
+    AboutBackground, // 248 x 283, picture on top, plain white under it for the labels
+    ExitButton,      // round blue buttons 27 x 24 lettered "exit", "Set" and "?"
+    SetButton,
+    HelpButton,
+};
+
+// The chip of pile 0 (value 1) .. 6 (value 1 000 000), the order of the table's chip rows.
+NamedPicture chipPicture(int pile);
+
+QImage renderNamed(NamedPicture picture, qreal devicePixelRatio);
+QSize namedSize(NamedPicture picture);
+
+// Every named picture, in the order of the enum.
+std::vector<NamedPicture> namedPictures();
+
+// The program icon, square, side x side logical pixels.
+QImage renderProgramIcon(int side, qreal devicePixelRatio);
+
+} // namespace quintaro::artwork

@@ -1,0 +1,34 @@
+#pragma once
+// The renderers behind the catalogue: each draws one kind of picture at the logical size the
+// catalogue gives it.
+#include "suit_shapes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace quintaro::artwork {
+
+QImage drawCardFace(QSize size, Suit suit, int rank, qreal dpr);
+QImage drawCardBack(QSize size, qreal dpr);
+
+QImage drawHoldBar(QSize size, bool lit, qreal dpr);
+QImage drawPlayButton(QSize size, bool lit, qreal dpr);
+QImage drawLetteredBar(QSize size, const QString& text, const QColor& colour, qreal dpr);
+QImage drawArrow(QSize size, bool up, qreal dpr);
+QImage drawDisc(QSize size, const QString& text, const QColor& colour, qreal dpr);
+QImage drawOval(QSize size, const QString& text, const QColor& colour, qreal dpr);
+QImage drawHeartbeatSign(QSize size, qreal dpr);
+QImage drawDigitCell(QSize size, int digit, qreal dpr); // digit < 0: the empty cell
+
+QImage drawTableBackground(QSize size, qreal dpr);
+QImage drawRoundChip(QSize size, int value, qreal dpr);
+QImage drawPlaque(QSize size, int value, qreal dpr);
+QImage drawSpeechBubble(QSize size, qreal dpr);
+QImage drawSpeaker(QSize size, bool on, qreal dpr);
+QImage drawMakerLogo(QSize size, qreal dpr);
+QImage drawAboutBackground(QSize size, qreal dpr);
+QImage drawIcon(QSize size, qreal dpr);
+
+} // namespace quintaro::artwork
