@@ -1,0 +1,56 @@
+#include "engine/analysis/deal_classes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+
+namespace quintaro::analysis {
+
+// A deal is four rank masks, one per suit; renaming suits permutes them, so a class is the
+// multiset of the four masks. The masks are taken in a fixed order (most cards first) without
+// going back, and a class weighs the number of distinct ways to hand its masks out to the
+// suits: 4! over the factorials of the repeats.
+std::vector<DealClass> SuitIsomorphicDeals() {
+    std::vector<uint16_t> masks;
+    for (unsigned mask = 0; mask < 1u << kRanks; ++mask)
+        if (std::popcount(mask) <= kHandSize)
+            masks.push_back(static_cast<uint16_t>(mask));
+    std::stable_sort(masks.begin(), masks.end(),
+                     [](uint16_t a, uint16_t b) { return std::popcount(a) > std::popcount(b); });
+    std::array<std::size_t, kHandSize + 1> firstOfSize{};
+    for (std::size_t i = masks.size(); i-- > 0;)
+        firstOfSize[std::popcount(masks[i])] = i;
+
+    std::vector<DealClass> deals;
+    std::array<std::size_t, kSuits> chosen{};
+    std::function<void(int, std::size_t, int)> choose = [&](int suit, std::size_t from, int left) {
+        if (suit == kSuits) {
+            DealClass deal;
+            int filled = 0;
+            int weight = 24;
+            int repeats = 1;
+            for (int s = 0; s < kSuits; ++s) {
+                for (int rank = 0; rank < kRanks; ++rank)
+                    if ((masks[chosen[s]] >> rank & 1) != 0)
+                        deal.Cards[filled++] = MakeIndex(s, rank);
+                repeats = s > 0 && chosen[s] == chosen[s - 1] ? repeats + 1 : 1;
+                weight /= repeats;
+            }
+            deal.Weight = weight;
+            deals.push_back(deal);
+            return;
+        }
+        for (std::size_t i = std::max(from, firstOfSize[left]); i < masks.size(); ++i) {
+            const int size = std::popcount(masks[i]);
+            if (size * (kSuits - suit) < left) // the suits left cannot take the cards left
+                break;
+            chosen[suit] = i;
+            choose(suit + 1, i, left - size);
+        }
+    };
+    choose(0, 0, kHandSize);
+    return deals;
+}
+
+} // namespace quintaro::analysis
