@@ -1,0 +1,67 @@
+#include "online/connection_probe.h"
+
+#include "online/run_program.h"
+#include "ui/game.h"
+#include "ui/settings.h"
+
+#include <chrono>
+#include <thread>
+
+namespace quintaro {
+
+namespace {
+
+constexpr int kDefaultProbeWaitSeconds = 15;
+// pollr is a real process, so its answer is awaited in real time, whatever clock the game
+// runs on; the folder is looked at every ProbeCheckInterval.
+constexpr auto kProbeCheckInterval = std::chrono::milliseconds(100);
+constexpr auto kPauseBetweenEvents = std::chrono::milliseconds(10);
+
+} // namespace
+
+int ProbeWaitSeconds(Game &g) {
+    std::string text = ReadSetting(g, "ProbeWait", "");
+    try {
+        int seconds = std::stoi(text);
+        if (seconds > 0)
+            return seconds;
+    } catch (const std::exception &) {
+    }
+    return kDefaultProbeWaitSeconds;
+}
+
+void DeleteProbeMarkers(Game &g) {
+    for (const char *marker : {"/pollron", "/pollroff"})
+        if (g.ports.files.IsFile(g.InFolder(marker)))
+            g.ports.files.Remove(g.InFolder(marker));
+}
+
+bool CheckConnection(Game &g, const std::string &argument) {
+    using std::chrono::steady_clock;
+    DeleteProbeMarkers(g);
+    const std::string probe = g.InFolder("/pollr");
+    std::vector<std::string> arguments;
+    if (!argument.empty())
+        arguments.push_back(argument);
+    if (!g.ports.files.IsFile(probe) || !RunProgram(g, probe, arguments)) {
+        DeleteProbeMarkers(g);
+        return false;
+    }
+    const auto deadline = steady_clock::now() + std::chrono::seconds(ProbeWaitSeconds(g));
+    auto nextLook = steady_clock::now() + kProbeCheckInterval;
+    for (;;) {
+        g.ports.clock.WaitProcessingEvents(0);
+        if (steady_clock::now() >= nextLook) {
+            nextLook += kProbeCheckInterval;
+            bool on = g.ports.files.IsFile(g.InFolder("/pollron"));
+            bool off = !on && g.ports.files.IsFile(g.InFolder("/pollroff"));
+            if (on || off || steady_clock::now() >= deadline) {
+                DeleteProbeMarkers(g);
+                return on;
+            }
+        }
+        std::this_thread::sleep_for(kPauseBetweenEvents);
+    }
+}
+
+} // namespace quintaro

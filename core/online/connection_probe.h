@@ -1,0 +1,20 @@
+#pragma once
+// Asks the probe program pollr whether the web can be reached: pollr leaves "pollron" or
+// "pollroff" in the game folder, and the game waits for one of them while its table keeps
+// running.
+#include <string>
+
+namespace quintaro {
+
+class Game;
+
+// Seconds that the game waits for pollr's answer (setting "ProbeWait", default 15); no
+// answer in that time counts as no connection.
+int ProbeWaitSeconds(Game &g);
+
+// True when pollr reported that its address could be opened. A non-empty argument is passed
+// to pollr as its address. No marker survives the call.
+bool CheckConnection(Game &g, const std::string &argument);
+void DeleteProbeMarkers(Game &g);
+
+} // namespace quintaro

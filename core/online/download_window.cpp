@@ -1,0 +1,186 @@
+#include "online/download_window.h"
+
+#include "language/language.h"
+#include "model/form.h"
+#include "online/net_get.h"
+#include "ui/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quintaro {
+
+namespace {
+
+constexpr int kFormWidth = 3960, kFormHeight = 525;
+constexpr int kStripWidth = 3945, kStripHeight = 240;
+const Font kProgressFont{"MS Sans Serif", 9.75, true};
+
+// Bounds of a download: twice the announced size and a megabyte more, or a fixed cap when
+// no size is announced.
+constexpr int64_t kMargin = 1024 * 1024;
+constexpr int64_t kCapWithoutSize = 256 * 1024 * 1024;
+
+// The downloads running now, innermost last, so that Cancel reaches the right fetcher.
+struct RunningDownload {
+    Game *game;
+    CNetGet *net;
+};
+std::vector<RunningDownload> running;
+
+Control Label(std::string name, int left, int top, int width, int height) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Label;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+Control *Find(Form &form, const std::string &name) {
+    auto id = form.Find(name);
+    return id ? &form[*id] : nullptr;
+}
+
+// Lblprimopiano and its change event: the shadow copies the text and is repainted at once.
+void SetProgressText(Game &g, Form &form, const std::string &text) {
+    Control *text1 = Find(form, "Lblprimopiano");
+    Control *shadow = Find(form, "Lblprimopiano_o");
+    if (!text1 || !shadow)
+        return;
+    text1->caption = text;
+    shadow->caption = text;
+    g.ports.screen.Repaint(*shadow);
+}
+
+// LblByte change: once per block, with the kilobytes read so far.
+void ShowProgress(Game &g, double maxFile, double kilobytes, const std::string &caption) {
+    Form *form = g.FindWindow("frmDownload");
+    if (!form)
+        return;
+    if (Control *byteLabel = Find(*form, "LblByte"))
+        byteLabel->caption = caption;
+    if (maxFile > 0) {
+        // Rounded half to even; a size announced far too small would overflow the 16-bit
+        // percentage of the design, so it stops at the largest value that fits.
+        double percent = std::min(std::nearbyint(kilobytes * 100 / maxFile), 32767.0);
+        SetProgressText(g, *form, std::to_string(static_cast<int>(percent)) + "%");
+        Control *bar = Find(*form, "LblBarra");
+        Control *text = Find(*form, "Lblprimopiano");
+        if (bar && text) {
+            bar->width = static_cast<int>(percent) * text->width / 100;
+            g.ports.screen.Repaint(*bar);
+        }
+    } else {
+        auto whole = static_cast<int64_t>(std::nearbyint(kilobytes));
+        SetProgressText(g, *form, std::to_string(whole) + " Kb");
+        if (Control *text = Find(*form, "Lblprimopiano"))
+            g.ports.screen.Repaint(*text);
+    }
+}
+
+// Init of the form: shown with the wait text, the bar empty (or full while kilobytes are
+// counted).
+Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFile) {
+    Form &form = g.OpenWindow(MakeDownloadForm());
+    Control *text = Find(form, "Lblprimopiano");
+    text->width = form.width;
+    text->colour = PrimoPiano;
+    SetProgressText(g, form, GetText(g, "WITPL"));
+    Control *shadow = Find(form, "Lblprimopiano_o");
+    shadow->left = 15;
+    shadow->top = 15;
+    Control *bar = Find(form, "LblBarra");
+    bar->left = 0;
+    bar->top = 0;
+    bar->width = MaxFile > 0 ? 0 : form.width;
+    bar->backColour = Sfondo;
+    form.visible = true;
+    return form;
+}
+
+int64_t SizeBound(double maxFileKb) {
+    if (maxFileKb <= 0)
+        return kCapWithoutSize;
+    return std::min(static_cast<int64_t>(maxFileKb * 1024) * 2 + kMargin, kCapWithoutSize);
+}
+
+} // namespace
+
+std::unique_ptr<Form> MakeDownloadForm() {
+    auto form = std::make_unique<Form>("frmDownload");
+    form->caption = "Upgrade";
+    form->width = kFormWidth;
+    form->height = kFormHeight;
+    form->visible = false;
+
+    Control bar = Label("LblBarra", 0, 0, 0, kStripHeight);
+    form->Add(bar);
+    Control shadow = Label("Lblprimopiano_o", 15, 15, kStripWidth, kStripHeight);
+    shadow.caption = "0%";
+    shadow.colour = 0x000000;
+    shadow.align = Align::Centre;
+    shadow.font = kProgressFont;
+    form->Add(shadow);
+    Control text = Label("Lblprimopiano", 0, 0, kStripWidth, kStripHeight);
+    text.caption = "0%";
+    text.align = Align::Centre;
+    text.font = kProgressFont;
+    form->Add(text);
+    Control bytes = Label("LblByte", 0, 0, 0, 0);
+    bytes.visible = false;
+    form->Add(bytes);
+    Control line = Label("Line1", 0, kStripHeight, kStripWidth, 15);
+    line.backColour = 0x000000;
+    form->Add(line);
+    Control stop = Label("LblStop", 1380, 270, 1200, 240);
+    stop.caption = "Cancel";
+    stop.border = true;
+    stop.align = Align::Centre;
+    stop.backColour = 0x00C000;
+    form->Add(stop);
+    return form;
+}
+
+std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
+                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo) {
+    ShowDownloadForm(g, PrimoPiano, Sfondo, MaxFile);
+    if (!g.ports.internet) {
+        g.CloseWindow("frmDownload");
+        return "Error";
+    }
+    // A fresh fetcher for every download: a Cancel of an earlier one never stops this one.
+    CNetGet net(
+        *g.ports.internet, [&g] { g.ports.clock.WaitProcessingEvents(0); }, g.info.exeName);
+    net.Init();
+    net.SetMaxBytes(SizeBound(MaxFile));
+    running.push_back({&g, &net});
+    bool ok = net.ReadUrl(Origine, Destinazione, [&](double kilobytes, const std::string &text) {
+        ShowProgress(g, MaxFile, kilobytes, text);
+    });
+    std::erase_if(running, [&](const RunningDownload &d) { return d.net == &net; });
+    std::string result = net.sLastError;
+    if (result.empty() && !ok)
+        result = "Error";
+    net.Term();
+    g.CloseWindow("frmDownload");
+    return result;
+}
+
+std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
+                                 double sizeKb) {
+    return Download(g, url, path, sizeKb, kDownloadTextColour, kDownloadBarColour);
+}
+
+void DownloadLblStopClick(Game &g) {
+    for (auto it = running.rbegin(); it != running.rend(); ++it)
+        if (it->game == &g) {
+            it->net->StopMe();
+            return;
+        }
+}
+
+} // namespace quintaro

@@ -1,0 +1,31 @@
+#pragma once
+// frmDownload: the small always-on-top strip that downloads one URL into one file, with a
+// percentage bar (or a kilobyte count when no size is known) and a Cancel button.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quintaro {
+
+class Game;
+class Form;
+
+constexpr int64_t kDownloadTextColour = 0x80FF80; // PrimoPiano, light green
+constexpr int64_t kDownloadBarColour = 0x8000;    // Sfondo, green
+
+// The window as designed, not yet shown.
+std::unique_ptr<Form> MakeDownloadForm();
+
+// Downloads Origine into Destinazione with the window shown; "" on success, else the error
+// text ("Error" for a cancelled download without one). MaxFile is the size in kilobytes that
+// the bar counts up to, 0 or less for a kilobyte count; the download also fails once the body
+// is far larger than that.
+std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
+                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo);
+std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
+                                 double sizeKb);
+
+// The Cancel button, LblStop Click; a request to close the window means the same.
+void DownloadLblStopClick(Game &g);
+
+} // namespace quintaro

@@ -1,0 +1,89 @@
+#pragma once
+// CNetGet: the program's HTTP client. Fetches a URL with a plain GET into memory or into a
+// file, block by block, reporting progress and stopping on request; failures become a text
+// in sLastError.
+#include "ports/internet.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quintaro {
+
+// Texts keyed by themselves; keys compare without regard to case.
+class KeyedTexts {
+  public:
+    // False (and nothing added) when the key is already present.
+    bool Add(const std::string &text);
+    const std::vector<std::string> &Items() const { return items_; }
+
+  private:
+    std::vector<std::string> items_;
+};
+
+// Receives the kilobytes read so far and their caption, once per block.
+using ProgressLabel = std::function<void(double kilobytes, const std::string &caption)>;
+// Receives status texts ("Opening: ...", "Reading Url: ...", "Ready").
+using StatusWindow = std::function<void(const std::string &text)>;
+
+class CNetGet {
+  public:
+    static constexpr std::size_t ReadBlockSize = 2048;
+
+    // processEvents handles pending user-interface events once; programName is the agent
+    // that Init uses when it is given none.
+    CNetGet(Internet &internet, std::function<void()> processEvents, std::string programName);
+    ~CNetGet();
+    CNetGet(const CNetGet &) = delete;
+    CNetGet &operator=(const CNetGet &) = delete;
+
+    std::string sLastError;
+
+    void CheckError();
+    void Init(const std::optional<std::string> &vInUserAgent = std::nullopt);
+    bool ParseHTML(const std::string &sToken, KeyedTexts &colItems,
+                   const std::optional<std::string> &vDelimiter = std::nullopt);
+    // Without a file the body goes to memory (GetRawHTML). Callers judge success by
+    // sLastError: a transfer broken off while reading returns true with an error text.
+    bool ReadUrl(const std::string &sUrl,
+                 const std::optional<std::string> &vFileName = std::nullopt,
+                 const ProgressLabel &label = {});
+    void Term();
+    static std::string TranslateErrorCode(int32_t lErrorCode);
+    void SetStatusWindow(StatusWindow window) { statusWindow_ = std::move(window); }
+    std::string GetRawHTML() const;
+    const std::string &GetLastError() const { return sLastError; }
+    void SetUserAgent(const std::string &sInUserAgent);
+    void StopMe() { stopRequested_ = true; }
+
+    // A body longer than this many bytes fails the read (0: only the 32-bit count bounds it),
+    // so that a hostile server cannot fill the disk.
+    void SetMaxBytes(int64_t bytes) { maxBytes_ = bytes; }
+    bool IsOpen() const { return isOpen_; }
+    const std::string &UserAgent() const { return userAgent_; }
+
+  private:
+    void ShowStatus(const std::string &text);
+    bool KeepWaiting();
+
+    Internet &internet_;
+    std::function<void()> processEvents_;
+    std::string programName_;
+    NetHandle internetHandle_ = 0;
+    NetHandle urlHandle_ = 0;
+    bool isOpen_ = false;
+    std::string rawHtml_;
+    StatusWindow statusWindow_;
+    std::string userAgent_;
+    bool stopRequested_ = false;
+    int64_t maxBytes_ = 0;
+};
+
+// The characters 9 to 13 removed.
+std::string StripControlChars(const std::string &text);
+// n in the shortest decimal form, with the decimal separator of the program's locale.
+std::string LocaleDecimal(double n);
+
+} // namespace quintaro
