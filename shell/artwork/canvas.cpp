@@ -7,7 +7,7 @@ namespace quintaro::artwork {
 
 namespace {
 
-QFont fontOrFallback(const QString& family, bool bold) {
+QFont fontOrFallback(const QString &family, bool bold) {
     QFont font(QFontDatabase::hasFamily(family) ? family : QStringLiteral("Sans Serif"));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
@@ -28,17 +28,21 @@ QImage newCanvas(QSizeF logicalSize, qreal dpr) {
     return canvas;
 }
 
-void beginPainting(QPainter& painter, QImage& canvas) {
+void beginPainting(QPainter &painter, QImage &canvas) {
     painter.begin(&canvas);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
 }
 
-QFont playfulFont(bool bold) { return fontOrFallback(QStringLiteral("Comic Neue"), bold); }
+QFont playfulFont(bool bold) {
+    return fontOrFallback(QStringLiteral("Comic Neue"), bold);
+}
 
-QFont plainFont(bool bold) { return fontOrFallback(QStringLiteral("Liberation Sans"), bold); }
+QFont plainFont(bool bold) {
+    return fontOrFallback(QStringLiteral("Liberation Sans"), bold);
+}
 
-QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box, qreal height) {
+QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box, qreal height) {
     QFont big = font;
     big.setPixelSize(100);
     QPainterPath glyphs;
@@ -67,7 +71,7 @@ QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box,
     return toBox.map(glyphs);
 }
 
-void drawLettering(QPainter& painter, const QPainterPath& glyphs, const Lettering& style) {
+void drawLettering(QPainter &painter, const QPainterPath &glyphs, const Lettering &style) {
     painter.save();
     if (style.shadow.alpha() > 0) {
         painter.setPen(Qt::NoPen);
@@ -75,8 +79,8 @@ void drawLettering(QPainter& painter, const QPainterPath& glyphs, const Letterin
         painter.drawPath(glyphs.translated(style.shadowOffset));
     }
     if (style.outlineWidth > 0 && style.outline.alpha() > 0) {
-        painter.setPen(QPen(style.outline, style.outlineWidth, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(style.outline, style.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(glyphs);
     }
@@ -86,14 +90,14 @@ void drawLettering(QPainter& painter, const QPainterPath& glyphs, const Letterin
     painter.restore();
 }
 
-QLinearGradient verticalGradient(const QRectF& box, const QColor& top, const QColor& bottom) {
+QLinearGradient verticalGradient(const QRectF &box, const QColor &top, const QColor &bottom) {
     QLinearGradient gradient(box.topLeft(), box.bottomLeft());
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     return gradient;
 }
 
-void drawSheen(QPainter& painter, const QPainterPath& shape, qreal strength) {
+void drawSheen(QPainter &painter, const QPainterPath &shape, qreal strength) {
     const QRectF box = shape.boundingRect();
     QPainterPath upper;
     upper.addEllipse(QRectF(box.left() + box.width() * 0.08, box.top() + box.height() * 0.04,

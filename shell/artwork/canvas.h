@@ -16,7 +16,7 @@ namespace quintaro::artwork {
 QImage newCanvas(QSizeF logicalSize, qreal dpr);
 
 // A painter on the canvas with antialiasing on; it draws in logical pixels.
-void beginPainting(QPainter& painter, QImage& canvas);
+void beginPainting(QPainter &painter, QImage &canvas);
 
 // "Comic Neue" (or the system's sans) for playful lettering; "Liberation Sans" for plain text.
 QFont playfulFont(bool bold = true);
@@ -24,7 +24,7 @@ QFont plainFont(bool bold = true);
 
 // The outline of `text` with its glyphs `height` pixels tall (cap height of the text's own
 // glyphs), centred in `box` and narrowed to fit its width when it is too wide.
-QPainterPath textPath(const QString& text, const QFont& font, const QRectF& box, qreal height);
+QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box, qreal height);
 
 // Lettering: a soft dark shadow, the outline stroked in `outline`, the glyphs filled with `fill`.
 struct Lettering {
@@ -34,12 +34,12 @@ struct Lettering {
     QColor shadow = Qt::transparent;
     QPointF shadowOffset = {0.6, 0.8};
 };
-void drawLettering(QPainter& painter, const QPainterPath& glyphs, const Lettering& style);
+void drawLettering(QPainter &painter, const QPainterPath &glyphs, const Lettering &style);
 
 // A vertical gradient over `box` from `top` to `bottom`.
-QLinearGradient verticalGradient(const QRectF& box, const QColor& top, const QColor& bottom);
+QLinearGradient verticalGradient(const QRectF &box, const QColor &top, const QColor &bottom);
 
 // A glossy highlight: a white sheen over the upper part of `shape`.
-void drawSheen(QPainter& painter, const QPainterPath& shape, qreal strength = 0.45);
+void drawSheen(QPainter &painter, const QPainterPath &shape, qreal strength = 0.45);
 
 } // namespace quintaro::artwork

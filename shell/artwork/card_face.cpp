@@ -82,7 +82,7 @@ std::vector<QPointF> pipLayout(int rank) {
     return pips;
 }
 
-void drawBlank(QPainter& painter, const QRectF& card) {
+void drawBlank(QPainter &painter, const QRectF &card) {
     QPainterPath shape;
     shape.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
     painter.setPen(QPen(QColor(0x8c, 0x8c, 0x90), 1));
@@ -91,11 +91,10 @@ void drawBlank(QPainter& painter, const QRectF& card) {
 }
 
 // The rank and a small suit in the top left corner; the caller turns the card for the other.
-void drawIndex(QPainter& painter, const QRectF& card, Suit suit, int rank) {
+void drawIndex(QPainter &painter, const QRectF &card, Suit suit, int rank) {
     const QColor ink = suitInk(suit);
     const QRectF rankBox(card.left() + 2, card.top() + 5, 24, 25);
-    const QFont font = rank == 10 ? plainFont() : plainFont();
-    drawLettering(painter, textPath(rankText(rank), font, rankBox, 23), {QBrush(ink)});
+    drawLettering(painter, textPath(rankText(rank), plainFont(), rankBox, 23), {QBrush(ink)});
     const QRectF suitBox(card.left() + 5.5, card.top() + 35, 17, 20);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
@@ -103,7 +102,7 @@ void drawIndex(QPainter& painter, const QRectF& card, Suit suit, int rank) {
 }
 
 // A pip with a faint darker rim so red pips stay crisp when the card is shown small.
-void drawPip(QPainter& painter, Suit suit, const QPointF& centre, QSizeF size, bool upsideDown) {
+void drawPip(QPainter &painter, Suit suit, const QPointF &centre, QSizeF size, bool upsideDown) {
     painter.save();
     painter.translate(centre);
     if (upsideDown) {
@@ -121,18 +120,18 @@ void drawPip(QPainter& painter, Suit suit, const QPointF& centre, QSizeF size, b
     painter.restore();
 }
 
-void drawPips(QPainter& painter, const QRectF& card, Suit suit, int rank) {
+void drawPips(QPainter &painter, const QRectF &card, Suit suit, int rank) {
     // The pip area keeps clear of the corner indices.
     const QRectF area(card.left() + 41, card.top() + 29, card.width() - 82, card.height() - 58);
     const QSizeF pipSize(21, 24);
-    for (const QPointF& at : pipLayout(rank)) {
+    for (const QPointF &at : pipLayout(rank)) {
         const QPointF centre(area.left() + at.x() * area.width(),
                              area.top() + at.y() * area.height());
         drawPip(painter, suit, centre, pipSize, at.y() > 0.5);
     }
 }
 
-void drawAce(QPainter& painter, const QRectF& card, Suit suit) {
+void drawAce(QPainter &painter, const QRectF &card, Suit suit) {
     const QPointF centre = card.center();
     if (suit == Suit::Spades) {
         // The ace of spades carries a ring of its own, as tradition expects of it.
@@ -145,7 +144,7 @@ void drawAce(QPainter& painter, const QRectF& card, Suit suit) {
     drawPip(painter, suit, centre, QSizeF(50, 58), false);
 }
 
-void drawCourt(QPainter& painter, const QRectF& card, Suit suit, int rank) {
+void drawCourt(QPainter &painter, const QRectF &card, Suit suit, int rank) {
     const QRectF frame(card.left() + 28, card.top() + 15, card.width() - 56, card.height() - 30);
     const QRectF upper(frame.left(), frame.top(), frame.width(), frame.height() / 2);
     painter.save();

@@ -9,6 +9,6 @@ namespace quintaro::artwork {
 
 // Draws the upper half of the portrait of `rank` (11 jack, 12 queen, 13 king) into `half`;
 // the card mirrors it into the lower half.
-void drawCourtHalf(QPainter& painter, const QRectF& half, Suit suit, int rank);
+void drawCourtHalf(QPainter &painter, const QRectF &half, Suit suit, int rank);
 
 } // namespace quintaro::artwork

@@ -15,10 +15,12 @@ QImage drawCardBack(QSize size, qreal dpr);
 
 QImage drawHoldBar(QSize size, bool lit, qreal dpr);
 QImage drawPlayButton(QSize size, bool lit, qreal dpr);
-QImage drawLetteredBar(QSize size, const QString& text, const QColor& colour, qreal dpr);
+QImage drawLetteredBar(QSize size, const QString &text, const QColor &colour, const QColor &ink,
+                       qreal dpr);
 QImage drawArrow(QSize size, bool up, qreal dpr);
-QImage drawDisc(QSize size, const QString& text, const QColor& colour, qreal dpr);
-QImage drawOval(QSize size, const QString& text, const QColor& colour, qreal dpr);
+QImage drawDisc(QSize size, const QString &text, const QColor &colour, const QColor &ink,
+                qreal dpr);
+QImage drawOval(QSize size, const QString &text, const QColor &colour, qreal dpr);
 QImage drawHeartbeatSign(QSize size, qreal dpr);
 QImage drawDigitCell(QSize size, int digit, qreal dpr); // digit < 0: the empty cell
 

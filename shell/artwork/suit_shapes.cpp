@@ -81,15 +81,19 @@ QPainterPath unitPath(Suit suit) {
 
 } // namespace
 
-QPainterPath suitPath(Suit suit, const QRectF& box) {
+QPainterPath suitPath(Suit suit, const QRectF &box) {
     QTransform toBox;
     toBox.translate(box.left(), box.top());
     toBox.scale(box.width(), box.height());
     return toBox.map(unitPath(suit));
 }
 
-bool isRedSuit(Suit suit) { return suit == Suit::Hearts || suit == Suit::Diamonds; }
+bool isRedSuit(Suit suit) {
+    return suit == Suit::Hearts || suit == Suit::Diamonds;
+}
 
-QColor suitInk(Suit suit) { return isRedSuit(suit) ? QColor(0xd0, 0x12, 0x2a) : QColor(0x16, 0x16, 0x1c); }
+QColor suitInk(Suit suit) {
+    return isRedSuit(suit) ? QColor(0xd0, 0x12, 0x2a) : QColor(0x16, 0x16, 0x1c);
+}
 
 } // namespace quintaro::artwork

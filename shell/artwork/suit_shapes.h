@@ -9,7 +9,7 @@ namespace quintaro::artwork {
 enum class Suit { Hearts = 1, Diamonds = 2, Clubs = 3, Spades = 4 };
 
 // The symbol filling `box` (the symbols are drawn for a box about 5 wide by 6 tall).
-QPainterPath suitPath(Suit suit, const QRectF& box);
+QPainterPath suitPath(Suit suit, const QRectF &box);
 
 // Red for hearts and diamonds, near-black for clubs and spades.
 QColor suitInk(Suit suit);

@@ -1,0 +1,181 @@
+// The catalogue: which renderer draws which picture, and at what logical size.
+#include "artwork.h"
+#include "pictures.h"
+
+#include <functional>
+#include <map>
+
+namespace quintaro::artwork {
+
+namespace {
+
+using Renderer = std::function<QImage(QSize, qreal)>;
+
+struct Entry {
+    QSize size;
+    Renderer render;
+};
+
+const QColor kRedBar(0xc8, 0x1e, 0x24);
+const QColor kBlackBar(0x26, 0x26, 0x2c);
+const QColor kButtonBlue(0x1e, 0x5a, 0xd6);
+const QColor kYellowInk(0xff, 0xe4, 0x3a);
+const QColor kWhiteInk(0xff, 0xff, 0xff);
+
+std::map<int, Entry> buildNumbered() {
+    std::map<int, Entry> entries;
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            entries[suit * 100 + rank] = {QSize(125, 177), [suit, rank](QSize size, qreal dpr) {
+                                              return drawCardFace(size, static_cast<Suit>(suit),
+                                                                  rank, dpr);
+                                          }};
+        }
+    }
+    entries[501] = {QSize(124, 175), drawCardBack};
+    entries[601] = {QSize(123, 20), [](QSize s, qreal dpr) { return drawHoldBar(s, true, dpr); }};
+    entries[602] = {QSize(123, 20), [](QSize s, qreal dpr) { return drawHoldBar(s, false, dpr); }};
+    entries[702] = {QSize(55, 49), [](QSize s, qreal dpr) { return drawPlayButton(s, true, dpr); }};
+    entries[703] = {QSize(55, 49),
+                    [](QSize s, qreal dpr) { return drawPlayButton(s, false, dpr); }};
+    auto bar = [](const char *text, QColor colour, QColor ink) {
+        return [=](QSize s, qreal dpr) {
+            return drawLetteredBar(s, QString::fromLatin1(text), colour, ink, dpr);
+        };
+    };
+    entries[704] = {QSize(61, 23), bar("Red", kRedBar, kWhiteInk)};
+    entries[705] = {QSize(60, 23), bar("Black", kBlackBar, kWhiteInk)};
+    entries[706] = {QSize(58, 26), [](QSize s, qreal dpr) { return drawArrow(s, true, dpr); }};
+    entries[707] = {QSize(56, 26), [](QSize s, qreal dpr) { return drawArrow(s, false, dpr); }};
+    auto disc = [](const char *text, QColor colour, QColor ink) {
+        return [=](QSize s, qreal dpr) {
+            return drawDisc(s, QString::fromLatin1(text), colour, ink, dpr);
+        };
+    };
+    entries[708] = {QSize(36, 35), disc("x2", kButtonBlue, kYellowInk)};
+    entries[709] = {QSize(38, 34), disc("", QColor(0x88, 0x8a, 0x8e), kWhiteInk)};
+    entries[710] = {QSize(38, 32), disc("$", QColor(0x1c, 0x94, 0x3a), kYellowInk)};
+    entries[712] = {QSize(91, 23), bar("New", kRedBar, kYellowInk)};
+    entries[713] = {QSize(90, 21), bar("Load", kRedBar, kYellowInk)};
+    entries[714] = {QSize(90, 21), bar("Save", kRedBar, kYellowInk)};
+    auto oval = [](const char *text, QColor colour) {
+        return
+            [=](QSize s, qreal dpr) { return drawOval(s, QString::fromLatin1(text), colour, dpr); };
+    };
+    entries[716] = {QSize(60, 15), oval("Ok", kButtonBlue)};
+    entries[717] = {QSize(60, 15), oval("Pass", kRedBar)};
+    entries[718] = {QSize(48, 30), drawHeartbeatSign};
+    for (int digit = 0; digit <= 9; ++digit) {
+        entries[800 + digit] = {
+            QSize(8, 20), [digit](QSize s, qreal dpr) { return drawDigitCell(s, digit, dpr); }};
+    }
+    entries[810] = {QSize(8, 20), [](QSize s, qreal dpr) { return drawDigitCell(s, -1, dpr); }};
+    return entries;
+}
+
+const std::map<int, Entry> &numbered() {
+    static const std::map<int, Entry> entries = buildNumbered();
+    return entries;
+}
+
+Entry namedEntry(NamedPicture picture) {
+    auto roundChip = [](int value) {
+        return Entry{QSize(35, 38),
+                     [value](QSize s, qreal dpr) { return drawRoundChip(s, value, dpr); }};
+    };
+    auto plaque = [](int value) {
+        return Entry{QSize(65, 35),
+                     [value](QSize s, qreal dpr) { return drawPlaque(s, value, dpr); }};
+    };
+    auto roundButton = [](const char *text) {
+        return Entry{QSize(27, 24), [text](QSize s, qreal dpr) {
+                         return drawDisc(s, QString::fromLatin1(text), kButtonBlue, kWhiteInk, dpr);
+                     }};
+    };
+    switch (picture) {
+    case NamedPicture::TableBackground:
+        return {QSize(640, 480), drawTableBackground};
+    case NamedPicture::Chip1:
+        return roundChip(1);
+    case NamedPicture::Chip10:
+        return roundChip(10);
+    case NamedPicture::Chip100:
+        return roundChip(100);
+    case NamedPicture::Chip1000:
+        return plaque(1000);
+    case NamedPicture::Chip10000:
+        return plaque(10000);
+    case NamedPicture::Chip100000:
+        return plaque(100000);
+    case NamedPicture::Chip1000000:
+        return plaque(1000000);
+    case NamedPicture::SpeechBubble:
+        return {QSize(206, 185), drawSpeechBubble};
+    case NamedPicture::SpeakerOn:
+        return {QSize(12, 14), [](QSize s, qreal dpr) { return drawSpeaker(s, true, dpr); }};
+    case NamedPicture::SpeakerOff:
+        return {QSize(12, 14), [](QSize s, qreal dpr) { return drawSpeaker(s, false, dpr); }};
+    case NamedPicture::MakerLogo:
+        return {QSize(98, 34), drawMakerLogo};
+    case NamedPicture::AboutBackground:
+        return {QSize(248, 283), drawAboutBackground};
+    case NamedPicture::ExitButton:
+        return roundButton("exit");
+    case NamedPicture::SetButton:
+        return roundButton("Set");
+    case NamedPicture::HelpButton:
+        return roundButton("?");
+    }
+    return {};
+}
+
+} // namespace
+
+QImage renderPicture(int number, qreal devicePixelRatio) {
+    const auto found = numbered().find(number);
+    if (found == numbered().end()) {
+        return {};
+    }
+    return found->second.render(found->second.size, devicePixelRatio);
+}
+
+QSize pictureSize(int number) {
+    const auto found = numbered().find(number);
+    return found == numbered().end() ? QSize() : found->second.size;
+}
+
+std::vector<int> pictureNumbers() {
+    std::vector<int> numbers;
+    for (const auto &[number, entry] : numbered()) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+NamedPicture chipPicture(int pile) {
+    return static_cast<NamedPicture>(static_cast<int>(NamedPicture::Chip1) + qBound(0, pile, 6));
+}
+
+QImage renderNamed(NamedPicture picture, qreal devicePixelRatio) {
+    const Entry entry = namedEntry(picture);
+    return entry.render(entry.size, devicePixelRatio);
+}
+
+QSize namedSize(NamedPicture picture) {
+    return namedEntry(picture).size;
+}
+
+std::vector<NamedPicture> namedPictures() {
+    std::vector<NamedPicture> pictures;
+    for (int i = static_cast<int>(NamedPicture::TableBackground);
+         i <= static_cast<int>(NamedPicture::HelpButton); ++i) {
+        pictures.push_back(static_cast<NamedPicture>(i));
+    }
+    return pictures;
+}
+
+QImage renderProgramIcon(int side, qreal devicePixelRatio) {
+    return drawIcon(QSize(side, side), devicePixelRatio);
+}
+
+} // namespace quintaro::artwork

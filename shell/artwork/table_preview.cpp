@@ -1,0 +1,100 @@
+#include "table_preview.h"
+
+#include "artwork/artwork.h"
+
+#include <QPainter>
+
+namespace quintaro::artwork {
+
+namespace {
+
+// Control places are kept in twips, 15 to a pixel.
+QRectF twips(int left, int top, int width, int height) {
+    return QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0);
+}
+
+QPointF twipsAt(int left, int top) {
+    return QPointF(left / 15.0, top / 15.0);
+}
+
+} // namespace
+
+QImage renderTablePreview(qreal dpr) {
+    QImage table = renderNamed(NamedPicture::TableBackground, dpr);
+    QPainter painter(&table);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    auto picture = [&](int number, const QRectF &place) {
+        painter.drawImage(place, renderPicture(number, dpr));
+    };
+    auto named = [&](NamedPicture which, const QPointF &at) {
+        const QImage image = renderNamed(which, dpr);
+        painter.drawImage(at, image);
+    };
+
+    const int computer[] = {501, 501, 501, 501, 501};
+    const int player[] = {110, 211, 312, 413, 101};
+    const int playerLeft[] = {270, 2070, 3870, 5670, 7485};
+    for (int i = 0; i < 5; ++i) {
+        picture(computer[i], twips(300 + 1020 * i, 165, 960, 1320));
+        picture(player[i], twips(playerLeft[i], 3390, 1755, 2520));
+        picture(i % 2 ? 602 : 601, twips(playerLeft[i], 3105, 1755, 285));
+    }
+
+    // Credit piles of four chips each, bet piles of two, climbing up and to the left.
+    const int chipWidth[] = {525, 525, 525, 975, 975, 975, 975};
+    int x = 0;
+    for (int row = 0; row < 7; ++row) {
+        const int plaqueDrop = row >= 3 ? 120 : 0;
+        for (int k = 0; k < 4; ++k) {
+            named(chipPicture(row), twipsAt(1850 + x - 35 * k, 6400 - 35 * k + plaqueDrop));
+        }
+        for (int k = 6; k < 8; ++k) {
+            named(chipPicture(row), twipsAt(1850 + x - 35 * k, 2710 - 35 * k + plaqueDrop));
+        }
+        x += chipWidth[row] + 80;
+    }
+
+    for (int cell = 0; cell < 12; ++cell) {
+        picture(cell == 0 || cell == 11 ? 810 : 800 + cell % 10,
+                twips(180 + 120 * cell, 6615, 120, 300));
+    }
+    for (int cell = 0; cell < 11; ++cell) {
+        picture(cell == 0 || cell == 10 ? 810 : (cell == 9 ? 805 : 800),
+                twips(165 + 120 * cell, 2805, 120, 300));
+    }
+    named(NamedPicture::ExitButton, twipsAt(6495, 150));
+    named(NamedPicture::SetButton, twipsAt(6495, 615));
+    named(NamedPicture::HelpButton, twipsAt(6510, 1095));
+    painter.drawImage(twipsAt(3705, 1620), renderPicture(713, dpr));
+    painter.drawImage(twipsAt(5115, 1605), renderPicture(712, dpr));
+    painter.drawImage(twipsAt(7995, 2205), renderPicture(714, dpr));
+    painter.drawImage(twipsAt(5415, 210), renderPicture(706, dpr));
+    painter.drawImage(twipsAt(5415, 705), renderPicture(716, dpr));
+    painter.drawImage(twipsAt(5430, 1050), renderPicture(707, dpr));
+    painter.drawImage(twipsAt(8715, 6240), renderPicture(702, dpr));
+    painter.drawImage(twipsAt(8010, 6150), renderPicture(708, dpr));
+    painter.drawImage(twipsAt(8145, 6645), renderPicture(709, dpr));
+    named(NamedPicture::MakerLogo, twipsAt(4020, 5940));
+    named(NamedPicture::SpeakerOn, twipsAt(90, 6075));
+
+    // Paytable captions as the shell letters them: yellow names, pale green values.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    const char *names[] = {"Jacks or Better", "Two Pair", "Three of a Kind", "Straight",
+                           "Full House",      "Flush",    "Four of a Kind",  "Royal Flush"};
+    const int multipliers[] = {1, 2, 3, 4, 7, 10, 12, 20};
+    const int tops[] = {1830, 1590, 1350, 1110, 870, 630, 390, 165};
+    for (int row = 0; row < 8; ++row) {
+        painter.setPen(QColor(0xff, 0xff, 0x00));
+        painter.drawText(twips(7080, tops[row], 1905, 255), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromLatin1(names[row]));
+        painter.setPen(QColor(0xcd, 0xea, 0xa2));
+        painter.drawText(twips(8520, tops[row], 870, 255), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(5 * multipliers[row]));
+    }
+    return table;
+}
+
+} // namespace quintaro::artwork
