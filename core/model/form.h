@@ -29,6 +29,7 @@ public:
     }
     std::optional<ControlId> Find(const std::string& key) const;
     const std::vector<Control>& Controls() const { return controls_; }
+    std::vector<Control>& Controls() { return controls_; }
     void BringToFront(ControlId id) { controls_[static_cast<std::size_t>(id)].z = ++topZ_; }
 
     Timer& AddTimer(std::string name, int interval);

@@ -139,11 +139,17 @@ MainForm::MainForm() : Form("Main") {
     digitRow("ImgNumeriRil", "PicNumeriBatti", 9, ImgNumeriRil);
     blankCell(5, "PicNumeriBatti", 1200);
 
-    for (int j = 0; j < kChipRows; ++j) {
-        const bool plaque = j >= 3;
-        auto chip = Image(kChipRowNames[static_cast<std::size_t>(j)], 0, 0, 0, plaque ? 975 : 525,
-                          plaque ? 525 : 570, picture::kChipBase + j, false);
-        chips[static_cast<std::size_t>(j)][0] = Add(chip);
+    // Elements 1..19 of each chip row start without a picture; CreateChipPiles gives them
+    // the picture of element 0 at start-up.
+    for (int i = 0; i < kChipsPerRow; ++i) {
+        for (int j = 0; j < kChipRows; ++j) {
+            const bool plaque = j >= 3;
+            auto chip = Image(kChipRowNames[static_cast<std::size_t>(j)], i, 0, 0,
+                              plaque ? 975 : 525, plaque ? 525 : 570,
+                              i == 0 ? picture::kChipBase + j : 0, false);
+            chip.handCursor = true;
+            chips[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = Add(chip);
+        }
     }
     for (int j = 0; j < kChipRows; ++j) {
         const Control& chip = (*this)[chips[static_cast<std::size_t>(j)][0]];

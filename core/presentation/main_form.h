@@ -25,7 +25,7 @@ struct MainForm : Form {
     std::array<ControlId, 6> ImgVuotoCred{};
     std::array<ControlId, 10> ImgNumeriCred{};
     std::array<ControlId, 9> ImgNumeriPunt{}, ImgNumeriRil{};
-    // Chip rows: element 0 exists from the start, 1..19 are created by CreateChipPiles.
+    // Chip rows, indices 0..9 the credit pile and 10..19 the bet pile.
     std::array<std::array<ControlId, kChipsPerRow>, kChipRows> chips{};
     std::array<ControlId, kChipRows> Picfiche{};
     ControlId ImgButRaise1{}, ImgButRaise2{}, ImgButRaise3{}, ImgButPass{}, ImgRaddoppio{};

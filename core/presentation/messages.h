@@ -19,3 +19,8 @@ void CelebrateDouble(Game& g);
 inline constexpr char kLineBreak = '\r';
 
 } // namespace quintaro
+
+namespace quintaro {
+// Shows the panel that a delayed ShowMessage prepared.
+void ShowPendingMessage(Game& g);
+} // namespace quintaro

@@ -63,8 +63,11 @@ public:
     std::string InFolder(const std::string& name) const { return info.folder + name; }
     // The timers of every open window.
     std::vector<std::pair<Form*, Timer*>> AllTimers();
-    // Sets up the timer to tick from now.
-    void StartTimer(Timer& timer) { timer.Start(ports.clock.NowMs()); }
+    // Switches a timer on; one that runs already keeps its countdown.
+    void StartTimer(Timer& timer) {
+        if (!timer.enabled)
+            timer.Start(ports.clock.NowMs());
+    }
     void RestartTimer(Timer& timer, int interval) { timer.Restart(interval, ports.clock.NowMs()); }
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quintaro {
+
+class Game;
+
+void ResetStatistics(Game& g);
+
+} // namespace quintaro

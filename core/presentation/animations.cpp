@@ -1,0 +1,115 @@
+#include "presentation/animations.h"
+
+#include "engine/evaluation.h"
+#include "presentation/imagery.h"
+#include "presentation/layout.h"
+#include "presentation/messages.h"
+#include "presentation/pictures.h"
+#include "presentation/sounds.h"
+#include "ui/game.h"
+
+namespace quintaro {
+namespace {
+
+int PictureOf(const Game& g, int card) {
+    return card == 0 ? picture::kCardBackBase + g.state.CardBack : card;
+}
+
+ControlId CardControl(const Game& g, Row row, int position) {
+    const auto& set = row == Row::Player ? g.main.ImgButCarta : g.main.ImgButCartaCpu;
+    return set[static_cast<std::size_t>(position)];
+}
+
+void PaintRow(Game& g, int row, Colour name, Colour value) {
+    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = name;
+    g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = value;
+}
+
+} // namespace
+
+void RevealPlayerCards(Game& g, float pause) {
+    for (int i = 1; i <= 5; ++i) {
+        const ControlId card = CardControl(g, Row::Player, i);
+        g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
+        Repaint(g, card);
+        if (!g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag.empty())
+            continue;
+        PlaySoundFile(g, "/S" + std::to_string(i) + ".wav");
+        if (i < 5)
+            WaitSeconds(g, pause);
+    }
+}
+
+void CoverCards(Game& g, const CardArray& hand, Row row, bool withSound, bool all) {
+    for (int i = 1; i <= 5; ++i) {
+        if (!all && hand[static_cast<std::size_t>(i)].Marked)
+            continue;
+        const ControlId card = CardControl(g, row, i);
+        g.main[card].picture = picture::kCardBackBase + g.state.CardBack;
+        Repaint(g, card);
+        if (withSound)
+            PlaySoundFile(g, "/S20.wav");
+        if (i < 5)
+            WaitSeconds(g, g.state.CoverPause);
+    }
+}
+
+void ShowComputerCard(Game& g, int position, int index, bool withSound) {
+    const ControlId card = CardControl(g, Row::Computer, position);
+    g.main[card].picture = PictureOf(g, g.state.ComputerHand[static_cast<std::size_t>(index)].Card);
+    Repaint(g, card);
+    if (withSound)
+        PlaySoundFile(g, "/S20.wav");
+}
+
+void ShowPlayerCard(Game& g, int position, int index, bool withSound) {
+    const ControlId card = CardControl(g, Row::Player, position);
+    g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(index)].Card);
+    Repaint(g, card);
+    if (withSound)
+        PlaySoundFile(g, "/S20.wav");
+}
+
+void EnableDoubleButtons(Game& g) {
+    g.state.ChipsEnabled = false;
+    LightButton(g, g.main.ImgButRaddNo);
+    LightButton(g, g.main.ImgButRaddSi);
+}
+
+void DisableDoubleButtons(Game& g) {
+    g.state.ChipsEnabled = true;
+    DimButton(g, g.main.ImgButRaddNo);
+    DimButton(g, g.main.ImgButRaddSi);
+}
+
+void StopWinBlink(Game& g) {
+    g.main.Timer1->Stop();
+    if (IsWinningHand(g.state.PlayerResult))
+        PaintRowNormal(g, g.state.PlayerResult.Category);
+}
+
+void BlinkTick(Game& g) {
+    TableState& s = g.state;
+    if (!IsWinningHand(s.PlayerResult))
+        return;
+    const int row = s.PlayerResult.Category;
+    Timer& timer = *g.main.Timer1;
+    if (timer.tag != "L") {
+        timer.tag = "L";
+        if (!MessageShown(g))
+            PaintRow(g, row, s.BlinkNameColour, s.BlinkValueColour);
+        return;
+    }
+    timer.tag.clear();
+    if (!MessageShown(g))
+        PaintRowNormal(g, row);
+    if (!s.Win1Played) {
+        PlayWin1(g);
+        s.Win1Played = true;
+    } else if (s.Phase == "FineMano" && !s.Win2Played) {
+        PlayWin2(g);
+        s.Win2Played = true;
+    }
+}
+
+} // namespace quintaro

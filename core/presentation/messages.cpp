@@ -1,0 +1,100 @@
+#include "presentation/messages.h"
+
+#include "engine/rounding.h"
+#include "language/language.h"
+#include "presentation/imagery.h"
+#include "presentation/sounds.h"
+#include "ui/game.h"
+
+#include <cmath>
+#include "engine/number_text.h"
+
+namespace quintaro {
+namespace {
+
+void SetPanelVisible(Game& g, bool visible) {
+    MainForm& m = g.main;
+    m[m.ImgMsg].visible = m[m.LblMsg].visible = m[m.LblMsg_o].visible = visible;
+}
+
+// Praise for a won doubling: a random text of the pack after prefix.
+void Praise(Game& g, const std::string& prefix) {
+    g.random.Reseed(g.ports.clock.TimeOfDayMicros());
+    const double r = g.random.Uniform();
+    std::string text;
+    if (!g.PraiseMessages.empty()) {
+        const auto n = static_cast<std::size_t>(
+            std::floor(static_cast<double>(g.PraiseMessages.size()) * r));
+        text = g.PraiseMessages[std::min(n, g.PraiseMessages.size() - 1)];
+    }
+    ShowMessage(g, prefix + text, 3000, 0);
+}
+
+} // namespace
+
+bool MessageShown(const Game& g) { return g.main[g.main.ImgMsg].visible; }
+
+void ShowMessage(Game& g, const std::string& text, int hideAfter, int showDelay) {
+    MainForm& m = g.main;
+    m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
+    m[m.ImgMsg].left = m[m.LblMsg].left = 6495;
+    m[m.LblMsg_o].left = m[m.LblMsg].left + 15;
+    m[m.ImgMsg].top = m[m.LblMsg].top = 30;
+    m[m.LblMsg_o].top = m[m.LblMsg].top + 15;
+    if (showDelay < 1) {
+        SetPanelVisible(g, true);
+    } else {
+        g.RestartTimer(*m.TimerMsgA, showDelay);
+    }
+    if (hideAfter > 0)
+        g.RestartTimer(*m.TimerMsg, hideAfter);
+}
+
+void HideMessage(Game& g) {
+    if (MessageShown(g))
+        SetPanelVisible(g, false);
+}
+
+// The delayed show of a message whose show delay has passed.
+void ShowPendingMessage(Game& g) { SetPanelVisible(g, true); }
+
+void ShowLoseMessage(Game& g) { ShowMessage(g, GetText(g, "Youls"), 3000, 0); }
+
+void ShowRaiseCaption(Game& g) {
+    MainForm& m = g.main;
+    std::string caption = GetText(g, "Raise");
+    if (g.state.RaiseLimit > 0)
+        caption += " (max." + NumberText(g.state.RaiseLimit) + ")";
+    m[m.LblRaise].caption = caption;
+    m[m.LblRaise_o].caption = caption;
+}
+
+void ShowGameOver(Game& g) {
+    MainForm& m = g.main;
+    g.state.Phase = "Presentazione";
+    PlayLoseSound(g);
+    m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
+    ShowMessage(g, "Game Over", 3000, 0);
+    g.StartTimer(*m.Timermusic);
+}
+
+void CelebrateDouble(Game& g) {
+    const int streak = g.state.WinStreak;
+    if (streak == 10) {
+        WaitSeconds(g, 1);
+        Praise(g, GetText(g, "YouW3") + " ");
+        PlayClap(g);
+        return;
+    }
+    if (streak >= 5)
+        PlaySoundFile(g, "/Halleluj.wav");
+    else if (streak == 4)
+        PlaySoundFile(g, "/Excellnt.wav");
+    else if (streak == 3)
+        PlayCheer(g);
+    else
+        PlayClap(g);
+    Praise(g, "");
+}
+
+} // namespace quintaro
