@@ -215,7 +215,8 @@ bool CurlInternet::ReadFile(NetHandle url, char *buffer, std::size_t size, std::
     if (it == transfers_.end())
         return Fail(net_error::kIncorrectHandleType);
     Transfer &t = *it->second;
-    t.RunUntil([&] { return !t.pending.empty(); }, whileWaiting, limits_);
+    // Like InternetReadFile, a read fills the whole buffer unless the body ends first.
+    t.RunUntil([&] { return t.pending.size() >= size; }, whileWaiting, limits_);
     if (!t.pending.empty()) {
         bytesRead = std::min(size, t.pending.size());
         std::memcpy(buffer, t.pending.data(), bytesRead);

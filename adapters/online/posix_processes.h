@@ -12,6 +12,9 @@ class PosixProcesses : public Processes {
                        const std::string &directory) override;
     bool SignatureValid(const std::string &data, const std::string &signature,
                         const PublicKey &key) override;
+
+  private:
+    bool sodiumReady_ = false;
 };
 
 } // namespace quintaro

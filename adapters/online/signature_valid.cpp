@@ -4,13 +4,11 @@
 
 namespace quintaro {
 
-PosixProcesses::PosixProcesses() {
-    (void)sodium_init();
-}
+PosixProcesses::PosixProcesses() : sodiumReady_(sodium_init() >= 0) {}
 
 bool PosixProcesses::SignatureValid(const std::string &data, const std::string &signature,
                                     const PublicKey &key) {
-    if (signature.size() != crypto_sign_BYTES)
+    if (!sodiumReady_ || signature.size() != crypto_sign_BYTES)
         return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.data()),
                                        reinterpret_cast<const unsigned char *>(data.data()),

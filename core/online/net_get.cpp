@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <locale>
+#include <utility>
 
 namespace quintaro {
 
