@@ -15,9 +15,6 @@ namespace {
 
 using namespace quintaro::analysis;
 
-// Larger multipliers could overflow the exact sums of the return.
-constexpr int64_t kMaxMultiplier = 100000;
-
 struct Options {
     std::string Command;
     RuleSet Rules = RuleSet::kQuintaro;
@@ -94,11 +91,15 @@ Options ParseOptions(const std::vector<std::string> &args) {
 Paytable ChoosePaytable(const Options &options) {
     if (!options.Multipliers)
         return options.Rules == RuleSet::kStandard ? StandardPaytable() : GamePaytable();
-    const std::size_t needed = PayingRows(options.Rules).size();
-    if (options.Multipliers->size() != needed)
+    const auto rows = PayingRows(options.Rules);
+    if (options.Multipliers->size() != rows.size()) {
+        std::string order;
+        for (const PayRow row : rows)
+            order += (order.empty() ? "" : ", ") + std::string(RowName(row));
         throw UsageError("the " + std::string(RuleSetName(options.Rules)) + " rules need " +
-                         std::to_string(needed) + " paytable multipliers, got " +
-                         std::to_string(options.Multipliers->size()));
+                         std::to_string(rows.size()) + " paytable multipliers (" + order +
+                         "), got " + std::to_string(options.Multipliers->size()));
+    }
     return MakePaytable(options.Rules, *options.Multipliers);
 }
 

@@ -27,9 +27,12 @@ TEST(AnalysisCommand, RefusesBadArgumentsWithAReason) {
     } cases[] = {
         {{"analyze", "--rules", "casino"}, "unknown rule set 'casino'"},
         {{"analyze", "--rules"}, "--rules needs a value"},
-        {{"analyze", "--paytable", "1,2,3,4,6,9,25,50,800"}, "need 8 paytable multipliers, got 9"},
+        {{"analyze", "--paytable", "1,2,3,4,6,9,25,50,800"},
+         "need 8 paytable multipliers (Jacks or better, Two pair, Three of a kind, "
+         "Straight, Full house, Flush, Four of a kind, Straight flush), got 9"},
         {{"analyze", "--rules", "standard", "--paytable", "1,2,3,4,7,10,12,20"},
-         "need 9 paytable multipliers, got 8"},
+         "need 9 paytable multipliers (Jacks or better, Two pair, Three of a kind, "
+         "Straight, Flush, Full house, Four of a kind, Straight flush, Royal flush), got 8"},
         {{"analyze", "--paytable", "1,2,,4,7,10,12,20"}, "bad paytable multiplier ''"},
         {{"analyze", "--paytable", "1,2,3,4,7,10,12,-20"}, "bad paytable multiplier '-20'"},
         {{"analyze", "--fast"}, "unknown option --fast"},

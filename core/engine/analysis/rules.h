@@ -35,6 +35,9 @@ std::span<const PayRow> PayingRows(RuleSet rules);
 std::string_view RuleSetName(RuleSet rules);
 std::string_view RowName(PayRow row);
 
+// Multipliers up to this keep the exact sums of a whole-paytable analysis within 64 bits.
+constexpr int64_t kMaxMultiplier = 100000;
+
 struct Paytable {
     RuleSet Rules = RuleSet::kQuintaro;
     std::array<int64_t, kRowCount> Multiplier{}; // by PayRow; nothing pays 0
