@@ -29,8 +29,8 @@ template <RuleSet Rules> constexpr auto MakeStraightTable() {
     return table;
 }
 
-const auto kQuintaroStraights = MakeStraightTable<RuleSet::kQuintaro>();
-const auto kStandardStraights = MakeStraightTable<RuleSet::kStandard>();
+constexpr auto kQuintaroStraights = MakeStraightTable<RuleSet::kQuintaro>();
+constexpr auto kStandardStraights = MakeStraightTable<RuleSet::kStandard>();
 
 } // namespace
 

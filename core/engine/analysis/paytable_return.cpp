@@ -3,6 +3,7 @@
 #include "engine/analysis/binomial.h"
 #include "engine/analysis/deal_classes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <numeric>

@@ -48,11 +48,10 @@ void SubsetOutcomeTable::FillFourCardLevel(unsigned threads) {
     std::atomic<int> nextHighest{kDeckSize - 1};
     auto work = [&] {
         for (int highest; (highest = nextHighest--) >= 3;) {
-            std::array<int, 4> set{};
+            std::array<int, 4> set{0, 0, 0, highest};
             for (set[2] = 2; set[2] < highest; ++set[2])
                 for (set[1] = 1; set[1] < set[2]; ++set[1])
                     for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                        set[3] = highest;
                         RankShape shape;
                         bool oneSuit = true;
                         for (const int card : set) {
