@@ -2,8 +2,11 @@
 // Small helpers shared by the analysis tests.
 #include "engine/analysis/deck.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace quintaro::analysis::testing {
@@ -13,6 +16,14 @@ inline std::array<int, kHandSize> HandOf(const std::array<int, kHandSize> &codes
     for (int i = 0; i < kHandSize; ++i)
         hand[i] = CodeToIndex(codes[i]);
     return hand;
+}
+
+// The 52 deck indexes in a random order; the first five make a random hand.
+inline std::vector<int> ShuffledDeck(std::mt19937 &random) {
+    std::vector<int> deck(kDeckSize);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::shuffle(deck.begin(), deck.end(), random);
+    return deck;
 }
 
 // Calls visit with every ascending choice of `size` cards out of `cards`.

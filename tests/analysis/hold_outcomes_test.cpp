@@ -89,9 +89,7 @@ TEST(CountHoldOutcomes, AgreesWithEnumeratingEveryDraw) {
     std::mt19937 random(20240517);
     for (int trial = 0; trial < 36; ++trial) {
         const RuleSet rules = trial % 2 == 0 ? RuleSet::kQuintaro : RuleSet::kStandard;
-        std::vector<int> deck(kDeckSize);
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), random);
+        const std::vector<int> deck = testing::ShuffledDeck(random);
         std::array<int, kHandSize> hand{};
         std::copy_n(deck.begin(), kHandSize, hand.begin());
         CardMask outOfDeck = 0;

@@ -1,3 +1,4 @@
+#include "deck_helpers.h"
 #include "engine/analysis/deal_classes.h"
 #include "engine/analysis/hold_outcomes.h"
 #include "engine/analysis/paytable_return.h"
@@ -43,9 +44,7 @@ TEST_F(PaytableReturnTest, TableCountsHoldsAsTheHandAnalyserDoes) {
     std::mt19937 random(7);
     for (const RuleSet rules : {RuleSet::kStandard, RuleSet::kQuintaro}) {
         for (int trial = 0; trial < 100; ++trial) {
-            std::vector<int> deck(kDeckSize);
-            std::iota(deck.begin(), deck.end(), 0);
-            std::shuffle(deck.begin(), deck.end(), random);
+            const std::vector<int> deck = testing::ShuffledDeck(random);
             std::array<int, kHandSize> hand{};
             std::copy_n(deck.begin(), kHandSize, hand.begin());
             std::sort(hand.begin(), hand.end());
