@@ -18,6 +18,8 @@ struct Font {
 
 constexpr int64_t kNoColour = -1;
 
+enum class MouseEvent { Down, Up, Click };
+
 struct Control {
     std::string name; // "ImgButHold"
     int index = -1;   // element of a control set, -1 for a single control

@@ -4,6 +4,7 @@
 #include "model/timer.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,12 @@ public:
     explicit Form(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
+    // What the window does with a mouse event on one of its controls and with a timer tick.
+    std::function<void(ControlId, MouseEvent)> onMouse;
+    std::function<void(Timer&)> onTimer;
+    // The window's close box; unset when the window has none.
+    std::function<void()> onClose;
+    bool topmost = false;
     std::string caption;
     int width = 0, height = 0; // twips
     bool visible = false;

@@ -19,7 +19,14 @@ Form& Game::OpenWindow(std::unique_ptr<Form> form) {
 }
 
 void Game::CloseWindow(const std::string& name) {
-    std::erase_if(windows, [&](const auto& w) { return w->Name() == name; });
+    for (auto it = windows.begin(); it != windows.end();) {
+        if ((*it)->Name() == name) {
+            closedWindows.push_back(std::move(*it));
+            it = windows.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (modalWindow == name)
         modalWindow.clear();
 }

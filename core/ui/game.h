@@ -58,6 +58,8 @@ public:
     // The window that takes no input from the others while it is open, if any.
     const Form* ModalWindow() const;
     std::string modalWindow;
+    // Closed windows are kept until the event that closed them has finished.
+    std::vector<std::unique_ptr<Form>> closedWindows;
 
     // The program's folder followed by a file name given with a leading slash.
     std::string InFolder(const std::string& name) const { return info.folder + name; }

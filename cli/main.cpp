@@ -1,0 +1,134 @@
+// quintaro-cli: the whole game without a window, driven by a script of user actions.
+#include "analysis_command.h"
+#include "curl_internet.h"
+#include "local_file_system.h"
+#include "online/upgrade_build_settings.h"
+#include "posix_processes.h"
+#include "qt_settings_store.h"
+#include "recording_ports.h"
+#include "script_runner.h"
+#include "state_dump.h"
+#include "ui/events.h"
+#include "ui/game.h"
+#include "ui/startup.h"
+#include "version.h"
+#include "virtual_clock.h"
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace quintaro;
+
+namespace {
+
+struct Options {
+    std::string folder;
+    std::string commandLine;
+    std::optional<uint64_t> seed;
+    std::string script;
+};
+
+void Usage(std::ostream& err) {
+    err << "usage: quintaro-cli [--folder DIR] [--seed N] [--cmdline TEXT] [SCRIPT]\n"
+           "       quintaro-cli analyze|advise ...\n";
+}
+
+// false with a message on err when the command line is malformed.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--folder" && hasValue) {
+            options.folder = args[++i];
+        } else if (arg == "--cmdline" && hasValue) {
+            options.commandLine = args[++i];
+        } else if (arg == "--seed" && hasValue) {
+            uint64_t seed = 0;
+            const std::string& text = args[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc{} || end != text.data() + text.size()) {
+                err << "quintaro-cli: --seed takes a whole number, not " << text << '\n';
+                return false;
+            }
+            options.seed = seed;
+        } else if (!arg.starts_with("--") && options.script.empty()) {
+            options.script = arg;
+        } else {
+            err << "quintaro-cli: unexpected argument " << arg << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+ProgramInfo DescribeProgram(const Options& options, const std::string& argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        self = fs::absolute(argv0);
+    ProgramInfo info;
+    info.folder = options.folder.empty() ? self.parent_path().string()
+                                         : fs::absolute(options.folder).lexically_normal().string();
+    if (info.folder.size() > 1 && info.folder.back() == '/')
+        info.folder.pop_back();
+    // The driver plays the game "quintaro"; a copy of it under another name is that program.
+    const std::string base = fs::path(argv0).filename().string();
+    info.exeName = base == "quintaro-cli" ? "quintaro" : base;
+    info.exePath = base == "quintaro-cli" ? info.folder + "/quintaro" : self.string();
+    info.commandLine = options.commandLine;
+    info.versionMajor = kVersionMajor;
+    info.versionMinor = kVersionMinor;
+    info.versionRevision = kVersionRevision;
+    info.siteHost = UpgradeDefaultServer();
+    return info;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "analyze" || args[0] == "advise"))
+        return cli::RunAnalysisCommand(args, std::cout, std::cerr);
+    Options options;
+    if (!ParseOptions(args, options, std::cerr)) {
+        Usage(std::cerr);
+        return 2;
+    }
+    std::ifstream scriptFile;
+    if (!options.script.empty()) {
+        scriptFile.open(options.script);
+        if (!scriptFile) {
+            std::cerr << "quintaro-cli: cannot read the script " << options.script << '\n';
+            return 2;
+        }
+    }
+
+    VirtualClock clock;
+    RecordingSoundOutput sound;
+    QtSettingsStore settings;
+    ScriptedMessageBoxes boxes;
+    LocalFileSystem files;
+    RecordingDesktop desktop("quintaro");
+    NoScreen screen;
+    CurlInternet internet;
+    PosixProcesses processes;
+    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};
+    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    Game game(ports, DescribeProgram(options, argv[0]), seed);
+    clock.runTimers = [&game](int64_t now) {
+        RunDueTimers(game, now);
+        return NextTimerDue(game);
+    };
+
+    LoadMain(game);
+    DumpSources sources{game, sound, boxes, desktop};
+    ScriptRunner runner(sources, clock, std::cout, std::cerr);
+    return runner.Run(options.script.empty() ? std::cin : scriptFile);
+}

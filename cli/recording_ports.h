@@ -1,0 +1,69 @@
+#pragma once
+// The platform as the headless driver has it: sounds, boxes and desktop requests are
+// recorded for the next dump instead of reaching a screen or a speaker.
+#include "ports/desktop.h"
+#include "ports/message_boxes.h"
+#include "ports/screen.h"
+#include "ports/sound_output.h"
+#include "xdg_autostart.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quintaro {
+
+struct PlayedSound {
+    std::string file;
+    int flags = 0;
+    bool fileExists = true;
+};
+
+class RecordingSoundOutput : public SoundOutput {
+public:
+    void Start(const std::string& path, int flags, bool loop, bool fileExists) override;
+    std::vector<PlayedSound> played;
+};
+
+struct ShownBox {
+    std::string text;
+    BoxButtons buttons;
+    BoxIcon icon;
+};
+
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    BoxAnswer Show(const std::string& text, const std::string& caption, BoxButtons buttons,
+                   BoxIcon icon) override;
+    std::deque<BoxAnswer> answers; // queued by the script; OK when none is queued
+    std::vector<ShownBox> shown;
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    explicit RecordingDesktop(std::string entryName) : autostart_(std::move(entryName)) {}
+    bool AddTrayIcon(const std::string& toolTip) override;
+    void RemoveTrayIcon() override { trayShown = false; }
+    bool TrayAvailable() override { return true; }
+    void PopupMenu() override { ++menuPopups; }
+    bool OpenUrl(const std::string& url) override;
+    bool WriteAutostart(const std::string& program, const std::string& arguments) override;
+    bool RemoveAutostart() override { return autostart_.Remove(); }
+    void Quit() override { quit = true; }
+
+    bool trayShown = false;
+    std::string trayToolTip;
+    int menuPopups = 0;
+    std::vector<std::string> openedUrls;
+    bool quit = false;
+
+private:
+    XdgAutostart autostart_;
+};
+
+class NoScreen : public Screen {
+public:
+    void Repaint(const Control&) override {}
+};
+
+} // namespace quintaro

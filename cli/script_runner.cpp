@@ -1,0 +1,164 @@
+#include "script_runner.h"
+
+#include "recording_ports.h"
+#include "state_dump.h"
+#include "ui/events.h"
+#include "ui/game.h"
+#include "ui/table_handlers.h"
+#include "ui/window_state.h"
+#include "virtual_clock.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace quintaro {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+bool ParseWhole(const std::string& text, int64_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value >= 0;
+}
+
+bool ParseUniform(const std::string& text, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && value >= 0 && value < 1;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(DumpSources& sources, VirtualClock& clock, std::ostream& out,
+                           std::ostream& err)
+    : sources_(sources), clock_(clock), out_(out), err_(err) {}
+
+int ScriptRunner::Run(std::istream& script) {
+    int number = 0;
+    for (std::string line; !sources_.game.exited && std::getline(script, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        if (const std::string reason = Execute(line.substr(first)); !reason.empty()) {
+            err_ << "line " << number << ": " << reason << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+std::string ScriptRunner::Press(const std::string& target) {
+    Game& g = sources_.game;
+    Form* form = &g.main;
+    std::string name = target;
+    if (const auto dot = target.find('.'); dot != std::string::npos) {
+        const std::string window = target.substr(0, dot);
+        name = target.substr(dot + 1);
+        if (window != "Main") {
+            form = g.FindWindow(window);
+            if (!form)
+                return "window " + window + " is not open";
+        }
+    }
+    const auto id = form->Find(name);
+    if (!id || (*form)[*id].kind == ControlKind::MenuItem)
+        return "no control " + name + " on " + form->Name();
+    quintaro::Press(g, *form, *id);
+    return {};
+}
+
+std::string ScriptRunner::Menu(const std::string& target) {
+    Game& g = sources_.game;
+    const auto id = g.main.Find(target);
+    if (!id || g.main[*id].kind != ControlKind::MenuItem)
+        return "no menu item " + target;
+    ChooseMenuItem(g, *id);
+    return {};
+}
+
+std::string ScriptRunner::Execute(const std::string& line) {
+    Game& g = sources_.game;
+    const auto words = Words(line);
+    const std::string& command = words[0];
+    const auto arguments = words.size() - 1;
+    if ((command == "press" || command == "menu" || command == "close" || command == "tray" ||
+         command == "answer" || command == "wait") &&
+        arguments != 1)
+        return command + " takes one argument";
+    if ((command == "dump" || command == "minimize" || command == "restore") && arguments != 0)
+        return command + " takes no argument";
+    if (command == "press")
+        return Press(words[1]);
+    if (command == "menu")
+        return Menu(words[1]);
+    if (command == "tray") {
+        if (words[1] == "left")
+            OnTray(g, TrayEvent::LeftPress);
+        else if (words[1] == "right")
+            OnTray(g, TrayEvent::RightPress);
+        else if (words[1] == "double")
+            OnTray(g, TrayEvent::LeftDoubleClick);
+        else
+            return "tray takes left, right or double";
+        return {};
+    }
+    if (command == "close") {
+        if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")
+            return "close takes Info, FrmStatistic or frmDownload";
+        if (Form* form = g.FindWindow(words[1]))
+            CloseBox(g, *form);
+        return {};
+    }
+    if (command == "answer") {
+        if (words[1] != "ok" && words[1] != "cancel")
+            return "answer takes ok or cancel";
+        sources_.boxes.answers.push_back(words[1] == "ok" ? BoxAnswer::Ok : BoxAnswer::Cancel);
+        return {};
+    }
+    if (command == "wait") {
+        int64_t ms = 0;
+        if (!ParseWhole(words[1], ms))
+            return "wait takes a whole number of milliseconds";
+        clock_.Advance(ms);
+        return {};
+    }
+    if (command == "uniforms") {
+        if (arguments == 0)
+            return "uniforms takes at least one value";
+        std::vector<double> values;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            double value = 0;
+            if (!ParseUniform(words[i], value))
+                return "uniforms takes values in [0, 1): " + words[i];
+            values.push_back(value);
+        }
+        g.random.Queue(values);
+        return {};
+    }
+    if (command == "minimize") {
+        MinimizeMain(g);
+        return {};
+    }
+    if (command == "restore") {
+        RestoreMain(g);
+        return {};
+    }
+    if (command == "dump") {
+        out_ << DumpState(sources_) << std::endl;
+        return {};
+    }
+    return "unknown command " + command;
+}
+
+} // namespace quintaro

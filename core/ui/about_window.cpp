@@ -1,0 +1,100 @@
+#include "ui/about_window.h"
+
+#include "language/language.h"
+#include "online/web_launcher.h"
+#include "presentation/pictures.h"
+#include "ui/game.h"
+
+#include <memory>
+
+namespace quintaro {
+namespace {
+
+constexpr int64_t kBlue = 0xFF0000;
+constexpr int64_t kRed = 0x0000FF;
+constexpr int64_t kWhite = 0xFFFFFF;
+
+Control Item(const char* name, ControlKind kind, int left, int top, int width, int height) {
+    Control c;
+    c.name = name;
+    c.kind = kind;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+Control Link(const char* name, int left, int top, int width, int height, std::string caption) {
+    Control c = Item(name, ControlKind::Label, left, top, width, height);
+    c.caption = std::move(caption);
+    c.colour = kBlue;
+    c.font = {"Comic Sans MS", 8.25, false, true};
+    c.align = Align::Centre;
+    c.handCursor = true;
+    return c;
+}
+
+} // namespace
+
+std::string ProductAndVersion(const Game& g) {
+    return g.info.productName + " " + std::to_string(g.info.versionMajor) + "." +
+           std::to_string(g.info.versionMinor) + "." + std::to_string(g.info.versionRevision);
+}
+
+void ShowAboutWindow(Game& g) {
+    auto form = std::make_unique<Form>("Info");
+    form->caption = "About Quintaro";
+    form->width = 3720;
+    form->height = 4245;
+    form->visible = true;
+    Control background = Item("Picture", ControlKind::Image, 0, 0, 3720, 4245);
+    background.picture = picture::kAboutBackground;
+    background.stretch = true;
+    form->Add(background);
+    Control image = Item("Image1", ControlKind::Image, 30, -45, 3690, 3240);
+    image.handCursor = true;
+    const ControlId image1 = form->Add(image);
+    Control program = Item("LblProg", ControlKind::Label, 60, 3240, 3615, 300);
+    program.font = {"Comic Sans MS", 8.25};
+    program.align = Align::Centre;
+    program.caption = ProductAndVersion(g); // what the window shows each time it is activated
+    form->Add(program);
+    const ControlId email =
+        form->Add(Link("Labelemail", 60, 3495, 3615, 210, "email: " + g.info.contactAddress));
+    const ControlId site = form->Add(Link("LabelSito", 1245, 3795, 1245, 240, "Help On line"));
+    Control wait = Item("lblAttendere", ControlKind::Label, 270, 3285, 3240, 840);
+    wait.visible = false;
+    wait.backColour = kWhite;
+    wait.colour = kRed;
+    wait.font = {"Comic Sans MS", 15.75, true};
+    wait.align = Align::Centre;
+    wait.caption = GetText(g, "WITPL");
+    const ControlId waitText = form->Add(wait);
+    Control ok = Item("Command1", ControlKind::Button, 45, 3945, 1035, 255);
+    ok.caption = "OK";
+    ok.font = {"Comic Sans MS", 6.75};
+    const ControlId command1 = form->Add(ok);
+
+    Form& info = g.OpenWindow(std::move(form));
+    g.modalWindow = "Info";
+    info.onClose = [&g] { g.CloseWindow("Info"); };
+    info.onMouse = [&g, &info, image1, email, site, waitText, command1](ControlId id,
+                                                                        MouseEvent event) {
+        if (event != MouseEvent::Click)
+            return;
+        if (id == command1) {
+            info[waitText].visible = true;
+            g.ports.screen.Repaint(info[waitText]);
+            g.CloseWindow("Info");
+        } else if (id == image1) {
+            OpenWebPage(g, g.SiteUrl);
+        } else if (id == site) {
+            OpenWebPage(g, g.ProductPageUrl + "Guide/index.htm");
+        } else if (id == email) {
+            OpenMailMessage(g, g.info.contactAddress);
+        }
+    };
+}
+
+} // namespace quintaro

@@ -1,0 +1,14 @@
+#pragma once
+// Info: the About window with the product, its version and the maker's links.
+#include <string>
+
+namespace quintaro {
+
+class Game;
+
+// Shows the About window modally: the table takes no input until it is closed.
+void ShowAboutWindow(Game& g);
+// "Quintaro 1.0.0": the product name and its version.
+std::string ProductAndVersion(const Game& g);
+
+} // namespace quintaro

@@ -1,0 +1,97 @@
+#include "ui/events.h"
+
+#include "ui/game.h"
+#include "ui/table_handlers.h"
+#include "ui/table_timers.h"
+
+#include <limits>
+
+namespace quintaro {
+
+bool CanReceiveInput(const Game& g, const Form& form, ControlId id) {
+    if (g.exited)
+        return false;
+    // The table takes no clicks while it is hidden in the tray or minimised.
+    if (&form == &g.main ? !g.window.visible || g.window.minimized : !form.visible)
+        return false;
+    if (const Form* modal = g.ModalWindow(); modal && modal != &form)
+        return false;
+    const Control& c = form[id];
+    return c.visible && c.enabled;
+}
+
+bool DeliverMouse(Game& g, Form& form, ControlId id, MouseEvent event) {
+    g.closedWindows.clear();
+    if (!CanReceiveInput(g, form, id))
+        return false;
+    if (&form == &g.main)
+        OnTableMouse(g, id, event);
+    else if (form.onMouse)
+        form.onMouse(id, event);
+    return true;
+}
+
+bool Press(Game& g, Form& form, ControlId id) {
+    if (!DeliverMouse(g, form, id, MouseEvent::Down))
+        return false;
+    // The press may have closed the window or hidden the control.
+    Form* still = &form == &g.main ? &g.main : g.FindWindow(form.Name());
+    if (still && DeliverMouse(g, *still, id, MouseEvent::Up))
+        DeliverMouse(g, *still, id, MouseEvent::Click);
+    return true;
+}
+
+bool ChooseMenuItem(Game& g, ControlId item) {
+    g.closedWindows.clear();
+    const Control& c = g.main[item];
+    if (g.exited || !c.visible || !c.enabled || c.separator || g.ModalWindow())
+        return false;
+    OnMenu(g, item);
+    return true;
+}
+
+bool CloseBox(Game& g, Form& form) {
+    g.closedWindows.clear();
+    if (!form.onClose)
+        return false;
+    form.onClose();
+    return true;
+}
+
+void RunDueTimers(Game& g, int64_t now) {
+    g.closedWindows.clear();
+    for (;;) {
+        Form* dueForm = nullptr;
+        Timer* due = nullptr;
+        for (auto [form, timer] : g.AllTimers())
+            if (timer->Due(now) && (!due || timer->nextDue < due->nextDue)) {
+                dueForm = form;
+                due = timer;
+            }
+        if (!due || g.exited)
+            return;
+        const int64_t tickedAt = due->nextDue;
+        int64_t next = tickedAt + due->interval;
+        if (next <= now)
+            next = now + due->interval;
+        if (dueForm == &g.main)
+            OnTableTimer(g, *due);
+        else if (dueForm->onTimer)
+            dueForm->onTimer(*due);
+        // The window may have closed; a timer restarted by its own tick keeps its new time.
+        if (g.closedWindows.empty() || dueForm == &g.main)
+            if (due->enabled && due->nextDue == tickedAt)
+                due->nextDue = next;
+        g.closedWindows.clear();
+    }
+}
+
+int64_t NextTimerDue(Game& g) {
+    int64_t next = -1;
+    for (auto [form, timer] : g.AllTimers())
+        if (timer->enabled && timer->interval > 0 && (next < 0 || timer->nextDue < next))
+            next = timer->nextDue;
+    return next;
+}
+
+} // namespace quintaro

@@ -1,0 +1,99 @@
+#include "ui/startup.h"
+
+#include "engine/phases.h"
+#include "language/language.h"
+#include "online/upgrade.h"
+#include "presentation/animations.h"
+#include "presentation/imagery.h"
+#include "presentation/layout.h"
+#include "presentation/sounds.h"
+#include "ui/about_window.h"
+#include "ui/game.h"
+#include "ui/settings.h"
+#include "ui/window_state.h"
+
+#include <charconv>
+
+namespace quintaro {
+namespace {
+
+// "lingua" is a decimal number 0..19; anything else counts as the first pack.
+int ParseLanguageIndex(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 19)
+        return 0;
+    return value;
+}
+
+void SetPaytableColours(TableState& s) {
+    s.PaytableNameColour = 0x0000FFFF;
+    s.PaytableValueColour = 0x00A2EACD;
+    s.PaytableShadowColour = 0x003F5849;
+    s.BlinkNameColour = 0x000000FF;
+    s.BlinkValueColour = 0x000000FF;
+}
+
+} // namespace
+
+void SetMainCaption(Game& g) { g.main.caption = ProductAndVersion(g) + " - " + g.info.siteHost; }
+
+void LoadMain(Game& g) {
+    MainForm& m = g.main;
+    TableState& s = g.state;
+    m[m.mnuHeartbeat].checked = m[m.mnuRB].checked = m[m.mnuUD].checked = true;
+    const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
+    FinishUpgrade(g);
+    if (g.exited)
+        return;
+    g.ports.desktop.AddTrayIcon(m.caption);
+    g.LanguageIndex = ParseLanguageIndex(ReadSetting(g, "lingua", "0"));
+    BuildLanguageMenu(g);
+    ApplyLanguage(g);
+    g.SiteUrl = g.info.siteHost + "/";
+    g.ProductPageUrl = g.info.siteHost + "/software/quintaro/";
+    const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
+    m[m.suono_on].visible = soundOn;
+    m[m.suono_off].visible = !soundOn;
+    const std::string autostart = ReadSetting(g, "avvio", "S");
+    g.AutostartDisabled = autostart != "S";
+    m[m.avvioautom].checked = autostart == "S";
+    Salvalingua(g);
+    SetMainCaption(g);
+    s.CardBack = 1;
+    SetPaytableColours(s);
+    s.ChipsEnabled = false;
+    StylePaytable(g);
+    EnterPhase(g, "Inizializzazione");
+    s.DealPause = 0.2F;
+    s.CoverPause = 0.01F;
+    LightButton(g, m.ImgButGioca);
+    s.ChipsEnabled = true;
+    LightButton(g, m.ImgButNew);
+    LightButton(g, m.ImgButLoad);
+    LightButton(g, m.ImgButSave);
+    DimButton(g, m.ImgButRaddSi);
+    DimButton(g, m.ImgButRaddNo);
+    s.Bet = 1;
+    s.Credit = 0;
+    CreateChipPiles(g);
+    UpdateCreditDisplay(g, 0);
+    UpdateBetDisplay(g, 0, 0);
+    ShowPaytableValues(g);
+    LayOutChipPiles(g);
+    ShowPaytableValues(g);
+    CoverCards(g, s.PlayerHand, Row::Player, false, false);
+    CoverCards(g, s.PlayerHand, Row::Computer, false, false);
+    EnterPhase(g, "Presentazione");
+    StartMusic(g);
+    if (!StartedInTray(g)) {
+        g.window.visible = true;
+        ShowAboutWindow(g);
+    } else if (startInTray) {
+        MinimizeMain(g);
+    } else {
+        g.window.visible = true;
+    }
+}
+
+} // namespace quintaro

@@ -1,0 +1,73 @@
+#include "ui/table_timers.h"
+
+#include "engine/phases.h"
+#include "presentation/animations.h"
+#include "presentation/imagery.h"
+#include "presentation/messages.h"
+#include "ui/game.h"
+
+#include <array>
+#include <cmath>
+
+namespace quintaro {
+namespace {
+
+// The 16-colour text-mode palette as &HBBGGRR, entries 1..15.
+constexpr std::array<int64_t, 16> kPalette = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+// Which pile each step of the attract mode changes (tens come twice).
+void SetAttractField(ChipCounts& counts, int step, int value) {
+    switch (step) {
+    case 0: counts.Ones = static_cast<int16_t>(value); break;
+    case 1:
+    case 4: counts.Tens = static_cast<int16_t>(value); break;
+    case 2: counts.Hundreds = static_cast<int16_t>(value); break;
+    case 3: counts.Thousands = static_cast<int16_t>(value); break;
+    case 5: counts.TenThousands = static_cast<int16_t>(value); break;
+    case 6: counts.HundredThousands = value; break;
+    default: counts.Millions = value; break;
+    }
+}
+
+int RandomWhole(Game& g, int count) {
+    return static_cast<int>(std::floor(g.random.Uniform() * count)) + 1;
+}
+
+} // namespace
+
+void AttractTick(Game& g) {
+    MainForm& m = g.main;
+    SetAttractField(g.AttractCreditCounts, g.AttractCreditStep, RandomWhole(g, 10));
+    g.AttractCreditStep = (g.AttractCreditStep + 1) % 8;
+    ShowCreditChips(g, g.AttractCreditCounts, 0);
+    if (!MessageShown(g)) {
+        const auto row = static_cast<std::size_t>(g.AttractBetStep + 1);
+        m[m.LblPunteggio[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
+        m[m.LblPunt[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
+    }
+    SetAttractField(g.AttractBetCounts, g.AttractBetStep, RandomWhole(g, 10));
+    g.AttractBetStep = (g.AttractBetStep + 1) % 8;
+    ShowBetChips(g, g.AttractBetCounts, 0, 0);
+}
+
+void OnTableTimer(Game& g, Timer& timer) {
+    MainForm& m = g.main;
+    if (&timer == m.Timer1) {
+        BlinkTick(g);
+    } else if (&timer == m.TimerPre) {
+        AttractTick(g);
+    } else if (&timer == m.TimerMsg) {
+        timer.Stop();
+        HideMessage(g);
+    } else if (&timer == m.TimerMsgA) {
+        timer.Stop();
+        ShowPendingMessage(g);
+    } else if (&timer == m.Timermusic) {
+        EnterPhase(g, "Presentazione");
+        timer.Stop();
+    }
+}
+
+} // namespace quintaro
