@@ -1,0 +1,87 @@
+// The download window: percentage or kilobytes, the bar, Cancel.
+#include "http_test_server.h"
+#include "model/form.h"
+#include "online/download_window.h"
+#include "test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro {
+namespace {
+
+class DownloadWindowTest : public ::testing::Test {
+  protected:
+    HttpTestServer server;
+    TestGame t;
+    std::string Target() { return t.folder.Path("file.bin"); }
+    void SetUp() override {
+        t.SetTexts({{"WITPL", "Please wait"}});
+        server.Serve("/2560", {std::string(2560, 'x')});
+    }
+    std::vector<std::string> Painted() { return t.screen.painted; }
+};
+
+TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
+    std::string shownCaption;
+    t.clock.onEvents = [&] {
+        if (Form *w = t.g().FindWindow("frmDownload"))
+            shownCaption = w->caption + "|" + (*w)[*w->Find("LblStop")].caption;
+    };
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5), "");
+    EXPECT_EQ(shownCaption, "Upgrade|Cancel");
+    EXPECT_EQ(Painted(), (std::vector<std::string>{"Lblprimopiano_o=Please wait",
+                                                   "Lblprimopiano_o=40%", "LblBarra.width=1584",
+                                                   "Lblprimopiano_o=50%", "LblBarra.width=1980",
+                                                   "Lblprimopiano_o=50%", "LblBarra.width=1980"}));
+    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(ReadFile(Target()), std::string(2560, 'x'));
+}
+
+TEST_F(DownloadWindowTest, WithoutASizeAFullBarAndWholeKilobytes) {
+    int barWidth = -1;
+    t.clock.onEvents = [&] {
+        if (Form *w = t.g().FindWindow("frmDownload"); w && barWidth < 0)
+            barWidth = (*w)[*w->Find("LblBarra")].width;
+    };
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 0), "");
+    EXPECT_EQ(barWidth, 3960);
+    // 2.5 kilobytes round to the even 2.
+    EXPECT_EQ(Painted(), (std::vector<std::string>{"Lblprimopiano_o=Please wait",
+                                                   "Lblprimopiano_o=2 Kb", "Lblprimopiano=2 Kb",
+                                                   "Lblprimopiano_o=2 Kb", "Lblprimopiano=2 Kb",
+                                                   "Lblprimopiano_o=2 Kb", "Lblprimopiano=2 Kb"}));
+}
+
+TEST_F(DownloadWindowTest, CancelReturnsAnErrorAndKeepsThePartialFile) {
+    server.Serve("/big", {std::string(100000, 'y')});
+    t.clock.onEvents = [&] {
+        Form *w = t.g().FindWindow("frmDownload");
+        if (w && !(*w)[*w->Find("LblByte")].caption.empty())
+            DownloadLblStopClick(t.g());
+    };
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/big"), Target(), 100), "Error");
+    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(ReadFile(Target()), std::string(2048, 'y'));
+
+    // The next download has a fetcher of its own that no earlier Cancel reaches.
+    t.clock.onEvents = {};
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5), "");
+    EXPECT_EQ(ReadFile(Target()), std::string(2560, 'x'));
+}
+
+TEST_F(DownloadWindowTest, FailuresReturnTheFetcherText) {
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/missing"), Target(), 5),
+              "The server answered with HTTP status 404.");
+    EXPECT_EQ(DownloadWithProgress(t.g(), "http://nothing.invalid/", Target(), 5),
+              "The server name could not be resolved.");
+    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+}
+
+TEST_F(DownloadWindowTest, BodyFarBeyondTheAnnouncedSizeFails) {
+    server.Serve("/huge", {std::string(3 * 1024 * 1024, 'z')});
+    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/huge"), Target(), 5),
+              "The download is larger than announced.");
+}
+
+} // namespace
+} // namespace quintaro

@@ -1,0 +1,133 @@
+#pragma once
+// A game on fake ports in a folder of its own, with the real HTTP and process adapters, for
+// the online services.
+#include "curl_internet.h"
+#include "posix_processes.h"
+#include "test_folder.h"
+#include "ui/game.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace quintaro {
+
+class FakeClock : public Clock {
+  public:
+    int64_t NowMs() override { return now; }
+    int64_t TimeOfDayMicros() override { return now * 1000; }
+    void WaitBlocking(int64_t ms) override { now += ms; }
+    void WaitProcessingEvents(int64_t ms) override {
+        now += ms;
+        if (onEvents)
+            onEvents();
+    }
+    int64_t now = 0;
+    std::function<void()> onEvents; // the user's input while events are processed
+};
+
+class NoSound : public SoundOutput {
+  public:
+    void Start(const std::string &, int, bool, bool) override {}
+};
+
+class MapSettings : public SettingsStore {
+  public:
+    std::string Read(const std::string &app, const std::string &section, const std::string &key,
+                     const std::string &fallback) override {
+        auto it = values.find(app + "/" + section + "/" + key);
+        return it == values.end() ? fallback : it->second;
+    }
+    bool Write(const std::string &app, const std::string &section, const std::string &key,
+               const std::string &value) override {
+        values[app + "/" + section + "/" + key] = value;
+        return true;
+    }
+    std::map<std::string, std::string> values; // "app/section/key"
+};
+
+struct Box {
+    std::string text;
+    BoxButtons buttons;
+    BoxIcon icon;
+};
+
+class RecordingBoxes : public MessageBoxes {
+  public:
+    BoxAnswer Show(const std::string &text, const std::string &, BoxButtons buttons,
+                   BoxIcon icon) override {
+        shown.push_back({text, buttons, icon});
+        if (answers.empty())
+            return BoxAnswer::Ok;
+        BoxAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<Box> shown;
+    std::deque<BoxAnswer> answers;
+};
+
+class DiskFiles : public FileSystem {
+  public:
+    bool IsFile(const std::string &path) override;
+    bool IsDirectory(const std::string &path) override;
+    std::vector<std::string> List(const std::string &folder) override;
+    std::optional<std::string> ReadAll(const std::string &path) override;
+    bool Remove(const std::string &path) override;
+};
+
+class QuietDesktop : public Desktop {
+  public:
+    bool AddTrayIcon(const std::string &) override { return true; }
+    void RemoveTrayIcon() override {}
+    bool TrayAvailable() override { return true; }
+    void PopupMenu() override {}
+    bool OpenUrl(const std::string &) override { return false; }
+    bool WriteAutostart(const std::string &, const std::string &) override { return false; }
+    bool RemoveAutostart() override { return false; }
+    void Quit() override {}
+};
+
+// Keeps the caption of every repainted control, as "Name=caption" or "Name.width=n".
+class RecordingScreen : public Screen {
+  public:
+    void Repaint(const Control &control) override;
+    std::vector<std::string> painted;
+};
+
+// Records what is started; starts it for real only when asked to.
+class RecordingProcesses : public PosixProcesses {
+  public:
+    bool StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                       const std::string &directory) override {
+        started.push_back(program);
+        bool real = startEverything || program.ends_with("/pollr");
+        return real ? PosixProcesses::StartDetached(program, arguments, directory) : startSucceeds;
+    }
+    std::vector<std::string> started;
+    bool startEverything = false; // else only pollr really starts
+    bool startSucceeds = true;
+};
+
+struct TestGame {
+    explicit TestGame(NetLimits limits = {2000, 400});
+    Game &g() { return *game; }
+    // Copies pollr into the game folder and points it at url.
+    void InstallPollr(const std::string &url);
+    void SetTexts(const std::vector<std::pair<std::string, std::string>> &texts);
+
+    TestFolder folder;
+    FakeClock clock;
+    NoSound sound;
+    MapSettings settings;
+    RecordingBoxes boxes;
+    DiskFiles files;
+    QuietDesktop desktop;
+    RecordingScreen screen;
+    CurlInternet internet;
+    RecordingProcesses processes;
+    std::unique_ptr<Game> game;
+};
+
+} // namespace quintaro
