@@ -38,7 +38,7 @@ struct Tone {
     double duration = 0.2;   // how long the note is held, release comes after
     double amplitude = 0.5;
     Envelope envelope;
-    std::vector<Partial> partials = {Partial{}};
+    std::vector<Partial> partials = std::vector<Partial>(1); // one plain sine
     double vibratoDepth = 0; // in semitones
     double vibratoRate = 5.5;
     double tremoloDepth = 0; // 0..1
