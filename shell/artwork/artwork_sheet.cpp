@@ -72,6 +72,10 @@ QImage contactSheet(const std::vector<Tile> &tiles) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Drawing needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 

@@ -35,8 +35,10 @@ void drawChromeRing(QPainter &painter, const QPainterPath &circle) {
     painter.drawPath(circle);
 }
 
-Lettering letteringIn(const QColor &ink) {
-    return {QBrush(ink), QColor(0, 0, 0, 170), 1.6, QColor(0, 0, 0, 90)};
+// Coloured letters with a dark outline that stays thin on small letters, so they stay open.
+Lettering letteringIn(const QColor &ink, qreal capHeight) {
+    return {QBrush(ink), QColor(0, 0, 0, 170), qBound(0.7, capHeight * 0.16, 1.6),
+            QColor(0, 0, 0, 90)};
 }
 
 } // namespace
@@ -105,9 +107,9 @@ QImage drawLetteredBar(QSize size, const QString &text, const QColor &colour, co
     painter.setPen(QPen(QColor(255, 255, 255, 70), 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 4.5, 4.5);
-    drawLettering(painter,
-                  textPath(text, playfulFont(), box.adjusted(5, 0, -5, 0), size.height() * 0.5),
-                  letteringIn(ink));
+    const qreal capHeight = size.height() * 0.5;
+    drawLettering(painter, textPath(text, playfulFont(), box.adjusted(5, 0, -5, 0), capHeight),
+                  letteringIn(ink, capHeight));
     return canvas;
 }
 
@@ -136,10 +138,11 @@ QImage drawArrow(QSize size, bool up, qreal dpr) {
     drawSheen(painter, arrow, 0.35);
     const QRectF stem = up ? QRectF(w * 0.22, h * 0.46, w * 0.56, h * 0.54)
                            : QRectF(w * 0.22, 0, w * 0.56, h * 0.54);
+    const qreal capHeight = h * 0.3;
     drawLettering(painter,
                   textPath(up ? QStringLiteral("up") : QStringLiteral("down"), playfulFont(),
-                           stem.adjusted(2, 1, -2, -1), h * 0.3),
-                  letteringIn(QColor(0xff, 0xf3, 0x8a)));
+                           stem.adjusted(2, 1, -2, -1), capHeight),
+                  letteringIn(QColor(0xff, 0xf3, 0x8a), capHeight));
     return canvas;
 }
 
@@ -160,10 +163,11 @@ QImage drawDisc(QSize size, const QString &text, const QColor &colour, const QCo
     painter.drawPath(face);
     drawSheen(painter, face, 0.45);
     if (!text.isEmpty()) {
-        const qreal capHeight = box.height() * (text.size() > 2 ? 0.26 : 0.42);
+        // Longer words get smaller letters, and are narrowed to fit as well.
+        const qreal capHeight = box.height() * (text.size() > 2 ? 0.34 : 0.42);
         drawLettering(painter,
                       textPath(text, playfulFont(), box.adjusted(2.5, 0, -2.5, 0), capHeight),
-                      letteringIn(ink));
+                      letteringIn(ink, capHeight));
     }
     return canvas;
 }

@@ -26,12 +26,15 @@ QImage renderTablePreview(qreal dpr) {
     auto picture = [&](int number, const QRectF &place) {
         painter.drawImage(place, renderPicture(number, dpr));
     };
+    // Buttons and chips are shown at their own size.
+    auto button = [&](int number, const QPointF &at) {
+        painter.drawImage(at, renderPicture(number, dpr));
+    };
     auto named = [&](NamedPicture which, const QPointF &at) {
-        const QImage image = renderNamed(which, dpr);
-        painter.drawImage(at, image);
+        painter.drawImage(at, renderNamed(which, dpr));
     };
 
-    const int computer[] = {501, 501, 501, 501, 501};
+    const int computer[] = {501, 305, 412, 113, 209};
     const int player[] = {110, 211, 312, 413, 101};
     const int playerLeft[] = {270, 2070, 3870, 5670, 7485};
     for (int i = 0; i < 5; ++i) {
@@ -65,15 +68,15 @@ QImage renderTablePreview(qreal dpr) {
     named(NamedPicture::ExitButton, twipsAt(6495, 150));
     named(NamedPicture::SetButton, twipsAt(6495, 615));
     named(NamedPicture::HelpButton, twipsAt(6510, 1095));
-    painter.drawImage(twipsAt(3705, 1620), renderPicture(713, dpr));
-    painter.drawImage(twipsAt(5115, 1605), renderPicture(712, dpr));
-    painter.drawImage(twipsAt(7995, 2205), renderPicture(714, dpr));
-    painter.drawImage(twipsAt(5415, 210), renderPicture(706, dpr));
-    painter.drawImage(twipsAt(5415, 705), renderPicture(716, dpr));
-    painter.drawImage(twipsAt(5430, 1050), renderPicture(707, dpr));
-    painter.drawImage(twipsAt(8715, 6240), renderPicture(702, dpr));
-    painter.drawImage(twipsAt(8010, 6150), renderPicture(708, dpr));
-    painter.drawImage(twipsAt(8145, 6645), renderPicture(709, dpr));
+    button(713, twipsAt(3705, 1620));
+    button(712, twipsAt(5115, 1605));
+    button(714, twipsAt(7995, 2205));
+    button(706, twipsAt(5415, 210));
+    button(716, twipsAt(5415, 705));
+    button(707, twipsAt(5430, 1050));
+    button(702, twipsAt(8715, 6240));
+    button(708, twipsAt(8010, 6150));
+    button(709, twipsAt(8145, 6645));
     named(NamedPicture::MakerLogo, twipsAt(4020, 5940));
     named(NamedPicture::SpeakerOn, twipsAt(90, 6075));
 

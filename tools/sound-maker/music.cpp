@@ -87,7 +87,7 @@ Tone bass(int pitch) {
 }
 
 void addRide(Buffer &music, double at, double level, std::uint32_t seed) {
-    addNoise(music, at, {0.25, 0.05 * level, 0.07, 11000, 5500}, seed, true);
+    addNoise(music, at, {0.25, 0.035 * level, 0.07, 11000, 5500}, seed, true);
     Tone ping;
     ping.frequency = 4100;
     ping.duration = 0.3;

@@ -39,7 +39,7 @@ struct Tone {
     double amplitude = 0.5;
     Envelope envelope;
     std::vector<Partial> partials = std::vector<Partial>(1); // one plain sine
-    double vibratoDepth = 0; // in semitones
+    double vibratoDepth = 0;                                 // in semitones
     double vibratoRate = 5.5;
     double tremoloDepth = 0; // 0..1
     double tremoloRate = 5;
