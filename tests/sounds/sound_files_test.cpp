@@ -87,9 +87,14 @@ double rmsOf(const std::vector<std::int16_t> &samples, std::size_t from, std::si
 class SoundFiles : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder_ = fs::temp_directory_path() / ("quintaro-sounds-" + std::to_string(::getpid()));
-        const std::string command =
-            std::string("'") + SOUND_MAKER_PATH + "' '" + folder_.string() + "'";
+        folder_ = fs::temp_directory_path() / "quintaro-sounds-";
+        folder_ += std::to_string(::getpid());
+        // Appended piece by piece: GCC 12 warns falsely about chained string additions.
+        std::string command = "'";
+        command += SOUND_MAKER_PATH;
+        command += "' '";
+        command += folder_.string();
+        command += "'";
         exitCode_ = std::system(command.c_str());
     }
     static void TearDownTestSuite() { fs::remove_all(folder_); }
@@ -152,8 +157,8 @@ TEST_F(SoundFiles, EffectsStartAndEndInSilenceSoTheyDoNotClick) {
 
 TEST_F(SoundFiles, CardFlicksDifferByPosition) {
     std::vector<std::vector<std::int16_t>> flicks;
-    for (int position = 1; position <= 5; ++position) {
-        flicks.push_back(load("S" + std::to_string(position) + ".wav").samples);
+    for (const char *name : {"S1.wav", "S2.wav", "S3.wav", "S4.wav", "S5.wav"}) {
+        flicks.push_back(load(name).samples);
     }
     for (std::size_t a = 0; a < flicks.size(); ++a) {
         for (std::size_t b = a + 1; b < flicks.size(); ++b) {
