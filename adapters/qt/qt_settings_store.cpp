@@ -42,10 +42,17 @@ std::string QtSettingsStore::Read(const std::string& app, const std::string& sec
 
 bool QtSettingsStore::Write(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) {
+    return WriteAll(app, section, {{key, value}});
+}
+
+// QSettings replaces the file as a whole on sync, so the values land together or not at all.
+bool QtSettingsStore::WriteAll(const std::string& app, const std::string& section,
+                               const Values& values) {
     const QString path = QString::fromStdString(FileOf(app));
     QSettings settings(path, QSettings::IniFormat);
     KeepDamagedFile(settings, path);
-    settings.setValue(KeyOf(section, key), QString::fromStdString(value));
+    for (const auto& [key, value] : values)
+        settings.setValue(KeyOf(section, key), QString::fromStdString(value));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -14,6 +14,8 @@ public:
                      const std::string& fallback) override;
     bool Write(const std::string& app, const std::string& section, const std::string& key,
                const std::string& value) override;
+    bool WriteAll(const std::string& app, const std::string& section,
+                  const Values& values) override;
     std::string FileOf(const std::string& app) const;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/rounding.h"
 #include "engine/scoring.h"
 #include "engine/statistics.h"
+#include "presentation/advisor.h"
 #include "presentation/animations.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
@@ -87,6 +88,7 @@ void Puntata(Game& g) {
     ClearMarks(s.PlayerHand);
     ResetHoldBars(g);
     ClearUnheld(s.DealtCards, false); // each hand is dealt from a full deck
+    UpdateAdvisorPanel(g);
 }
 
 void Giocata(Game& g) {
@@ -212,6 +214,7 @@ void DealOrDraw(Game& g) {
         RevealPlayerCards(g, s.DealPause);
         ScorePlayerHand(g);
         ShowHoldsFromHand(g);
+        UpdateAdvisorPanel(g);
         return;
     }
     ClearUnheld(s.PlayerHand, false);
@@ -224,6 +227,7 @@ void DealOrDraw(Game& g) {
     ScorePlayerHand(g);
     ShowHoldsFromHand(g);
     EnterPhase(g, "FineMano");
+    UpdateAdvisorPanel(g);
 }
 
 void ToggleHold(Game& g, int index) {

@@ -72,6 +72,7 @@ void ApplyLanguage(Game& g) {
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
     const std::pair<const char*, ControlId> captions[] = {
         {"raise", m.LblRaise},       {"raise", m.LblRaise_o},  {"Autom", m.avvioautom},
+        {"Advisor", m.mnuAdvisor},
         {"Resta", m.mnurestart},     {"Load", m.mnuLoad},      {"PlayO", m.mnuGames},
         {"Heart", m.mnuHeartbeat},   {"RedBl", m.mnuRB},       {"UpDow", m.mnuUD},
         {"Exit", m.chiudi},          {"langu", m.mnuLan},      {"upgra", m.mnuUpgrade},

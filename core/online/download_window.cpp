@@ -99,6 +99,14 @@ Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFi
     bar->width = MaxFile > 0 ? 0 : form.width;
     bar->backColour = Sfondo;
     form.visible = true;
+    form.topmost = true;
+    // Cancel is the only way out; a request to close the window cancels too.
+    const Control *stop = Find(form, "LblStop");
+    form.onMouse = [&g, stop, &form](ControlId id, MouseEvent event) {
+        if (event == MouseEvent::Click && &form[id] == stop)
+            DownloadLblStopClick(g);
+    };
+    form.onClose = [&g] { DownloadLblStopClick(g); };
     return form;
 }
 

@@ -114,6 +114,14 @@ MainForm::MainForm() : Form("Main") {
         }
     }
 
+    // Beside the save button, above the fifth HOLD bar and right of the bet piles; added before
+    // the speech bubble, which covers it like the paytable.
+    auto advisor = Label("LblAdvisor", -1, 7650, 2580, 1905, 495, 0xA2EACD,
+                         Font{"Arial", 8.25, true}, Align::Centre);
+    advisor.backColour = 0x1F3A1F;
+    advisor.visible = false;
+    LblAdvisor = Add(advisor);
+
     PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));
     PicNumeriBatti = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
@@ -212,6 +220,7 @@ MainForm::MainForm() : Form("Main") {
     mnuUD = Add(MenuItem("mnuUD", -1, "Up and Down", "mnuGames"));
     Add(MenuItem("divpop0", -1, "-", "", true));
     avvioautom = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
+    mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
     mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {
         auto item = MenuItem("mnuLanguage", i, "", "mnuLan");

@@ -33,9 +33,11 @@ struct MainForm : Form {
     ControlId ImgButGioca{}, ImgButRaddSi{}, ImgButRaddNo{}, ImgButM{};
     ControlId suono_on{}, suono_off{};
     ControlId ImgMsg{}, LblMsg{}, LblMsg_o{}, LblRaise{}, LblRaise_o{}, PicTray{};
+    // The advisor's panel: the best hold of the dealt hand and its expected value.
+    ControlId LblAdvisor{};
 
     // The pop-up menu menupop3.
-    ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuLan{};
+    ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 

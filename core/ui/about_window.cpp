@@ -2,6 +2,7 @@
 
 #include "language/language.h"
 #include "online/web_launcher.h"
+#include "presentation/advisor.h"
 #include "presentation/pictures.h"
 #include "ui/game.h"
 
@@ -60,6 +61,13 @@ void ShowAboutWindow(Game& g) {
     program.align = Align::Centre;
     program.caption = ProductAndVersion(g); // what the window shows each time it is activated
     form->Add(program);
+    if (AdvisorOn(g)) {
+        Control payback = Item("LblReturn", ControlKind::Label, 60, 3000, 3615, 240);
+        payback.font = {"Comic Sans MS", 8.25, true};
+        payback.align = Align::Centre;
+        payback.caption = GetText(g, "Retur") + " " + PaytableReturnText(g);
+        form->Add(payback);
+    }
     const ControlId email =
         form->Add(Link("Labelemail", 60, 3495, 3615, 210, "email: " + g.info.contactAddress));
     const ControlId site = form->Add(Link("LabelSito", 1245, 3795, 1245, 240, "Help On line"));

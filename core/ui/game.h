@@ -51,6 +51,7 @@ public:
     ChipCounts AttractCreditCounts, AttractBetCounts;
     int AttractCreditStep = 0, AttractBetStep = 0;
     bool exited = false; // ExitGame ran
+    std::string paytableReturn; // worked out once, when first shown
 
     Form* FindWindow(const std::string& name);
     Form& OpenWindow(std::unique_ptr<Form> form);

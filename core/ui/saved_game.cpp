@@ -76,12 +76,15 @@ void SaveGame(Game& g) {
     if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
                            BoxIcon::Information) != BoxAnswer::Ok)
         return;
-    WriteSetting(g, "P1", EncodeStoredValue(WholeNumberText(s.Credit)));
+    SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(s.Credit))}};
     Statistics stats = s.Stats;
     for (std::size_t i = 0; i < 6; ++i)
-        WriteSetting(g, kStatisticKeys[i], EncodeStoredValue(WholeNumberText(*StatisticField(stats, i))));
-    WriteSetting(g, "S7", EncodeStoredValue(std::to_string(stats.BestCategory)));
-    ShowMessage(g, GetText(g, "saved"), 3000, 0);
+        values.emplace_back(kStatisticKeys[i],
+                            EncodeStoredValue(WholeNumberText(*StatisticField(stats, i))));
+    values.emplace_back("S7", EncodeStoredValue(std::to_string(stats.BestCategory)));
+    // A store that cannot be written must not be reported as a saved game.
+    const bool saved = g.ports.settings.WriteAll(SettingsAppName(g), kSettingsSection, values);
+    ShowMessage(g, GetText(g, saved ? "saved" : "savef"), 3000, 0);
     PlayClick(g);
 }
 

@@ -58,6 +58,7 @@ void LoadMain(Game& g) {
     const std::string autostart = ReadSetting(g, "avvio", "S");
     g.AutostartDisabled = autostart != "S";
     m[m.avvioautom].checked = autostart == "S";
+    m[m.mnuAdvisor].checked = ReadSetting(g, "Advisor", "N") == "S";
     Salvalingua(g);
     SetMainCaption(g);
     s.CardBack = 1;

@@ -8,6 +8,7 @@
 #include "language/language.h"
 #include "online/upgrade.h"
 #include "online/web_launcher.h"
+#include "presentation/advisor.h"
 #include "presentation/animations.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
@@ -145,6 +146,8 @@ void OnMenu(Game& g, ControlId item) {
         m[item].checked = !m[item].checked;
     } else if (item == m.avvioautom) {
         ToggleAutostart(g);
+    } else if (item == m.mnuAdvisor) {
+        ToggleAdvisor(g);
     } else if (const int language = IndexIn(m.mnuLanguage, item); language >= 0) {
         ChooseLanguage(g, language);
     } else if (item == m.mnurestart) {
