@@ -71,7 +71,11 @@ void NewGame(Game& g) {
     UpdateBetDisplay(g, 0, 0);
     ShowPaytableValues(g);
     SetVisible(g, {m.ImgButLoad, m.ImgButNew}, false);
-    SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
+    // A restart or load in the middle of a paid hand or a double-up game ends it: its buttons
+    // would otherwise collect or double the old win, or play on against the old cards.
+    HideDoubleUpButtons(g);
+    DimButton(g, m.ImgButRaddNo);
+    DimButton(g, m.ImgButRaddSi);
     EnterPhase(g, "Puntata");
     CoverCards(g, s.PlayerHand, Row::Player, true, false);
     CoverCards(g, s.PlayerHand, Row::Computer, true, false);
