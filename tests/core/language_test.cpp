@@ -1,0 +1,124 @@
+// Language packs: the line rules, the lookup, the praise list and the menu of packs.
+#include "language/language.h"
+#include "language/language_pack.h"
+#include "table_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro {
+namespace {
+
+TEST(LanguageLines, KeyTrimmedAndUpperCasedTextKeepsLeadingBlanks) {
+    const auto entries = ParseLanguagePack("   youls ;  You lose!   \r\n");
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].key, "YOULS");
+    EXPECT_EQ(entries[0].text, "  You lose!");
+}
+
+TEST(LanguageLines, CommentsBlankLinesAndLinesWithoutSemicolonAreSkipped) {
+    const auto entries = ParseLanguagePack("Jacks Jacks or Better\r\n"
+                                           "  ' Flush;comment with a semicolon\r\n"
+                                           "\r\n"
+                                           "   \r\n"
+                                           "\x01\x02 garbage \xff\r\n"
+                                           "Royal;Straight Flush\r\n"
+                                           "Last;no line end");
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].key, "ROYAL");
+    EXPECT_EQ(entries[1].text, "no line end");
+}
+
+TEST(LanguageLines, FurtherSemicolonsBelongToTheText) {
+    const auto entries = ParseLanguagePack("a;b;c ;d\r\n;no key\r\n");
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].text, "b;c ;d");
+    EXPECT_EQ(entries[1].key, "");
+    EXPECT_EQ(entries[1].text, "no key");
+}
+
+TEST(LanguageTable, LookupIgnoresCaseAndTakesTheFirstDuplicate) {
+    LanguageTable table;
+    ASSERT_TRUE(table.Replace(ParseLanguagePack("Stat0;Statistics\r\nSTAT0;Second\r\n")));
+    EXPECT_EQ(table.GetText("stat0"), "Statistics");
+    EXPECT_EQ(table.GetText("sTaT0"), "Statistics");
+    EXPECT_EQ(table.GetText("missing"), "");
+
+    EXPECT_FALSE(table.Replace(ParseLanguagePack("' only comments\r\nno semicolon\r\n")));
+    EXPECT_EQ(table.GetText("Stat0"), "Statistics");
+}
+
+TEST(LanguageTable, PraiseListEndsAtTheFirstGap) {
+    LanguageTable table;
+    table.Replace(ParseLanguagePack("msg00;One\r\nmsg01;Two\r\nmsg03;Four\r\n"));
+    EXPECT_EQ(table.PraiseTexts(), (std::vector<std::string>{"One", "Two"}));
+
+    std::string many;
+    for (int n = 0; n < 12; ++n)
+        many += "msg" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ";p" +
+                std::to_string(n) + "\r\n";
+    table.Replace(ParseLanguagePack(many));
+    ASSERT_EQ(table.PraiseTexts().size(), 12U);
+    EXPECT_EQ(table.PraiseTexts()[11], "p11");
+}
+
+TEST(LanguageMenu, AtMostTwentyPacksInNameOrder) {
+    test::Table t;
+    for (int i = 0; i < 25; ++i)
+        t.AddPack("Pack" + std::string(i < 10 ? "0" : "") + std::to_string(i), "Jacks;J\r\n");
+    t.files.files[test::kGameFolder + "/Language/notes.txt"] = "x;y\r\n";
+    t.Start();
+    EXPECT_EQ(t.C("mnuLanguage(0)").caption, "English");
+    EXPECT_EQ(t.C("mnuLanguage(1)").caption, "Pack00");
+    EXPECT_EQ(t.C("mnuLanguage(19)").caption, "Pack18");
+    EXPECT_TRUE(t.C("mnuLanguage(19)").visible);
+}
+
+TEST(LanguageMenu, FolderAndFileNamesMatchWithoutCase) {
+    test::Table t;
+    t.files.files.clear();
+    t.files.files[test::kGameFolder + "/language/Deutsch.RES"] = "Jacks;Buben\r\n";
+    t.Start();
+    EXPECT_EQ(t.C("mnuLanguage(0)").caption, "Deutsch");
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Buben");
+    EXPECT_EQ(t.C("LblPunteggio(11)").caption, "Buben");
+}
+
+TEST(LanguageMenu, NoPacksLeavesOneEmptyEntryAndEmptyTexts) {
+    test::Table t;
+    t.files.files.clear();
+    t.Start();
+    EXPECT_TRUE(t.C("mnuLanguage(0)").visible);
+    EXPECT_EQ(t.C("mnuLanguage(0)").caption, "");
+    EXPECT_FALSE(t.C("mnuLanguage(1)").visible);
+    EXPECT_EQ(t.C("LblPunteggio(8)").caption, "");
+    EXPECT_TRUE(t.Press("ImgButNew"));
+    EXPECT_TRUE(t.Press("ImgButGioca"));
+}
+
+TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
+    test::Table t;
+    t.AddPack("Italiano", "Jacks;Coppia Vestita\r\nHeart;Batticuore\r\n");
+    t.Start();
+    ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
+    EXPECT_EQ(*t.settings.Find("lingua"), "1");
+    EXPECT_TRUE(t.C("mnuLanguage(1)").checked);
+    EXPECT_FALSE(t.C("mnuLanguage(0)").checked);
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Coppia Vestita");
+    EXPECT_EQ(t.C("mnuHeartbeat").caption, "Batticuore");
+    // A pack without praise texts keeps the previous ones.
+    EXPECT_EQ(t.g().PraiseMessages, (std::vector<std::string>{"Well done", "Great"}));
+}
+
+TEST(LanguageMenu, GarbagePackKeepsThePreviousTexts) {
+    test::Table t;
+    t.AddPack("Zulu", std::string("\x00\x01\xfe\xff binary \r\n no semicolon here", 32));
+    t.Start();
+    ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
+    t.files.files.erase(test::kGameFolder + "/Language/English.res");
+    ASSERT_TRUE(t.Menu("mnuLanguage(0)"));
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
+}
+
+} // namespace
+} // namespace quintaro

@@ -1,0 +1,53 @@
+#include "memory_ports.h"
+
+#include <set>
+
+namespace quintaro::test {
+namespace {
+const std::string kGameKeyPrefix = "quintaro/Impostazioni/";
+} // namespace
+
+std::string MemorySettings::Read(const std::string &app, const std::string &section,
+                                 const std::string &key, const std::string &fallback) {
+    const auto it = values.find(app + "/" + section + "/" + key);
+    return it == values.end() ? fallback : it->second;
+}
+
+bool MemorySettings::Write(const std::string &app, const std::string &section,
+                           const std::string &key, const std::string &value) {
+    values[app + "/" + section + "/" + key] = value;
+    return true;
+}
+
+const std::string *MemorySettings::Find(const std::string &key) const {
+    const auto it = values.find(kGameKeyPrefix + key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+void MemorySettings::Set(const std::string &key, const std::string &value) {
+    values[kGameKeyPrefix + key] = value;
+}
+
+bool MemoryFiles::IsDirectory(const std::string &path) {
+    const std::string prefix = path + "/";
+    const auto it = files.lower_bound(prefix);
+    return it != files.end() && it->first.starts_with(prefix);
+}
+
+std::vector<std::string> MemoryFiles::List(const std::string &folder) {
+    const std::string prefix = folder + "/";
+    std::set<std::string> names;
+    for (const auto &[path, content] : files)
+        if (path.starts_with(prefix))
+            names.insert(path.substr(prefix.size(), path.find('/', prefix.size()) - prefix.size()));
+    return {names.begin(), names.end()};
+}
+
+std::optional<std::string> MemoryFiles::ReadAll(const std::string &path) {
+    const auto it = files.find(path);
+    if (it == files.end())
+        return std::nullopt;
+    return it->second;
+}
+
+} // namespace quintaro::test
