@@ -1,0 +1,59 @@
+// quintaro: the game's table on the desktop.
+#include "curl_internet.h"
+#include "local_file_system.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_desktop.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_screen.h"
+#include "platform/qt_sound_output.h"
+#include "posix_processes.h"
+#include "program_description.h"
+#include "qt_settings_store.h"
+#include "ui/game.h"
+#include "ui/startup.h"
+#include "window/model_font.h"
+#include "window/table_shell.h"
+
+#include <QApplication>
+#include <chrono>
+
+using namespace quintaro;
+using namespace quintaro::shell;
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    // The table hides into the tray and the game ends only through its own ways out.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutions();
+
+    // Qt has taken its own options out of argv; what is left is the game's command line.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const InstanceLock instanceLock;
+    ProgramInfo info = DescribeProgram(arguments);
+    info.otherInstanceRunning = instanceLock.OtherInstanceRunning();
+
+    TableShell shell;
+    QtClock clock(shell);
+    QtSoundOutput sound(info.folder);
+    QtSettingsStore settings;
+    QtMessageBoxes boxes(shell);
+    LocalFileSystem files;
+    QtDesktop desktop(shell, info.exeName);
+    QtScreen screen(shell);
+    CurlInternet internet;
+    PosixProcesses processes;
+    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};
+    const auto seed =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    Game game(ports, info, seed);
+
+    shell.Attach(game);
+    LoadMain(game);
+    shell.Sync();
+    if (game.exited || shell.Quitting())
+        return 0;
+    return QApplication::exec();
+}

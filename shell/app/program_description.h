@@ -1,0 +1,27 @@
+#pragma once
+// What the program knows about itself: its folder and name, its version, its command line,
+// and whether another copy of it already runs for this user.
+#include "ui/program_info.h"
+
+#include <QLockFile>
+#include <QStringList>
+#include <memory>
+
+namespace quintaro::shell {
+
+// arguments: the program's arguments after Qt has taken its own; they form the command line,
+// joined by blanks.
+ProgramInfo DescribeProgram(const QStringList &arguments);
+
+// Held by the first running copy of the game for its whole run.
+class InstanceLock {
+  public:
+    InstanceLock();
+    bool OtherInstanceRunning() const { return !held_; }
+
+  private:
+    std::unique_ptr<QLockFile> lock_;
+    bool held_ = false;
+};
+
+} // namespace quintaro::shell

@@ -1,0 +1,82 @@
+#include "platform/qt_desktop.h"
+
+#include "artwork/artwork.h"
+#include "ui/table_handlers.h"
+#include "window/table_shell.h"
+
+#include <QDesktopServices>
+#include <QPixmap>
+#include <QUrl>
+
+namespace quintaro::shell {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(artwork::renderProgramIcon(side, 1.0)));
+    return icon;
+}
+
+QtDesktop::QtDesktop(TableShell &shell, std::string entryName)
+    : shell_(shell), autostart_(std::move(entryName)) {}
+
+QtDesktop::~QtDesktop() = default;
+
+bool QtDesktop::AddTrayIcon(const std::string &toolTip) {
+    // Without a tray the icon would be the player's only way back to a hidden table.
+    if (tray_ || !QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
+    tray_->setToolTip(QString::fromStdString(toolTip));
+    QObject::connect(tray_.get(), &QSystemTrayIcon::activated,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         switch (reason) {
+                         case QSystemTrayIcon::Trigger:
+                             shell_.Tray(TrayEvent::LeftPress);
+                             break;
+                         case QSystemTrayIcon::DoubleClick:
+                             shell_.Tray(TrayEvent::LeftDoubleClick);
+                             break;
+                         case QSystemTrayIcon::Context:
+                             shell_.Tray(TrayEvent::RightPress);
+                             break;
+                         default:
+                             break;
+                         }
+                     });
+    tray_->show();
+    return true;
+}
+
+void QtDesktop::RemoveTrayIcon() {
+    if (tray_)
+        tray_->hide();
+    tray_.reset();
+}
+
+bool QtDesktop::TrayAvailable() {
+    return tray_ && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtDesktop::PopupMenu() {
+    shell_.PopupMenu();
+}
+
+bool QtDesktop::OpenUrl(const std::string &url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+bool QtDesktop::WriteAutostart(const std::string &program, const std::string &arguments) {
+    return autostart_.Write(program, arguments, "Quintaro");
+}
+
+bool QtDesktop::RemoveAutostart() {
+    return autostart_.Remove();
+}
+
+void QtDesktop::Quit() {
+    RemoveTrayIcon();
+    shell_.Quit();
+}
+
+} // namespace quintaro::shell

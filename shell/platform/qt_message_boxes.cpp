@@ -1,0 +1,59 @@
+#include "platform/qt_message_boxes.h"
+
+#include "window/model_font.h"
+#include "window/table_shell.h"
+
+#include <QMessageBox>
+
+namespace quintaro::shell {
+namespace {
+
+QMessageBox::Icon ToQtIcon(BoxIcon icon) {
+    switch (icon) {
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Exclamation:
+        return QMessageBox::Warning;
+    case BoxIcon::Critical:
+        return QMessageBox::Critical;
+    case BoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
+    switch (buttons) {
+    case BoxButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case BoxButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case BoxButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+BoxAnswer QtMessageBoxes::Show(const std::string &text, const std::string &caption,
+                               BoxButtons buttons, BoxIcon icon) {
+    shell_.Sync();
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), ToDisplayText(text),
+                    ToQtButtons(buttons), shell_.DialogOwner());
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return BoxAnswer::Cancel;
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
+    default:
+        break;
+    }
+    return BoxAnswer::Ok;
+}
+
+} // namespace quintaro::shell

@@ -1,0 +1,45 @@
+#pragma once
+// One control of a window, drawn as the model describes it: a picture, a transparent label,
+// a picture box holding other controls, or a push button.
+#include "model/control.h"
+#include "model/form.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace quintaro::shell {
+
+class FormView;
+
+class ControlWidget : public QWidget {
+  public:
+    ControlWidget(FormView &view, ControlId id, QWidget *parent);
+
+    ControlId Id() const { return id_; }
+    // What the widget shows now: the model's control as of the last Apply.
+    const Control &Shown() const { return shown_; }
+    // Takes over the model's control; returns the part of the window (in window coordinates)
+    // that has to be painted again, empty when nothing visible changed.
+    QRegion Apply(const Control &control);
+    // The widget's place in its window's coordinates.
+    QRect RectInWindow() const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    void ApplyGeometry();
+    void PaintPicture(class QPainter &painter);
+    void PaintLabel(QPainter &painter);
+    void PaintButton(QPainter &painter);
+
+    FormView &view_;
+    ControlId id_;
+    Control shown_;
+    bool applied_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace quintaro::shell

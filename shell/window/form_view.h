@@ -1,0 +1,60 @@
+#pragma once
+// A window of the game drawn from its Form: one widget per control, kept in step with the
+// model by Sync, which changes only what differs from what is shown.
+#include "model/form.h"
+
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quintaro::shell {
+
+class ControlWidget;
+
+// What a window passes on to the program around it.
+struct FormViewEvents {
+    std::function<void(Form &, ControlId, MouseEvent)> mouse;
+    std::function<void(Form &)> closeBox;
+    std::function<void(bool minimized)> minimizedChanged;
+};
+
+class FormView : public QWidget {
+  public:
+    // background: the picture number drawn under the controls from the top left corner,
+    // 0 for none; clientSize: the window's inner size in logical pixels.
+    FormView(Form &form, FormViewEvents events, int background, QSize clientSize,
+             QWidget *owner = nullptr);
+
+    Form *ModelForm() const { return form_; }
+    // The model closed this window: from now on it is no longer read.
+    void Detach() { form_ = nullptr; }
+
+    // Brings the widgets in step with the model and returns what has to be painted again.
+    QRegion Sync();
+    // Brings one control in step and returns what has to be painted again.
+    QRegion SyncControl(ControlId id);
+    // The widget of a control (none for menu items).
+    ControlWidget *WidgetOf(ControlId id) const;
+    std::optional<ControlId> IdOf(const Control &control) const;
+
+    void Mouse(ControlId id, MouseEvent event);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+  private:
+    void CreateMissingWidgets();
+    void Restack();
+
+    Form *form_;
+    FormViewEvents events_;
+    int background_;
+    std::vector<ControlWidget *> widgets_; // by control id; null for menu items
+    std::vector<int> stackedZ_;
+};
+
+} // namespace quintaro::shell

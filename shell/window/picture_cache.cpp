@@ -1,0 +1,90 @@
+#include "window/picture_cache.h"
+
+#include "artwork/artwork.h"
+#include "presentation/pictures.h"
+
+#include <optional>
+
+namespace quintaro::shell {
+namespace {
+
+// The pictures that no rule swaps carry numbers of their own; the artwork names them.
+std::optional<artwork::NamedPicture> NamedFor(int number) {
+    using artwork::NamedPicture;
+    switch (number) {
+    case picture::kExitButton:
+        return NamedPicture::ExitButton;
+    case picture::kSetButton:
+        return NamedPicture::SetButton;
+    case picture::kHelpButton:
+        return NamedPicture::HelpButton;
+    case picture::kLogo:
+        return NamedPicture::MakerLogo;
+    case picture::kSoundOn:
+        return NamedPicture::SpeakerOn;
+    case picture::kSoundOff:
+        return NamedPicture::SpeakerOff;
+    case picture::kSpeechBubble:
+        return NamedPicture::SpeechBubble;
+    case picture::kTableBackground:
+        return NamedPicture::TableBackground;
+    case picture::kAboutBackground:
+        return NamedPicture::AboutBackground;
+    default:
+        break;
+    }
+    if (number >= picture::kChipBase && number < picture::kChipBase + 7)
+        return artwork::chipPicture(number - picture::kChipBase);
+    return std::nullopt;
+}
+
+QImage Render(int number, qreal dpr) {
+    if (const auto named = NamedFor(number))
+        return artwork::renderNamed(*named, dpr);
+    return artwork::renderPicture(number, dpr);
+}
+
+int Milli(qreal dpr) {
+    return static_cast<int>(dpr * 1000 + 0.5);
+}
+
+} // namespace
+
+QSize PictureCache::SizeOf(int number) {
+    if (const auto named = NamedFor(number))
+        return artwork::namedSize(*named);
+    return artwork::pictureSize(number);
+}
+
+const QImage &PictureCache::Picture(int number, qreal dpr) {
+    const Key key{number, Milli(dpr), 0, 0};
+    auto it = images_.find(key);
+    if (it == images_.end())
+        it = images_.emplace(key, Render(number, dpr)).first;
+    return it->second;
+}
+
+const QImage &PictureCache::Stretched(int number, QSize logicalSize, qreal dpr) {
+    const Key key{number, Milli(dpr), logicalSize.width(), logicalSize.height()};
+    auto it = images_.find(key);
+    if (it != images_.end())
+        return it->second;
+    const QSize own = SizeOf(number);
+    QImage image;
+    if (own.isValid() && own.width() > 0 && logicalSize.width() > 0) {
+        // Drawn at the density that gives the control's width in device pixels, then
+        // fitted exactly, so the last small difference of height is all that is scaled.
+        const qreal density = dpr * logicalSize.width() / own.width();
+        image = Render(number, density)
+                    .scaled(logicalSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(dpr);
+    }
+    return images_.emplace(key, std::move(image)).first->second;
+}
+
+PictureCache &PictureCache::Shared() {
+    static PictureCache cache;
+    return cache;
+}
+
+} // namespace quintaro::shell

@@ -1,0 +1,55 @@
+#include "window/popup_menu.h"
+
+#include "window/model_font.h"
+
+#include <QMenu>
+#include <algorithm>
+
+namespace quintaro::shell {
+namespace {
+
+bool HoldsItems(const Form &form, const std::string &name) {
+    const auto &controls = form.Controls();
+    return std::any_of(controls.begin(), controls.end(), [&](const Control &c) {
+        return c.kind == ControlKind::MenuItem && c.parent == name;
+    });
+}
+
+} // namespace
+
+void FillMenu(QMenu &menu, const Form &form, const std::string &parent) {
+    const auto &controls = form.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control &c = controls[i];
+        if (c.kind != ControlKind::MenuItem || c.parent != parent || !c.visible)
+            continue;
+        if (c.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        const QString caption = ToDisplayText(c.caption);
+        if (HoldsItems(form, c.name)) {
+            QMenu *submenu = menu.addMenu(caption);
+            submenu->setEnabled(c.enabled);
+            FillMenu(*submenu, form, c.name);
+            continue;
+        }
+        QAction *action = menu.addAction(caption);
+        // Only a ticked item shows a mark, as in a classic menu; an unticked one is plain.
+        action->setCheckable(c.checked);
+        action->setChecked(c.checked);
+        action->setEnabled(c.enabled);
+        action->setData(static_cast<int>(i));
+    }
+}
+
+std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner) {
+    QMenu menu(owner);
+    FillMenu(menu, form);
+    const QAction *chosen = menu.exec(position);
+    if (!chosen || !chosen->data().isValid())
+        return std::nullopt;
+    return static_cast<ControlId>(chosen->data().toInt());
+}
+
+} // namespace quintaro::shell

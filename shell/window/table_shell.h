@@ -1,0 +1,77 @@
+#pragma once
+// The game on the screen: the table window and the game's other windows drawn from the
+// model, the player's input and the timers fed to the model, and the model shown again after
+// every event, tick and wait.
+#include "model/form.h"
+#include "ui/table_handlers.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quintaro {
+class Game;
+}
+
+namespace quintaro::shell {
+
+class FormView;
+
+class TableShell {
+  public:
+    TableShell();
+    ~TableShell();
+    TableShell(const TableShell &) = delete;
+    TableShell &operator=(const TableShell &) = delete;
+
+    // Builds the table window from the game's model; before the game starts up.
+    void Attach(Game &game);
+    bool Attached() const { return game_ != nullptr; }
+
+    // Brings every window in step with the model; the event loop paints the changes.
+    void Sync();
+    // The same, but the changes are painted before it returns: for the pauses in which no
+    // event is handled.
+    void SyncAndPaint();
+    // Brings one control in step and paints it at once.
+    void RepaintControl(const Control &control);
+
+    // The player's input, as the windows and the tray icon deliver it.
+    void Mouse(Form &form, ControlId id, MouseEvent event);
+    void CloseBox(Form &form);
+    void TableMinimizedChanged(bool minimized);
+    void Tray(TrayEvent event);
+    // Opens the table's pop-up menu at the mouse pointer and carries out the choice.
+    void PopupMenu();
+
+    // Ends the program: every window goes, the event loops return.
+    void Quit();
+    bool Quitting() const { return quitting_; }
+
+    // The table window, and another open window by its name.
+    FormView *Table() const { return table_.get(); }
+    FormView *Window(const std::string &name) const;
+    // The window that a message box or the menu should belong to.
+    QWidget *DialogOwner() const;
+
+  private:
+    void AfterEvent();
+    void SyncWindowSet();
+    void SyncTableState();
+    void ScheduleTimer();
+    void RunTimers();
+    FormView *ViewHolding(const Control &control) const;
+    std::unique_ptr<FormView> MakeView(Form &form, QWidget *owner);
+
+    Game *game_ = nullptr;
+    std::unique_ptr<FormView> table_;
+    std::vector<QPointer<FormView>> windows_;
+    QTimer timer_;
+    bool shownOnce_ = false;
+    bool changingState_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace quintaro::shell

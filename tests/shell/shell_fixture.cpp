@@ -1,0 +1,81 @@
+#include "shell_fixture.h"
+
+#include "ui/startup.h"
+#include "window/model_font.h"
+#include "window/picture_cache.h"
+
+#include <QTest>
+
+namespace quintaro::shell {
+
+ShellTest::ShellTest() : settings(configFolder.path().toStdString()) {}
+
+void ShellTest::SetUp() {
+    InstallFontSubstitutions();
+    ProgramInfo info;
+    info.folder = QUINTARO_GAME_DIR;
+    info.exeName = "quintaro";
+    info.exePath = info.folder + "/quintaro";
+    info.siteHost = "https://www.quintaro-games.example";
+    Ports ports{clock, sound, settings, boxes, files, desktop, screen};
+    game = std::make_unique<Game>(ports, info, 20240601);
+    shell.Attach(*game);
+    LoadMain(*game);
+    shell.Sync();
+}
+
+ControlWidget *ShellTest::TableWidget(const std::string &key) {
+    const auto id = game->main.Find(key);
+    EXPECT_TRUE(id) << key;
+    return id ? shell.Table()->WidgetOf(*id) : nullptr;
+}
+
+ControlWidget *ShellTest::WindowWidget(const std::string &window, const std::string &key) {
+    FormView *view = shell.Window(window);
+    EXPECT_TRUE(view) << window;
+    if (!view)
+        return nullptr;
+    const auto id = view->ModelForm()->Find(key);
+    EXPECT_TRUE(id) << key;
+    return id ? view->WidgetOf(*id) : nullptr;
+}
+
+const Control &ShellTest::Model(const std::string &key) {
+    return game->main[*game->main.Find(key)];
+}
+
+void ShellTest::Click(QWidget *widget) {
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void ShellTest::StartNewGame() {
+    Click(WindowWidget("Info", "Command1"));
+    Click(TableWidget("ImgButNew"));
+}
+
+bool ShellTest::ShowsPicture(ControlWidget *widget, int number) {
+    if (!widget || !widget->isVisible())
+        return false;
+    const qreal dpr = widget->devicePixelRatioF();
+    const QImage expected =
+        (widget->Shown().stretch ? PictureCache::Shared().Stretched(number, widget->size(), dpr)
+                                 : PictureCache::Shared().Picture(number, dpr))
+            .convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (expected.isNull())
+        return false;
+    int compared = 0;
+    for (int y = 0; y < std::min(shown.height(), expected.height()); ++y)
+        for (int x = 0; x < std::min(shown.width(), expected.width()); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            if (qAlpha(want) < 255)
+                continue;
+            ++compared;
+            if (shown.pixel(x, y) != want)
+                return false;
+        }
+    return compared > 0;
+}
+
+} // namespace quintaro::shell

@@ -1,0 +1,49 @@
+#pragma once
+// The game's table built with the program's own Qt ports, settings in a folder of the test.
+#include "local_file_system.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_desktop.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_screen.h"
+#include "platform/qt_sound_output.h"
+#include "qt_settings_store.h"
+#include "ui/game.h"
+#include "window/control_widget.h"
+#include "window/form_view.h"
+#include "window/table_shell.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quintaro::shell {
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest();
+    void SetUp() override;
+
+    // The widget of a table control by its name, "ImgButCarta(2)".
+    ControlWidget *TableWidget(const std::string &key);
+    ControlWidget *WindowWidget(const std::string &window, const std::string &key);
+    const Control &Model(const std::string &key);
+    // A left click in the middle of the widget, delivered through its window.
+    static void Click(QWidget *widget);
+    // Start-up's About window closed with its OK button, then a new game.
+    void StartNewGame();
+    // Whether the widget shows picture number where the picture is opaque.
+    static bool ShowsPicture(ControlWidget *widget, int number);
+
+    QTemporaryDir configFolder;
+    TableShell shell;
+    QtClock clock{shell};
+    QtSoundOutput sound{QUINTARO_GAME_DIR};
+    QtSettingsStore settings;
+    QtMessageBoxes boxes{shell};
+    LocalFileSystem files;
+    QtDesktop desktop{shell, "quintaro-test"};
+    QtScreen screen{shell};
+    std::unique_ptr<Game> game;
+};
+
+} // namespace quintaro::shell

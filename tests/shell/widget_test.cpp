@@ -1,0 +1,131 @@
+// The table's widgets against the model: real clicks on real widgets, then what the model
+// holds is what the widgets show.
+#include "presentation/pictures.h"
+#include "shell_fixture.h"
+#include "ui/events.h"
+
+#include <QTest>
+#include <string>
+
+namespace quintaro::shell {
+namespace {
+
+std::string Indexed(const std::string &name, int i) {
+    return name + "(" + std::to_string(i) + ")";
+}
+
+TEST_F(ShellTest, AboutWindowHoldsTheTableUntilItsOkButton) {
+    FormView *about = shell.Window("Info");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isModal());
+    EXPECT_TRUE(shell.Table()->isVisible());
+
+    Click(TableWidget("ImgButNew"));
+    EXPECT_EQ(game->state.Phase, "Presentazione");
+
+    Click(WindowWidget("Info", "Command1"));
+    EXPECT_EQ(shell.Window("Info"), nullptr);
+    EXPECT_EQ(game->FindWindow("Info"), nullptr);
+
+    Click(TableWidget("ImgButNew"));
+    EXPECT_EQ(game->state.Phase, "Puntata");
+}
+
+TEST_F(ShellTest, DigitsShowCreditAndBet) {
+    StartNewGame();
+    ASSERT_EQ(game->state.Credit, 49);
+    const std::string credit = "0000000049", bet = "000000001";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgNumeriCred", i)),
+                                 picture::kDigitBase + (credit[i] - '0')))
+            << "credit cell " << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgNumeriPunt", i)),
+                                 picture::kDigitBase + (bet[i] - '0')))
+            << "bet cell " << i;
+    // The cells lie inside their display box, whose place is the box's.
+    ControlWidget *box = TableWidget("PicNumeriCred");
+    EXPECT_EQ(TableWidget("ImgNumeriCred(0)")->parentWidget(), box);
+    EXPECT_EQ(box->pos(), QPoint(12, 441));
+}
+
+TEST_F(ShellTest, TopChipOfTheCreditPileTakesTheClickAndGoesToTheBet) {
+    StartNewGame();
+    // 49 chips of credit: nine ones, the ninth lying on top of the others.
+    ControlWidget *top = TableWidget("ImgButfiche1(8)");
+    ASSERT_TRUE(top->isVisible());
+    EXPECT_EQ(QApplication::widgetAt(top->mapToGlobal(top->rect().center())), top);
+    Click(top);
+    EXPECT_EQ(game->state.Bet, 2);
+    EXPECT_EQ(game->state.Credit, 48);
+    EXPECT_TRUE(ShowsPicture(TableWidget("ImgNumeriPunt(8)"), picture::kDigitBase + 2));
+    EXPECT_FALSE(TableWidget("ImgButfiche1(8)")->isVisible());
+}
+
+TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
+    StartNewGame();
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgButCarta", i)), 501)) << i;
+
+    Click(TableWidget("ImgButGioca"));
+    ASSERT_EQ(game->state.Phase, "Giocata");
+    for (int i = 1; i <= 5; ++i) {
+        const int card = game->state.PlayerHand[static_cast<std::size_t>(i)].Card;
+        ASSERT_GE(card, 101);
+        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgButCarta", i)), card)) << i;
+    }
+
+    // A press on the card or on its bar toggles the same hold, and the bar shows it.
+    for (const char *target : {"ImgButCarta(2)", "ImgButHold(2)"}) {
+        const bool heldBefore = Model("ImgButHold(2)").tag == "H";
+        Click(TableWidget(target));
+        const bool held = Model("ImgButHold(2)").tag == "H";
+        EXPECT_NE(held, heldBefore) << target;
+        EXPECT_TRUE(ShowsPicture(TableWidget("ImgButHold(2)"),
+                                 held ? picture::kHoldLit : picture::kHoldDark))
+            << target;
+    }
+}
+
+TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
+    StartNewGame();
+    ControlWidget *play = TableWidget("ImgButGioca");
+    QTest::mousePress(play, Qt::LeftButton, {}, play->rect().center());
+    QTest::mouseRelease(play, Qt::LeftButton, {}, play->rect().bottomRight() + QPoint(30, 30));
+    EXPECT_EQ(game->state.Phase, "Puntata");
+
+    Click(play);
+    EXPECT_EQ(game->state.Phase, "Giocata");
+}
+
+TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
+    Click(WindowWidget("Info", "Command1"));
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
+    shell.Sync();
+    FormView *statistics = shell.Window("FrmStatistic");
+    ASSERT_TRUE(statistics);
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_TRUE(statistics->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(statistics->size(), QSize(440, 113));
+    EXPECT_EQ(WindowWidget("FrmStatistic", "LblP(0)")->Shown().caption, "0");
+
+    statistics->close();
+    EXPECT_EQ(game->FindWindow("FrmStatistic"), nullptr);
+    EXPECT_EQ(shell.Window("FrmStatistic"), nullptr);
+}
+
+TEST_F(ShellTest, MinimisingWithoutATrayKeepsTheTableInTheTaskBar) {
+    Click(WindowWidget("Info", "Command1"));
+    ASSERT_FALSE(desktop.TrayAvailable()); // the offscreen desktop has no tray
+    shell.Table()->showMinimized();
+    EXPECT_TRUE(game->window.minimized);
+    EXPECT_TRUE(game->window.visible);
+
+    shell.Table()->showNormal();
+    EXPECT_FALSE(game->window.minimized);
+    EXPECT_TRUE(shell.Table()->isVisible());
+}
+
+} // namespace
+} // namespace quintaro::shell
