@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "presentation/pictures.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quintaro::shell {
@@ -72,9 +73,10 @@ const QImage &PictureCache::Stretched(int number, QSize logicalSize, qreal dpr) 
     const QSize own = SizeOf(number);
     QImage image;
     if (own.isValid() && own.width() > 0 && logicalSize.width() > 0) {
-        // Drawn at the density that gives the control's width in device pixels, then
-        // fitted exactly, so the last small difference of height is all that is scaled.
-        const qreal density = dpr * logicalSize.width() / own.width();
+        // Drawn at the density that gives at least the control's size in device pixels
+        // (never below the screen's own: the artwork draws for ratios of 1 and more), then
+        // fitted exactly, so a picture is only ever scaled down.
+        const qreal density = dpr * std::max<qreal>(1.0, qreal(logicalSize.width()) / own.width());
         image = Render(number, density)
                     .scaled(logicalSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(dpr);
