@@ -1,0 +1,126 @@
+// Bad input gets an answer and loses nothing: damaged language packs, a missing pack,
+// settings that are not numbers or out of range, a saved game that does not decode, and
+// script lines that are not commands.
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quintaro::test {
+namespace {
+
+using nlohmann::json;
+
+// A hand played from start to the draw: whatever the input was, the game still plays.
+const std::string kPlayAHand = "close Info\npress ImgButNew\npress ImgButGioca\n"
+                               "press ImgButGioca\ndump\n";
+
+// A game folder of the machine holding only the given language packs.
+std::string FolderWithPacks(const CliMachine &machine,
+                            const std::vector<std::pair<std::string, std::string>> &packs) {
+    const std::string folder = machine.Root() + "/game";
+    std::filesystem::create_directories(folder);
+    for (const auto &[name, content] : packs)
+        WriteFile(folder + "/Language/" + name, content);
+    return folder;
+}
+
+// Control bytes, bytes of no code page, lines without ";", a comment, NULs.
+constexpr char kGarbagePack[] = "\x01\x02\xfe\xff\r\n"
+                                "no separator at all\r\n"
+                                "'Jacks;commented out\r\n"
+                                ";\r\n"
+                                "Jacks;Jacks!\r\n"
+                                "\0\0\0;\0\r\n";
+
+TEST(BadInput, GarbageLinesInAPackAreSkipped) {
+    CliMachine machine;
+    const std::string folder = FolderWithPacks(
+        machine, {{"English.res", std::string(kGarbagePack, sizeof kGarbagePack - 1)}});
+    const CliResult run = machine.RunIn(folder, kPlayAHand);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    const json &dump = run.dumps[0];
+    EXPECT_EQ(dump["controls"]["LblPunteggio(1)"]["caption"], "Jacks!");
+    EXPECT_EQ(dump["controls"]["LblPunteggio(2)"]["caption"], "");
+    EXPECT_EQ(dump["controls"]["mnuLanguage(0)"]["caption"], "English");
+    EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 1) << "the hand was played";
+    EXPECT_NE(dump["Phase"], "Giocata");
+}
+
+TEST(BadInput, NoLanguageFolderLeavesEmptyTexts) {
+    CliMachine machine;
+    const CliResult run = machine.RunIn(FolderWithPacks(machine, {}), kPlayAHand);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    const json &controls = run.dumps[0]["controls"];
+    EXPECT_TRUE(controls["mnuLanguage(0)"]["visible"]);
+    EXPECT_EQ(controls["mnuLanguage(0)"]["caption"], "");
+    EXPECT_FALSE(controls["mnuLanguage(1)"]["visible"]);
+    EXPECT_EQ(controls["LblPunteggio(8)"]["caption"], "");
+    EXPECT_TRUE(run.dumps[0]["sounds"][0].contains("default")) << "no wave files either";
+}
+
+TEST(BadInput, PackWithoutAnAcceptedLineKeepsTheTextsInForce) {
+    CliMachine machine;
+    const std::string folder =
+        FolderWithPacks(machine, {{"Aaa.res", "Jacks;Jacks A\r\n"}, {"Bbb.res", "x"}});
+    const CliResult run = machine.RunIn(folder, "close Info\nmenu mnuLanguage(1)\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.dumps.at(0)["controls"]["LblPunteggio(1)"]["caption"], "Jacks A");
+    EXPECT_TRUE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["checked"]);
+}
+
+class BadSettings : public testing::TestWithParam<std::string> {};
+
+TEST_P(BadSettings, AreReadAsTheirDefaults) {
+    CliMachine machine;
+    WriteFile(machine.SettingsFile(), "[Impostazioni]\n" + GetParam());
+    const CliResult run = machine.Run("close Info\nmenu mnuLoad\ndump\npress ImgButGioca\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    const json &loaded = run.dumps[0];
+    EXPECT_TRUE(loaded["controls"]["mnuLanguage(0)"]["checked"]);
+    EXPECT_EQ(loaded["controls"]["LblPunteggio(1)"]["caption"], "Jacks or Better");
+    EXPECT_EQ(loaded["Credit"], 49);
+    EXPECT_EQ(loaded["Bet"], 1);
+    EXPECT_EQ(run.dumps[1]["Phase"], "Giocata");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, BadSettings,
+    testing::Values("lingua=25\nP1=\"\\x1\\x2\"\n", "lingua=-1\nP1=zz\nS1=%%%\n",
+                    "lingua=abc\nsuoni=maybe\navvio=\nP1=\n",
+                    "lingua=99999999999999999999999\nP1=123456789012345678901234567890\n",
+                    "this is [not an ini file\n\x01\x02\n=\n"));
+
+struct BadLine {
+    const char *line;
+    const char *reason;
+};
+
+class MalformedScript : public testing::TestWithParam<BadLine> {};
+
+TEST_P(MalformedScript, StopsWithStatusTwoAndTheLineNumber) {
+    CliMachine machine;
+    const CliResult run = machine.Run(std::string("close Info\n# a comment\n\ndump\n") +
+                                      GetParam().line + "\ndump\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.dumps.size(), 1U) << "nothing runs after the bad line";
+    EXPECT_NE(run.errors.find("line 5"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(GetParam().reason), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, MalformedScript,
+    testing::Values(BadLine{"frobnicate", "unknown command"}, BadLine{"press", "one argument"},
+                    BadLine{"press NoSuchControl", "no control"},
+                    BadLine{"menu ImgButGioca", "no menu item"}, BadLine{"wait -5", "wait"},
+                    BadLine{"wait soon", "wait"}, BadLine{"uniforms 0.5 1.5", "[0, 1)"},
+                    BadLine{"uniforms", "at least one"}, BadLine{"answer maybe", "answer"},
+                    BadLine{"tray middle", "tray"}, BadLine{"close Main", "close"},
+                    BadLine{"dump now", "no argument"}));
+
+} // namespace
+} // namespace quintaro::test

@@ -1,0 +1,106 @@
+#include "cli_run.h"
+
+#include "card_uniforms.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace quintaro::test {
+namespace {
+
+std::string ReadWhole(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs program with arguments; its standard output and error go into the two files.
+int RunProgram(const std::vector<std::string> &arguments, const std::string &configHome,
+               const std::string &outFile, const std::string &errFile) {
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        std::vector<char *> argv;
+        for (const auto &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+CliMachine::CliMachine() {
+    std::string pattern = (fs::temp_directory_path() / "quintaro-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder");
+    root_ = pattern;
+    fs::create_directories(root_ + "/config");
+}
+
+CliMachine::~CliMachine() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+std::string CliMachine::GameFolder() {
+    return QUINTARO_GAME_DIR;
+}
+
+std::string CliMachine::SettingsFile() const {
+    return root_ + "/config/quintaro/quintaro.ini";
+}
+
+CliResult CliMachine::RunIn(const std::string &gameFolder, const std::string &script,
+                            uint64_t seed) const {
+    const std::string scriptFile = root_ + "/script.txt";
+    WriteFile(scriptFile, script);
+    CliResult result;
+    result.exitStatus = RunProgram(
+        {QUINTARO_CLI, "--folder", gameFolder, "--seed", std::to_string(seed), scriptFile},
+        root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
+    std::istringstream lines(ReadWhole(root_ + "/out.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            result.dumps.push_back(nlohmann::json::parse(line));
+    result.errors = ReadWhole(root_ + "/err.txt");
+    return result;
+}
+
+std::string UniformsLine(std::initializer_list<int> cards, int minRank) {
+    std::ostringstream line;
+    line.precision(17);
+    line << "uniforms";
+    for (const double value : UniformsFor(cards, minRank))
+        line << ' ' << value;
+    return line.str() + "\n";
+}
+
+void WriteFile(const std::string &path, const std::string &content) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+} // namespace quintaro::test

@@ -1,0 +1,46 @@
+#pragma once
+// Runs quintaro-cli on a script in a settings folder of its own and reads its JSON dumps.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quintaro::test {
+
+struct CliResult {
+    int exitStatus = -1;
+    std::vector<nlohmann::json> dumps; // one per "dump" line of the script
+    std::string errors;                // standard error
+};
+
+// One player's machine: a fresh XDG_CONFIG_HOME that lives as long as the object, so that
+// several runs share the settings store as restarts of the program would.
+class CliMachine {
+  public:
+    CliMachine();
+    ~CliMachine();
+    CliMachine(const CliMachine &) = delete;
+    CliMachine &operator=(const CliMachine &) = delete;
+
+    CliResult Run(const std::string &script, uint64_t seed = 1) const {
+        return RunIn(GameFolder(), script, seed);
+    }
+    CliResult RunIn(const std::string &gameFolder, const std::string &script,
+                    uint64_t seed = 1) const;
+    // The settings file that the runs share.
+    std::string SettingsFile() const;
+    // A scratch folder of this machine, e.g. for a game folder of its own.
+    const std::string &Root() const { return root_; }
+    static std::string GameFolder();
+
+  private:
+    std::string root_;
+};
+
+// The "uniforms" line that makes the deal draw these cards.
+std::string UniformsLine(std::initializer_list<int> cards, int minRank);
+
+void WriteFile(const std::string &path, const std::string &content);
+
+} // namespace quintaro::test

@@ -1,0 +1,210 @@
+// A paid hand risked in each of the three double-up games, won and lost.
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro::test {
+namespace {
+
+using nlohmann::json;
+
+// Only the given games ticked, then a new game whose first hand is three kings paying 3 on a
+// stake of 1: credit 49, the win of 3 at stake.
+std::string PaidHandWith(const std::string &untickedGames) {
+    return "close Info\n" + untickedGames + "press ImgButNew\n" +
+           UniformsLine({113, 213, 313, 410, 411}, 10) + "press ImgButGioca\n" +
+           UniformsLine({102, 305}, 1) + "press ImgButGioca\n";
+}
+
+// Whether file was played since the dump before, after the sound after (when given).
+bool Played(const json &dump, const std::string &file, const std::string &after = "") {
+    bool counting = after.empty();
+    for (const auto &sound : dump["sounds"]) {
+        if (counting && sound["file"] == file)
+            return true;
+        counting = counting || sound["file"] == after;
+    }
+    return false;
+}
+
+TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
+    CliMachine machine;
+    std::string script = PaidHandWith("menu mnuRB\nmenu mnuUD\n");
+    // Queens full of tens against three jacks; two raises of 1 by the computer, then praise.
+    script += UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
+              "uniforms 0 0 0.5\n"
+              "press ImgButRaddSi\n"
+              "dump\n"
+              "press ImgButRaise3\n"
+              "dump\n";
+    for (int press = 2; press <= 8; ++press)
+        script += "press ImgButRaise3\n";
+    script += "dump\npress ImgButRaise3\ndump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 4U);
+
+    const json &first = run.dumps[0];
+    EXPECT_EQ(first["DoubleGame"], 3);
+    EXPECT_EQ(first["controls"]["ImgButCarta(1)"]["picture"], 112);
+    EXPECT_EQ(first["controls"]["ImgButCartaCpu(1)"]["picture"], 111);
+    EXPECT_EQ(first["controls"]["ImgButCarta(2)"]["picture"], 501);
+    EXPECT_FALSE(first["ComputerAhead"]);
+    EXPECT_EQ(first["RaiseLimit"], 3);
+    EXPECT_TRUE(first["ChipsEnabled"]);
+    EXPECT_TRUE(first["controls"]["ImgButPass"]["visible"]);
+    EXPECT_EQ(first["controls"]["ImgRaddoppio"]["picture"], 718);
+    EXPECT_EQ(first["controls"]["LblRaise"]["caption"], "Raise (max.3)");
+    EXPECT_TRUE(Played(first, "Drumroll.wav"));
+    EXPECT_FALSE(Played(first, "S20.wav", "Drumroll.wav")); // the first two cards turn silently
+
+    const json &raised = run.dumps[1];
+    EXPECT_TRUE(raised["ComputerAhead"]);
+    EXPECT_EQ(raised["ComputerShown"], 2);
+    EXPECT_EQ(raised["RaiseAmount"], 1);
+    EXPECT_EQ(raised["Bet"], 4);
+    EXPECT_EQ(raised["RaiseLimit"], 4);
+    EXPECT_EQ(raised["digits"]["ImgNumeriRil"], "000000001");
+    EXPECT_EQ(raised["message"]["text"], "I'm ahead!\rI raise 1\rWill you call?");
+    EXPECT_TRUE(raised["message"]["shown"]);
+    EXPECT_TRUE(Played(raised, "S20.wav"));
+
+    const json &showdown = run.dumps[2];
+    EXPECT_EQ(showdown["PlayerShown"], 5);
+    EXPECT_EQ(showdown["ComputerShown"], 5);
+    EXPECT_EQ(showdown["DoubleGame"], 0);
+    EXPECT_EQ(showdown["WinStreak"], 10);
+    EXPECT_EQ(showdown["Win"], 7); // the pot of 3, two raises and the two calls
+    EXPECT_EQ(showdown["Credit"], 47);
+    EXPECT_EQ(showdown["Statistics"]["HeartbeatWins"], 1);
+    EXPECT_FALSE(showdown["controls"]["ImgButPass"]["visible"]);
+    EXPECT_EQ(showdown["message"]["text"], "You win the showdown! You're on fire!");
+
+    const json &collected = run.dumps[3];
+    EXPECT_EQ(collected["Phase"], "Puntata");
+    EXPECT_EQ(collected["Credit"], 53);
+    EXPECT_EQ(collected["Bet"], 1);
+    EXPECT_EQ(collected["Statistics"]["BiggestWin"], 7);
+    EXPECT_FALSE(collected["controls"]["ImgButRaise3"]["visible"]);
+    EXPECT_FALSE(collected["controls"]["PicNumeriBatti"]["visible"]);
+}
+
+TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {
+    CliMachine machine;
+    const CliResult run =
+        machine.Run(PaidHandWith("menu mnuRB\nmenu mnuUD\n") +
+                    UniformsLine({111, 211, 311, 412, 413, 112, 212, 312, 110, 210}, 10) +
+                    "uniforms 0\n"
+                    "press ImgButRaddSi\n"
+                    "dump\n"
+                    "press ImgButRaddNo\n" // no collecting in the middle of a Heartbeat
+                    "uniforms 0.2\n"
+                    "press ImgButPass\n"
+                    "dump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    EXPECT_TRUE(run.dumps[0]["ComputerAhead"]);
+    EXPECT_EQ(run.dumps[0]["Bet"], 4);
+
+    const json &lost = run.dumps[1];
+    EXPECT_EQ(lost["Phase"], "Puntata");
+    EXPECT_EQ(lost["Win"], 0);
+    EXPECT_EQ(lost["Bet"], 1);
+    EXPECT_EQ(lost["Credit"], 48); // the raise was never called
+    EXPECT_EQ(lost["RaiseLimit"], 0);
+    EXPECT_EQ(lost["Statistics"]["HeartbeatWins"], 0);
+    EXPECT_EQ(lost["message"]["text"], "You lose!");
+    EXPECT_TRUE(Played(lost, "Lose.wav"));
+    EXPECT_FALSE(Played(lost, "Sclick.wav"));
+    for (const char *hidden : {"ImgButPass", "ImgButRaise3", "ImgRaddoppio", "PicNumeriBatti"})
+        EXPECT_FALSE(lost["controls"][hidden]["visible"]) << hidden;
+    EXPECT_TRUE(lost["controls"]["ImgButGioca"]["visible"]);
+}
+
+TEST(DoubleUp, RedAndBlackWonTwiceAndCollectedThenLost) {
+    CliMachine machine;
+    const CliResult run = machine.Run(
+        PaidHandWith("menu mnuHeartbeat\nmenu mnuUD\n") + UniformsLine({107}, 1) +
+        "press ImgButRaddSi\n"
+        "dump\n" +
+        UniformsLine({205}, 1) + "uniforms 0.5\npress ImgButRaise1\ndump\n" +
+        UniformsLine({309}, 1) +
+        "uniforms 0\npress ImgButRaise2\n"
+        "press ImgButRaise3\n"
+        "dump\n" +
+        // The next hand: three nines (the second hand deals from nine up), then red on a spade.
+        UniformsLine({109, 209, 309, 410, 411}, 9) + "press ImgButGioca\n" +
+        UniformsLine({102, 305}, 1) + "press ImgButGioca\n" + UniformsLine({113}, 1) +
+        "press ImgButRaddSi\n" + UniformsLine({408}, 1) +
+        "uniforms 0.2\n"
+        "press ImgButRaise1\n"
+        "dump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 4U);
+
+    const json &started = run.dumps[0];
+    EXPECT_EQ(started["DoubleGame"], 1);
+    EXPECT_EQ(started["ComputerHand"][0], json::parse("[107,false]"));
+    EXPECT_EQ(started["controls"]["ImgButCartaCpu(1)"]["picture"], 107);
+    EXPECT_EQ(started["controls"]["ImgButRaise1"]["picture"], 704);
+    EXPECT_EQ(started["controls"]["ImgButRaise2"]["picture"], 705);
+    EXPECT_TRUE(started["controls"]["ImgButRaise3"]["visible"]);
+    EXPECT_FALSE(started["controls"]["ImgButGioca"]["visible"]);
+    EXPECT_TRUE(Played(started, "Drumroll.wav"));
+
+    const json &won = run.dumps[1];
+    EXPECT_EQ(won["Win"], 6);
+    EXPECT_EQ(won["Bet"], 6);
+    EXPECT_EQ(won["WinStreak"], 1);
+    EXPECT_EQ(won["Statistics"]["RedBlackWins"], 1);
+    EXPECT_EQ(won["controls"]["ImgButCartaCpu(2)"]["picture"], 205);
+    EXPECT_EQ(won["message"]["text"], "You're on fire!");
+    EXPECT_TRUE(Played(won, "Clap.wav"));
+
+    const json &collected = run.dumps[2];
+    EXPECT_EQ(collected["Phase"], "Puntata");
+    EXPECT_EQ(collected["Credit"], 60); // 49 + 12 less the stake of 1
+    EXPECT_EQ(collected["Statistics"]["RedBlackWins"], 2);
+    EXPECT_EQ(collected["Statistics"]["BiggestWin"], 12);
+    EXPECT_FALSE(collected["controls"]["ImgButRaise1"]["visible"]);
+
+    const json &lost = run.dumps[3];
+    EXPECT_EQ(lost["Phase"], "Puntata");
+    EXPECT_EQ(lost["ComputerHand"][1], json::parse("[408,false]"));
+    EXPECT_EQ(lost["Credit"], 59); // 60 after the collection, less the stake of the next hand
+    EXPECT_EQ(lost["Bet"], 1);
+    EXPECT_EQ(lost["Statistics"]["RedBlackWins"], 2);
+    EXPECT_EQ(lost["message"]["text"], "You lose!");
+}
+
+TEST(DoubleUp, UpAndDownWonThenLostOnAnEqualRank) {
+    CliMachine machine;
+    const CliResult run =
+        machine.Run(PaidHandWith("menu mnuHeartbeat\nmenu mnuRB\n") + UniformsLine({407}, 1) +
+                    "press ImgButRaddSi\ndump\n" + UniformsLine({212}, 1) +
+                    "uniforms 0\npress ImgButRaise1\ndump\n" + UniformsLine({312}, 1) +
+                    "uniforms 0.2\npress ImgButRaise2\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3U);
+    EXPECT_EQ(run.dumps[0]["DoubleGame"], 2);
+    EXPECT_EQ(run.dumps[0]["controls"]["ImgButRaise1"]["picture"], 706);
+    EXPECT_EQ(run.dumps[0]["controls"]["ImgButRaise2"]["picture"], 707);
+
+    const json &won = run.dumps[1];
+    EXPECT_EQ(won["Win"], 6);
+    EXPECT_EQ(won["Statistics"]["UpDownWins"], 1);
+    EXPECT_EQ(won["Phase"], "Raddoppio");
+
+    const json &lost = run.dumps[2];
+    EXPECT_EQ(lost["Phase"], "Puntata");
+    EXPECT_EQ(lost["Win"], 0);
+    EXPECT_EQ(lost["Credit"], 48);
+    EXPECT_EQ(lost["Statistics"]["UpDownWins"], 1);
+    EXPECT_EQ(lost["ComputerHand"][2], json::parse("[312,false]"));
+    EXPECT_FALSE(lost["controls"]["ImgButRaise1"]["visible"]);
+    EXPECT_TRUE(lost["controls"]["ImgButRaddSi"]["visible"]);
+    EXPECT_FALSE(lost["controls"]["ImgButRaddSi"]["enabled"]);
+}
+
+} // namespace
+} // namespace quintaro::test

@@ -1,0 +1,114 @@
+// A paid hand collected, and game over with the return to the attract mode.
+#include "cli_run.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro::test {
+namespace {
+
+using nlohmann::json;
+
+bool Played(const json &dump, const std::string &file) {
+    for (const auto &sound : dump["sounds"])
+        if (sound["file"] == file)
+            return true;
+    return false;
+}
+
+TEST(Play, PaidHandIsCollectedAndTheStakeRepeated) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\n"
+                                      "press ImgButNew\n"
+                                      "press ImgButfiche1(0)\n"
+                                      "press ImgButfiche1(0)\n"
+                                      "press ImgButfiche1(0)\n"
+                                      "press ImgButfiche1(0)\n" +
+                                      UniformsLine({113, 213, 313, 410, 411}, 10) +
+                                      "press ImgButGioca\n"
+                                      "dump\n" +
+                                      UniformsLine({102, 305}, 1) +
+                                      "press ImgButGioca\n"
+                                      "dump\n"
+                                      "press ImgButRaddNo\n"
+                                      "dump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3U);
+
+    const json &dealt = run.dumps[0];
+    EXPECT_EQ(dealt["Phase"], "Giocata");
+    EXPECT_EQ(dealt["Credit"], 45);
+    EXPECT_EQ(dealt["Bet"], 5);
+    EXPECT_EQ(dealt["PlayerHand"], json::parse("[[113,true],[213,true],[313,true],"
+                                               "[410,false],[411,false]]"));
+    EXPECT_EQ(dealt["controls"]["ImgButHold(1)"]["picture"], 601);
+    EXPECT_EQ(dealt["controls"]["ImgButHold(4)"]["picture"], 602);
+    EXPECT_EQ(dealt["controls"]["LblPunt(3)"]["caption"], "15");
+
+    const json &drawn = run.dumps[1];
+    EXPECT_EQ(drawn["Phase"], "FineMano");
+    EXPECT_EQ(drawn["PlayerHand"][3], json::parse("[102,false]"));
+    EXPECT_EQ(drawn["PlayerResult"]["Category"], 3);
+    EXPECT_EQ(drawn["Win"], 15);
+    EXPECT_EQ(drawn["Bet"], 15);
+    EXPECT_EQ(drawn["digits"]["ImgNumeriPunt"], "000000015");
+    EXPECT_EQ(drawn["Statistics"]["HandsWon"], 1);
+    EXPECT_TRUE(drawn["controls"]["ImgButRaddNo"]["enabled"]);
+    EXPECT_EQ(drawn["controls"]["ImgButRaddSi"]["picture"], 708);
+    EXPECT_FALSE(drawn["controls"]["ImgButGioca"]["enabled"]);
+
+    const json &collected = run.dumps[2];
+    EXPECT_EQ(collected["Phase"], "Puntata");
+    EXPECT_EQ(collected["Credit"], 55); // 45 + 15, less the repeated stake of 5
+    EXPECT_EQ(collected["Bet"], 5);
+    EXPECT_EQ(collected["digits"]["ImgNumeriCred"], "0000000055");
+    EXPECT_EQ(collected["Statistics"]["BiggestWin"], 15);
+    EXPECT_EQ(collected["PlayerHand"][0], json::parse("[0,false]"));
+    EXPECT_EQ(collected["controls"]["ImgButCarta(1)"]["picture"], 501);
+    EXPECT_TRUE(collected["controls"]["ImgButGioca"]["enabled"]);
+    EXPECT_FALSE(collected["controls"]["ImgButRaddNo"]["enabled"]);
+}
+
+TEST(Play, LosingEveryChipEndsTheGameAndTheAttractModeFollows) {
+    CliMachine machine;
+    std::string script = "close Info\npress ImgButNew\n";
+    for (int i = 0; i < 4; ++i)
+        script += "press ImgButfiche10(0)\n";
+    for (int i = 0; i < 9; ++i)
+        script += "press ImgButfiche1(0)\n";
+    // A pair of tens does not pay; held with the rest, the draw changes nothing.
+    script += UniformsLine({110, 210, 311, 412, 113}, 10) +
+              "press ImgButGioca\n"
+              "press ImgButHold(3)\npress ImgButHold(4)\npress ImgButHold(5)\n"
+              "uniforms 0.9\n"
+              "press ImgButGioca\n"
+              "dump\n"
+              "wait 2499\n"
+              "dump\n"
+              "wait 1\n"
+              "dump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3U);
+
+    const json &over = run.dumps[0];
+    EXPECT_EQ(over["Phase"], "Presentazione");
+    EXPECT_EQ(over["Credit"], 0);
+    EXPECT_EQ(over["Bet"], 0);
+    EXPECT_EQ(over["message"], json::parse(R"({"shown": true, "text": "Game Over"})"));
+    EXPECT_TRUE(over["controls"]["ImgButNew"]["visible"]);
+    EXPECT_TRUE(over["controls"]["ImgButLoad"]["visible"]);
+    EXPECT_TRUE(over["timers"]["Timermusic"]["enabled"]);
+    EXPECT_TRUE(Played(over, "Shutdown.wav"));
+
+    EXPECT_FALSE(run.dumps[1]["timers"]["TimerPre"]["enabled"]);
+    EXPECT_FALSE(Played(run.dumps[1], "Music.wav"));
+
+    const json &attract = run.dumps[2];
+    EXPECT_EQ(attract["Phase"], "Presentazione");
+    EXPECT_TRUE(attract["timers"]["TimerPre"]["enabled"]);
+    EXPECT_FALSE(attract["timers"]["Timermusic"]["enabled"]);
+    EXPECT_TRUE(Played(attract, "Music.wav"));
+}
+
+} // namespace
+} // namespace quintaro::test
