@@ -4,6 +4,7 @@
 #include "window/picture_cache.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
@@ -14,6 +15,8 @@ FormView::FormView(Form &form, FormViewEvents events, int background, QSize clie
                    QWidget *owner)
     : QWidget(owner), form_(&form), events_(std::move(events)), background_(background) {
     setFixedSize(clientSize);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(form.caption));
     CreateMissingWidgets();
 }
@@ -123,6 +126,13 @@ void FormView::closeEvent(QCloseEvent *event) {
     event->ignore();
     if (form_ && events_.closeBox)
         events_.closeBox(*form_);
+}
+
+void FormView::keyPressEvent(QKeyEvent *event) {
+    if (!event->isAutoRepeat() && events_.key && events_.key(event->key()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void FormView::changeEvent(QEvent *event) {

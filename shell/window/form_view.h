@@ -18,6 +18,8 @@ struct FormViewEvents {
     std::function<void(Form &, ControlId, MouseEvent)> mouse;
     std::function<void(Form &)> closeBox;
     std::function<void(bool minimized)> minimizedChanged;
+    // A key pressed while the window has the focus; false when it means nothing here.
+    std::function<bool(int qtKey)> key;
 };
 
 class FormView : public QWidget {
@@ -45,6 +47,7 @@ class FormView : public QWidget {
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void CreateMissingWidgets();

@@ -3,10 +3,12 @@
 #include "presentation/pictures.h"
 #include "ui/events.h"
 #include "ui/game.h"
+#include "ui/keyboard.h"
 #include "ui/window_state.h"
 #include "window/form_view.h"
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
+#include "window/table_keys.h"
 #include "window/twips.h"
 
 #include <QCoreApplication>
@@ -49,8 +51,10 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
     events.mouse = [this](Form &f, ControlId id, MouseEvent e) { Mouse(f, id, e); };
     events.closeBox = [this](Form &f) { CloseBox(f); };
     const bool isTable = &form == &game_->main;
-    if (isTable)
+    if (isTable) {
         events.minimizedChanged = [this](bool minimized) { TableMinimizedChanged(minimized); };
+        events.key = [this](int qtKey) { return TableKey(qtKey); };
+    }
     // The table is as large as its felt; the other windows take their size from the model.
     const QSize size = isTable ? PictureCache::SizeOf(picture::kTableBackground)
                                : QSize(ToPixels(form.width), ToPixels(form.height));
@@ -143,9 +147,10 @@ void TableShell::SyncTableState() {
 void TableShell::Sync() {
     if (!game_ || quitting_)
         return;
+    // The table is placed first: the other windows open centred on it.
+    SyncTableState();
     SyncWindowSet();
     table_->update(table_->Sync());
-    SyncTableState();
     for (const auto &view : windows_) {
         view->update(view->Sync());
         const bool shown = view->ModelForm()->visible;
@@ -162,8 +167,8 @@ void TableShell::Sync() {
 void TableShell::SyncAndPaint() {
     if (!game_ || quitting_)
         return;
-    SyncWindowSet();
     SyncTableState();
+    SyncWindowSet();
     table_->repaint(table_->Sync());
     for (const auto &view : windows_) {
         if (view->ModelForm()->visible && !view->isVisible())
@@ -232,6 +237,15 @@ void TableShell::TableMinimizedChanged(bool minimized) {
     else
         RestoreMain(*game_);
     AfterEvent();
+}
+
+bool TableShell::TableKey(int qtKey) {
+    const auto key = TableKeyFor(qtKey);
+    if (!game_ || quitting_ || !key)
+        return false;
+    PressKey(*game_, *key);
+    AfterEvent();
+    return true;
 }
 
 void TableShell::Tray(TrayEvent event) {

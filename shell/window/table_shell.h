@@ -42,6 +42,8 @@ class TableShell {
     void Mouse(Form &form, ControlId id, MouseEvent event);
     void CloseBox(Form &form);
     void TableMinimizedChanged(bool minimized);
+    // A key on the table; false when it stands for no control.
+    bool TableKey(int qtKey);
     void Tray(TrayEvent event);
     // Opens the table's pop-up menu at the mouse pointer and carries out the choice.
     void PopupMenu();

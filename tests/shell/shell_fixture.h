@@ -34,6 +34,8 @@ class ShellTest : public ::testing::Test {
     // Whether the widget shows picture number where the picture is opaque.
     static bool ShowsPicture(ControlWidget *widget, int number);
 
+    // The game's command line at start-up.
+    std::string commandLine;
     QTemporaryDir configFolder;
     TableShell shell;
     QtClock clock{shell};

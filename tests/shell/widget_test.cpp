@@ -127,5 +127,34 @@ TEST_F(ShellTest, MinimisingWithoutATrayKeepsTheTableInTheTaskBar) {
     EXPECT_TRUE(shell.Table()->isVisible());
 }
 
+TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    QTest::keyClick(shell.Table(), Qt::Key_3); // the hold bar is not in play before the deal
+    EXPECT_EQ(Model("ImgButHold(3)").tag, "");
+
+    QTest::keyClick(shell.Table(), Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, "Giocata");
+    const bool heldBefore = Model("ImgButHold(3)").tag == "H";
+    QTest::keyClick(shell.Table(), Qt::Key_3);
+    const bool held = Model("ImgButHold(3)").tag == "H";
+    EXPECT_NE(held, heldBefore);
+    EXPECT_TRUE(
+        ShowsPicture(TableWidget("ImgButHold(3)"), held ? picture::kHoldLit : picture::kHoldDark));
+}
+
+class StartedWithS : public ShellTest {
+  protected:
+    StartedWithS() { commandLine = "S"; }
+};
+
+TEST_F(StartedWithS, TableStartsMinimisedWithoutTheAboutWindowWhereThereIsNoTray) {
+    EXPECT_EQ(shell.Window("Info"), nullptr);
+    EXPECT_TRUE(shell.Table()->isMinimized());
+    EXPECT_TRUE(game->window.minimized);
+    // The attract mode runs behind the minimised table.
+    EXPECT_EQ(game->state.Phase, "Presentazione");
+}
+
 } // namespace
 } // namespace quintaro::shell
