@@ -91,6 +91,8 @@ void LoadMain(Game& g) {
         g.window.visible = true;
         ShowAboutWindow(g);
     } else if (startInTray) {
+        // Shown minimised: hidden into the tray at once where there is one.
+        g.window.visible = true;
         MinimizeMain(g);
     } else {
         g.window.visible = true;
