@@ -54,7 +54,9 @@ bool QtSettingsStore::WriteAll(const std::string& app, const std::string& sectio
     for (const auto& [key, value] : values)
         settings.setValue(KeyOf(section, key), QString::fromStdString(value));
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    // A format error stays reported from the reading of a damaged file; the write itself only
+    // fails with an access error.
+    return settings.status() != QSettings::AccessError;
 }
 
 } // namespace quintaro

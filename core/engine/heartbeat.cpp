@@ -68,6 +68,8 @@ void HeartbeatRevealStep(Game& g) {
         } else {
             s.WinStreak = 10;
             s.Win = s.Bet;
+            // Nothing is left to raise: chips put on the pot now would be lost at collecting.
+            s.ChipsEnabled = false;
             CelebrateDouble(g);
             s.DoubleGame = kNoDoubleGame;
             g.main[g.main.ImgButPass].visible = false;

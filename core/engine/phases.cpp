@@ -158,12 +158,8 @@ void PerditaRaddoppio(Game& g) {
     if (StakeEndedGame(g))
         return;
     EnterPhase(g, "Puntata");
-    if (s.Credit != 0 || s.Bet != 0) {
-        PlayLoseSound(g);
-        ShowLoseMessage(g);
-    } else {
-        ShowGameOver(g);
-    }
+    PlayLoseSound(g);
+    ShowLoseMessage(g);
 }
 
 void Raddoppio(Game& g) {

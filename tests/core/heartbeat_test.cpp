@@ -102,6 +102,20 @@ TEST_F(Heartbeat, NoRaiseNoFold) {
     EXPECT_EQ(t.s().Bet, 40);
 }
 
+TEST_F(Heartbeat, AWonShowdownTakesNoMoreChipsIntoThePot) {
+    Showdown(4, 5, 40, 100);
+    HeartbeatRevealStep(t.g());
+    ASSERT_TRUE(t.s().ChipsEnabled); // the player leads and may raise
+    t.Queue({0.5});                   // the praise
+    ASSERT_TRUE(t.Press("ImgButRaise3"));
+    ASSERT_EQ(t.s().Stats.HeartbeatWins, 1);
+    EXPECT_FALSE(t.s().ChipsEnabled);
+    EXPECT_EQ(t.s().Win, 40);
+    MoveChip(t.g(), 0, 0);
+    EXPECT_EQ(t.s().Bet, 40);
+    EXPECT_EQ(t.s().Credit, 100);
+}
+
 TEST_F(Heartbeat, CollectButtonIsIgnoredDuringTheShowdown) {
     Showdown(1, 1, 40, 100);
     t.C("ImgButRaddNo").enabled = true;
