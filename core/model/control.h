@@ -50,4 +50,18 @@ struct Control {
     }
 };
 
+// A control of the given kind at its place, with every other property at its default.
+inline Control MakeControl(ControlKind kind, std::string name, int index, int left, int top,
+                           int width, int height) {
+    Control c;
+    c.kind = kind;
+    c.name = std::move(name);
+    c.index = index;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
 } // namespace quintaro

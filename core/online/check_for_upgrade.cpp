@@ -126,8 +126,8 @@ bool PackageTrusted(Game &g, const std::string &url, const std::string &package)
         g.ports.files.Remove(signatureFile);
     bool trusted = false;
     if (DownloadWithProgress(g, url + ".sig", signatureFile, 0).empty() && g.ports.processes) {
-        auto data = ReadWholeFile(package);
-        auto signature = ReadWholeFile(signatureFile);
+        auto data = g.ports.files.ReadAll(package);
+        auto signature = g.ports.files.ReadAll(signatureFile);
         trusted = data && signature &&
                   g.ports.processes->SignatureValid(*data, *signature, UpgradePublicKey());
     }

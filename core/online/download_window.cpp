@@ -30,14 +30,7 @@ struct RunningDownload {
 std::vector<RunningDownload> running;
 
 Control Label(std::string name, int left, int top, int width, int height) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
+    return MakeControl(ControlKind::Label, std::move(name), -1, left, top, width, height);
 }
 
 Control *Find(Form &form, const std::string &name) {

@@ -1,23 +1,10 @@
 #include "online/program_files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace quintaro {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadWholeFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
-}
 
 bool ReplaceWithCopy(const std::string &source, const std::string &target) {
     if (target.empty())

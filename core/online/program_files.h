@@ -1,11 +1,9 @@
 #pragma once
 // The game's own program files during an upgrade.
-#include <optional>
 #include <string>
 
 namespace quintaro {
 
-std::optional<std::string> ReadWholeFile(const std::string &path);
 // Replaces target by a copy of source with source's permissions: the copy is made beside
 // target and renamed over it, so target is never half written and a running program file can
 // be replaced.

@@ -54,20 +54,24 @@ void CoverCards(Game& g, const CardArray& hand, Row row, bool withSound, bool al
     }
 }
 
-void ShowComputerCard(Game& g, int position, int index, bool withSound) {
-    const ControlId card = CardControl(g, Row::Computer, position);
-    g.main[card].picture = PictureOf(g, g.state.ComputerHand[static_cast<std::size_t>(index)].Card);
-    Repaint(g, card);
+namespace {
+void ShowCard(Game& g, Row row, int position, int card, bool withSound) {
+    const ControlId control = CardControl(g, row, position);
+    g.main[control].picture = PictureOf(g, card);
+    Repaint(g, control);
     if (withSound)
         PlaySoundFile(g, "/S20.wav");
 }
+} // namespace
+
+void ShowComputerCard(Game& g, int position, int index, bool withSound) {
+    ShowCard(g, Row::Computer, position,
+             g.state.ComputerHand[static_cast<std::size_t>(index)].Card, withSound);
+}
 
 void ShowPlayerCard(Game& g, int position, int index, bool withSound) {
-    const ControlId card = CardControl(g, Row::Player, position);
-    g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(index)].Card);
-    Repaint(g, card);
-    if (withSound)
-        PlaySoundFile(g, "/S20.wav");
+    ShowCard(g, Row::Player, position, g.state.PlayerHand[static_cast<std::size_t>(index)].Card,
+             withSound);
 }
 
 void EnableDoubleButtons(Game& g) {

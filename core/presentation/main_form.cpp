@@ -13,14 +13,7 @@ constexpr int64_t kGreen = 0x00C000;
 
 Control Image(std::string name, int index, int left, int top, int width, int height,
               int picture = 0, bool visible = true) {
-    Control c;
-    c.name = std::move(name);
-    c.index = index;
-    c.kind = ControlKind::Image;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control c = MakeControl(ControlKind::Image, std::move(name), index, left, top, width, height);
     c.picture = picture;
     c.visible = visible;
     return c;
@@ -28,14 +21,7 @@ Control Image(std::string name, int index, int left, int top, int width, int hei
 
 Control Label(std::string name, int index, int left, int top, int width, int height,
               int64_t colour, Font font, Align align) {
-    Control c;
-    c.name = std::move(name);
-    c.index = index;
-    c.kind = ControlKind::Label;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control c = MakeControl(ControlKind::Label, std::move(name), index, left, top, width, height);
     c.colour = colour;
     c.font = std::move(font);
     c.align = align;
@@ -43,23 +29,14 @@ Control Label(std::string name, int index, int left, int top, int width, int hei
 }
 
 Control Box(std::string name, int left, int top, int width, int height, bool visible = true) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::PictureBox;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control c = MakeControl(ControlKind::PictureBox, std::move(name), -1, left, top, width, height);
     c.visible = visible;
     return c;
 }
 
 Control MenuItem(std::string name, int index, std::string caption, std::string parent,
                  bool separator = false) {
-    Control c;
-    c.name = std::move(name);
-    c.index = index;
-    c.kind = ControlKind::MenuItem;
+    Control c = MakeControl(ControlKind::MenuItem, std::move(name), index, 0, 0, 0, 0);
     c.caption = std::move(caption);
     c.parent = std::move(parent);
     c.separator = separator;

@@ -15,19 +15,8 @@ constexpr int64_t kBlue = 0xFF0000;
 constexpr int64_t kRed = 0x0000FF;
 constexpr int64_t kWhite = 0xFFFFFF;
 
-Control Item(const char* name, ControlKind kind, int left, int top, int width, int height) {
-    Control c;
-    c.name = name;
-    c.kind = kind;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 Control Link(const char* name, int left, int top, int width, int height, std::string caption) {
-    Control c = Item(name, ControlKind::Label, left, top, width, height);
+    Control c = MakeControl(ControlKind::Label, name, -1, left, top, width, height);
     c.caption = std::move(caption);
     c.colour = kBlue;
     c.font = {"Comic Sans MS", 8.25, false, true};
@@ -49,20 +38,20 @@ void ShowAboutWindow(Game& g) {
     form->width = 3720;
     form->height = 4245;
     form->visible = true;
-    Control background = Item("Picture", ControlKind::Image, 0, 0, 3720, 4245);
+    Control background = MakeControl(ControlKind::Image, "Picture", -1, 0, 0, 3720, 4245);
     background.picture = picture::kAboutBackground;
     background.stretch = true;
     form->Add(background);
-    Control image = Item("Image1", ControlKind::Image, 30, -45, 3690, 3240);
+    Control image = MakeControl(ControlKind::Image, "Image1", -1, 30, -45, 3690, 3240);
     image.handCursor = true;
     const ControlId image1 = form->Add(image);
-    Control program = Item("LblProg", ControlKind::Label, 60, 3240, 3615, 300);
+    Control program = MakeControl(ControlKind::Label, "LblProg", -1, 60, 3240, 3615, 300);
     program.font = {"Comic Sans MS", 8.25};
     program.align = Align::Centre;
     program.caption = ProductAndVersion(g); // what the window shows each time it is activated
     form->Add(program);
     if (AdvisorOn(g)) {
-        Control payback = Item("LblReturn", ControlKind::Label, 60, 3000, 3615, 240);
+        Control payback = MakeControl(ControlKind::Label, "LblReturn", -1, 60, 3000, 3615, 240);
         payback.font = {"Comic Sans MS", 8.25, true};
         payback.align = Align::Centre;
         payback.caption = GetText(g, "Retur") + " " + PaytableReturnText(g);
@@ -71,7 +60,7 @@ void ShowAboutWindow(Game& g) {
     const ControlId email =
         form->Add(Link("Labelemail", 60, 3495, 3615, 210, "email: " + g.info.contactAddress));
     const ControlId site = form->Add(Link("LabelSito", 1245, 3795, 1245, 240, "Help On line"));
-    Control wait = Item("lblAttendere", ControlKind::Label, 270, 3285, 3240, 840);
+    Control wait = MakeControl(ControlKind::Label, "lblAttendere", -1, 270, 3285, 3240, 840);
     wait.visible = false;
     wait.backColour = kWhite;
     wait.colour = kRed;
@@ -79,7 +68,7 @@ void ShowAboutWindow(Game& g) {
     wait.align = Align::Centre;
     wait.caption = GetText(g, "WITPL");
     const ControlId waitText = form->Add(wait);
-    Control ok = Item("Command1", ControlKind::Button, 45, 3945, 1035, 255);
+    Control ok = MakeControl(ControlKind::Button, "Command1", -1, 45, 3945, 1035, 255);
     ok.caption = "OK";
     ok.font = {"Comic Sans MS", 6.75};
     const ControlId command1 = form->Add(ok);

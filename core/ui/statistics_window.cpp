@@ -13,14 +13,7 @@ constexpr int64_t kYellow = 0x00FFFF;
 const Font kStatisticsFont{"Comic Sans MS", 11.25, true};
 
 Control StatisticsLabel(const char* name, int i, int left, int width, Align align) {
-    Control c;
-    c.name = name;
-    c.index = i;
-    c.kind = ControlKind::Label;
-    c.left = left;
-    c.top = 60 + 195 * i;
-    c.width = width;
-    c.height = 285;
+    Control c = MakeControl(ControlKind::Label, name, i, left, 60 + 195 * i, width, 285);
     c.caption = "x";
     c.colour = kYellow;
     c.font = kStatisticsFont;
