@@ -98,6 +98,10 @@ void ControlWidget::ApplyGeometry() {
 
 void ControlWidget::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    if (shown_.kind == ControlKind::Label && shown_.backColour != kNoColour && view_.OnFelt()) {
+        PaintPlaque(painter);
+        return;
+    }
     if (shown_.backColour != kNoColour)
         painter.fillRect(rect(), ToQColor(shown_.backColour));
     switch (shown_.kind) {
@@ -142,6 +146,25 @@ void ControlWidget::PaintLabel(QPainter &painter) {
     if (!shown_.autoSize)
         textFlags |= Qt::TextWordWrap;
     painter.drawText(rect(), textFlags, ToDisplayText(shown_.caption));
+}
+
+// A label with a colour of its own on the felt is a plaque set into the table: rounded, with
+// a brass rim, its lines centred both ways inside.
+void ControlWidget::PaintPlaque(QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(QColor(201, 164, 84), 1));
+    painter.setBrush(ToQColor(shown_.backColour));
+    painter.drawRoundedRect(plate, 5, 5);
+    // A faint inner line lifts the plate off the felt.
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(plate.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+
+    painter.setFont(ToQFont(shown_.font, view_.font()));
+    painter.setPen(shown_.colour == kNoColour ? QColor(Qt::white) : ToQColor(shown_.colour));
+    const int flags = static_cast<int>(ToQtAlignment(shown_.align) | Qt::AlignVCenter);
+    painter.drawText(rect().adjusted(4, 1, -4, -1), flags, ToDisplayText(shown_.caption));
 }
 
 void ControlWidget::PaintButton(QPainter &painter) {

@@ -33,6 +33,7 @@ class ControlWidget : public QWidget {
     void ApplyGeometry();
     void PaintPicture(class QPainter &painter);
     void PaintLabel(QPainter &painter);
+    void PaintPlaque(QPainter &painter);
     void PaintButton(QPainter &painter);
 
     FormView &view_;

@@ -30,6 +30,8 @@ class FormView : public QWidget {
              QWidget *owner = nullptr);
 
     Form *ModelForm() const { return form_; }
+    // Whether the window shows the table's felt behind its controls.
+    bool OnFelt() const { return background_ != 0; }
     // The model closed this window: from now on it is no longer read.
     void Detach() { form_ = nullptr; }
 

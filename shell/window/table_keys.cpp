@@ -18,6 +18,7 @@ std::optional<TableKey> TableKeyFor(int qtKey) {
         return TableKey::Hold5;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Space:
         return TableKey::Play;
     case Qt::Key_X:
         return TableKey::Double;

@@ -6,6 +6,7 @@
 #include "ui/keyboard.h"
 #include "ui/window_state.h"
 #include "window/form_view.h"
+#include "window/key_hints.h"
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
 #include "window/table_keys.h"
@@ -69,6 +70,7 @@ void TableShell::Attach(Game &game) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
+    hints_ = new KeyHints(*table_, game.main);
     Sync();
 }
 
@@ -150,7 +152,7 @@ void TableShell::Sync() {
     // The table is placed first: the other windows open centred on it.
     SyncTableState();
     SyncWindowSet();
-    table_->update(table_->Sync());
+    table_->update(SyncTable());
     for (const auto &view : windows_) {
         view->update(view->Sync());
         const bool shown = view->ModelForm()->visible;
@@ -169,13 +171,18 @@ void TableShell::SyncAndPaint() {
         return;
     SyncTableState();
     SyncWindowSet();
-    table_->repaint(table_->Sync());
+    table_->repaint(SyncTable());
     for (const auto &view : windows_) {
         if (view->ModelForm()->visible && !view->isVisible())
             view->show();
         view->repaint(view->Sync());
     }
     ScheduleTimer();
+}
+
+QRegion TableShell::SyncTable() {
+    QRegion dirty = table_->Sync();
+    return dirty + hints_->Sync();
 }
 
 FormView *TableShell::ViewHolding(const Control &control) const {
@@ -200,7 +207,10 @@ void TableShell::RepaintControl(const Control &control) {
         return;
     if (view->ModelForm()->visible && !view->isVisible() && view != table_.get())
         view->show();
-    view->repaint(view->SyncControl(*view->IdOf(control)));
+    QRegion dirty = view->SyncControl(*view->IdOf(control));
+    if (view == table_.get())
+        dirty += hints_->Sync();
+    view->repaint(dirty);
     if (control.name == "Picfiche" && control.visible)
         std::this_thread::sleep_for(kFlightStep);
 }

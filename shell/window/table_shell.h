@@ -6,6 +6,7 @@
 #include "ui/table_handlers.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class Game;
 namespace quintaro::shell {
 
 class FormView;
+class KeyHints;
 
 class TableShell {
   public:
@@ -54,6 +56,7 @@ class TableShell {
 
     // The table window, and another open window by its name.
     FormView *Table() const { return table_.get(); }
+    const KeyHints *Hints() const { return hints_; }
     FormView *Window(const std::string &name) const;
     // The window that a message box or the menu should belong to.
     QWidget *DialogOwner() const;
@@ -65,10 +68,13 @@ class TableShell {
     void ScheduleTimer();
     void RunTimers();
     FormView *ViewHolding(const Control &control) const;
+    // What the table's controls and their key badges need painted again after a change.
+    QRegion SyncTable();
     std::unique_ptr<FormView> MakeView(Form &form, QWidget *owner);
 
     Game *game_ = nullptr;
     std::unique_ptr<FormView> table_;
+    KeyHints *hints_ = nullptr; // a child of the table
     std::vector<QPointer<FormView>> windows_;
     QTimer timer_;
     bool shownOnce_ = false;

@@ -133,7 +133,7 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     QTest::keyClick(shell.Table(), Qt::Key_3); // the hold bar is not in play before the deal
     EXPECT_EQ(Model("ImgButHold(3)").tag, "");
 
-    QTest::keyClick(shell.Table(), Qt::Key_Return);
+    QTest::keyClick(shell.Table(), Qt::Key_Space);
     ASSERT_EQ(game->state.Phase, "Giocata");
     const bool heldBefore = Model("ImgButHold(3)").tag == "H";
     QTest::keyClick(shell.Table(), Qt::Key_3);
@@ -141,6 +141,9 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     EXPECT_NE(held, heldBefore);
     EXPECT_TRUE(
         ShowsPicture(TableWidget("ImgButHold(3)"), held ? picture::kHoldLit : picture::kHoldDark));
+
+    QTest::keyClick(shell.Table(), Qt::Key_Return);
+    EXPECT_NE(game->state.Phase, "Giocata") << "the draw";
 }
 
 class StartedWithS : public ShellTest {

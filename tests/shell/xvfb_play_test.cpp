@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -47,9 +48,11 @@ QRect WindowPlace(const QString &titlePattern) {
     return place;
 }
 
-QRect PixelsOf(const Control &c) {
-    return QRect(qRound(c.left / 15.0), qRound(c.top / 15.0), qRound(c.width / 15.0),
-                 qRound(c.height / 15.0));
+// A control's place in screen pixels at the given scale of the display.
+QRect PixelsOf(const Control &c, int scale) {
+    const double perTwip = scale / 15.0;
+    return QRect(qRound(c.left * perTwip), qRound(c.top * perTwip), qRound(c.width * perTwip),
+                 qRound(c.height * perTwip));
 }
 
 void ClickAt(QPoint screenPoint) {
@@ -78,6 +81,10 @@ bool Bluish(QColor c) {
     return c.blue() > c.red() + 40 && c.blue() > c.green() + 20;
 }
 
+bool PanelGreen(QColor c) {
+    return c.green() > c.red() + 15 && c.green() > c.blue() + 15 && c.green() < 90;
+}
+
 // Polls the screen until the test holds or the limit passes; the last screen is kept.
 bool WaitForScreen(const std::function<bool(const QImage &)> &test, QImage &last) {
     QElapsedTimer waited;
@@ -100,6 +107,7 @@ class TableOnX : public ::testing::Test {
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", home.path());
         env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
         game.setProcessEnvironment(env);
         game.start(QUINTARO_PATH, {});
         ASSERT_TRUE(game.waitForStarted());
@@ -111,9 +119,60 @@ class TableOnX : public ::testing::Test {
         }
     }
 
-    QPoint OnTable(const Control &c) const { return table.topLeft() + PixelsOf(c).center(); }
-    QRect TableArea(const Control &c) const { return PixelsOf(c).translated(table.topLeft()); }
+    QPoint OnTable(const Control &c) const { return table.topLeft() + PixelsOf(c, scale).center(); }
+    QRect TableArea(const Control &c) const {
+        return PixelsOf(c, scale).translated(table.topLeft());
+    }
+    bool CardsAre(const QImage &image, const std::function<bool(QColor)> &colour) const {
+        for (int i = 1; i <= 5; ++i)
+            if (Share(image, TableArea(model[model.ImgButCarta[static_cast<std::size_t>(i)]]),
+                      colour) < 0.4)
+                return false;
+        return true;
+    }
+    // The About window once it is painted; an unpainted window is black.
+    QImage PaintedAbout(const QRect &about) const {
+        QImage screen;
+        EXPECT_TRUE(WaitForScreen(
+            [&](const QImage &image) {
+                return Share(image, about, [](QColor c) { return c.value() < 8; }) < 0.5;
+            },
+            screen))
+            << "the About window stays black";
+        return screen.copy(about);
+    }
+    // The About window closed with its OK button, then a new game until the play button is
+    // lit over five backs.
+    void StartNewGame(const QRect &about) {
+        PaintedAbout(about);
+        ClickAt(about.topLeft() + QPoint(qRound((45 + 1035 / 2.0) * scale / 15),
+                                         qRound((3945 + 255 / 2.0) * scale / 15)));
+        ClickAt(OnTable(model[model.ImgButNew]));
+        QImage screen;
+        ASSERT_TRUE(
+            WaitForScreen([&](const QImage &image) { return CardsAre(image, Bluish); }, screen))
+            << "five backs before the deal";
+        const QRect play = TableArea(model[model.ImgButGioca]);
+        ASSERT_TRUE(WaitForScreen(
+            [&](const QImage &image) {
+                return Share(image, play, [](QColor c) { return c.red() > c.green() + 60; }) > 0.2;
+            },
+            screen));
+    }
+    void SaveScreenshot(const QImage &image, const QString &name) {
+        QDir().mkpath(SCREENSHOT_DIR);
+        const QString path = QString(SCREENSHOT_DIR) + "/" + name;
+        ASSERT_TRUE(image.save(path));
+        std::printf("screenshot: %s\n", qPrintable(path));
+    }
+    void EndTheGame() {
+        ClickAt(OnTable(model[model.ImgButEnd]));
+        EXPECT_TRUE(game.waitForFinished(kSettleLimitMs));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+    }
 
+    int scale = 1; // the display's scale factor for the program
     QTemporaryDir home;
     QProcess game;
     QRect table;
@@ -125,63 +184,71 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
     ASSERT_TRUE(about.isValid()) << "the About window did not open";
     table = WindowPlace("^Quintaro [0-9]");
     ASSERT_EQ(table.size(), QSize(640, 480));
-
-    // The About window's OK button: 45, 3945; 1035 x 255 twips.
-    ClickAt(about.topLeft() +
-            QPoint(qRound((45 + 1035 / 2.0) / 15), qRound((3945 + 255 / 2.0) / 15)));
-    ClickAt(OnTable(model[model.ImgButNew]));
+    StartNewGame(about);
 
     QImage screen;
-    const auto cardsAre = [&](const std::function<bool(QColor)> &colour) {
-        return [&, colour](const QImage &image) {
-            for (int i = 1; i <= 5; ++i)
-                if (Share(image, TableArea(model[model.ImgButCarta[static_cast<std::size_t>(i)]]),
-                          colour) < 0.4)
-                    return false;
-            return true;
-        };
-    };
-    ASSERT_TRUE(WaitForScreen(cardsAre(Bluish), screen)) << "five backs before the deal";
-    // The play button appears lit once the new game is on the table.
-    const QRect play = TableArea(model[model.ImgButGioca]);
-    ASSERT_TRUE(WaitForScreen(
-        [&](const QImage &image) {
-            return Share(image, play, [](QColor c) { return c.red() > c.green() + 60; }) > 0.2;
-        },
-        screen));
-
+    const auto faces = [&](const QImage &image) { return CardsAre(image, Whitish); };
     ClickAt(OnTable(model[model.ImgButGioca]));
-    EXPECT_TRUE(WaitForScreen(cardsAre(Whitish), screen)) << "five faces after the deal";
+    EXPECT_TRUE(WaitForScreen(faces, screen)) << "five faces after the deal";
 
     // Holding the first card lights its bar green.
     const Control &firstBar = model[model.ImgButHold[1]];
-    const bool litBefore = Share(Screen(), TableArea(firstBar),
-                                 [](QColor c) { return c.green() > 160 && c.red() < 120; }) > 0.15;
+    const auto lit = [&](const QImage &image) {
+        return Share(image, TableArea(firstBar),
+                     [](QColor c) { return c.green() > 160 && c.red() < 120; }) > 0.15;
+    };
+    const bool litBefore = lit(Screen());
     ClickAt(OnTable(model[model.ImgButCarta[1]]));
-    EXPECT_TRUE(WaitForScreen(
-        [&](const QImage &image) {
-            const bool lit = Share(image, TableArea(firstBar), [](QColor c) {
-                                 return c.green() > 160 && c.red() < 120;
-                             }) > 0.15;
-            return lit != litBefore;
-        },
-        screen))
+    EXPECT_TRUE(WaitForScreen([&](const QImage &image) { return lit(image) != litBefore; }, screen))
         << "the hold bar did not change";
 
     ClickAt(OnTable(model[model.ImgButGioca]));
-    EXPECT_TRUE(WaitForScreen(cardsAre(Whitish), screen)) << "five faces after the draw";
+    EXPECT_TRUE(WaitForScreen(faces, screen)) << "five faces after the draw";
     QThread::msleep(1500); // the win blink or the restake settles on the table
-
-    QDir().mkpath(SCREENSHOT_DIR);
-    const QString path = QString(SCREENSHOT_DIR) + "/table.png";
-    ASSERT_TRUE(Screen().copy(table).save(path));
-    std::printf("screenshot of the table: %s\n", qPrintable(path));
-
-    ClickAt(OnTable(model[model.ImgButEnd]));
-    EXPECT_TRUE(game.waitForFinished(kSettleLimitMs));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    SaveScreenshot(Screen().copy(table), "table.png");
+    EndTheGame();
 }
+
+// Started with the advisor ticked in the settings file, at 100 % and 200 %: the About window
+// carries the paytable's return, and after the deal the advice lies beside the paytable with
+// the key badges on the table.
+class AdvisorOnX : public TableOnX, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        scale = GetParam();
+        QDir().mkpath(home.filePath("config/quintaro"));
+        QFile ini(home.filePath("config/quintaro/quintaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Impostazioni]\nAdvisor=S\n");
+        ini.close();
+        TableOnX::SetUp();
+    }
+    QString Suffix() const { return scale == 1 ? "" : "@" + QString::number(scale) + "x"; }
+};
+
+TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
+    const QRect about = WindowPlace("^About Quintaro$");
+    ASSERT_TRUE(about.isValid()) << "the About window did not open";
+    table = WindowPlace("^Quintaro [0-9]");
+    ASSERT_EQ(table.size(), QSize(640, 480) * scale);
+    SaveScreenshot(PaintedAbout(about), "about" + Suffix() + ".png");
+    StartNewGame(about);
+
+    const QRect panel = TableArea(model[model.LblAdvisor]);
+    QImage screen;
+    EXPECT_LT(Share(Screen(), panel, PanelGreen), 0.3) << "advice before the deal";
+    ClickAt(OnTable(model[model.ImgButGioca]));
+    EXPECT_TRUE(WaitForScreen(
+        [&](const QImage &image) {
+            return CardsAre(image, Whitish) && Share(image, panel, PanelGreen) > 0.5;
+        },
+        screen))
+        << "no advice after the deal";
+    SaveScreenshot(screen.copy(table), "advisor" + Suffix() + ".png");
+    EndTheGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AdvisorOnX, ::testing::Values(1, 2));
 
 } // namespace
 } // namespace quintaro

@@ -1,0 +1,48 @@
+#pragma once
+// The keys that play the table, shown as small badges at the top right corner of their
+// controls while those controls are on the table. The badges lie over the whole window but
+// let every mouse press through to the controls beneath.
+#include "model/form.h"
+
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace quintaro {
+struct MainForm;
+}
+
+namespace quintaro::shell {
+
+class FormView;
+
+class KeyHints : public QWidget {
+  public:
+    KeyHints(FormView &table, const MainForm &model);
+
+    // Follows the places and the visibility of the controls' widgets, so it runs after the
+    // table's own Sync; returns what has to be painted again.
+    QRegion Sync();
+    // Where the badge of a control is drawn, in the window's coordinates; none while hidden.
+    std::optional<QRect> BadgeOf(ControlId control) const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
+  private:
+    struct Badge {
+        ControlId control;
+        QString text;
+        bool overCorner;
+        QRect place; // empty while the control is not shown
+    };
+    QRect PlaceFor(const Badge &badge) const;
+
+    FormView &table_;
+    QFont font_;
+    std::vector<Badge> badges_;
+};
+
+} // namespace quintaro::shell
