@@ -85,6 +85,10 @@ bool PanelGreen(QColor c) {
     return c.green() > c.red() + 15 && c.green() > c.blue() + 15 && c.green() < 90;
 }
 
+bool Brass(QColor c) {
+    return c.red() > 170 && c.green() > 130 && c.blue() < 140 && c.red() > c.blue() + 60;
+}
+
 // Polls the screen until the test holds or the limit passes; the last screen is kept.
 bool WaitForScreen(const std::function<bool(const QImage &)> &test, QImage &last) {
     QElapsedTimer waited;
@@ -244,6 +248,10 @@ TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
         },
         screen))
         << "no advice after the deal";
+    // The first HOLD bar carries its key's badge, with a brass rim, in its top right corner.
+    const QRect bar = TableArea(model[model.ImgButHold[1]]);
+    const QRect corner(bar.right() - 16 * scale, bar.top(), 16 * scale, 16 * scale);
+    EXPECT_GT(Share(screen, corner, Brass), 0.05) << "no key badge on the HOLD bar";
     SaveScreenshot(screen.copy(table), "advisor" + Suffix() + ".png");
     EndTheGame();
 }
