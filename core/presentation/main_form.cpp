@@ -91,9 +91,9 @@ MainForm::MainForm() : Form("Main") {
         }
     }
 
-    // Beside the save button, above the fifth HOLD bar and right of the bet piles; added before
+    // Under the save button, above the fifth HOLD bar and right of the bet piles; added before
     // the speech bubble, which covers it like the paytable.
-    auto advisor = Label("LblAdvisor", -1, 7650, 2580, 1905, 495, 0xA2EACD,
+    auto advisor = Label("LblAdvisor", -1, 7740, 2625, 1650, 450, 0xA2EACD,
                          Font{"Arial", 8.25, true}, Align::Centre);
     advisor.backColour = 0x1F3A1F;
     advisor.visible = false;

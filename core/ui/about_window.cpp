@@ -51,8 +51,11 @@ void ShowAboutWindow(Game& g) {
     program.caption = ProductAndVersion(g); // what the window shows each time it is activated
     form->Add(program);
     if (AdvisorOn(g)) {
-        Control payback = MakeControl(ControlKind::Label, "LblReturn", -1, 60, 3000, 3615, 240);
-        payback.font = {"Comic Sans MS", 8.25, true};
+        // Beside the help link, on the white under the picture.
+        Control payback =
+            MakeControl(ControlKind::Label, "LblReturn", -1, 2520, 3780, 1170, 435);
+        payback.font = {"Comic Sans MS", 6.75, true};
+        payback.colour = 0x004000;
         payback.align = Align::Centre;
         payback.caption = GetText(g, "Retur") + " " + PaytableReturnText(g);
         form->Add(payback);

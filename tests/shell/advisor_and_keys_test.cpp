@@ -23,7 +23,8 @@ std::string StoredAdvisor(const QTemporaryDir &folder) {
 // Whether every line of the label's caption lies inside the widget, as its font draws it.
 bool TextFits(const ControlWidget *widget) {
     const QFontMetrics metrics(ToQFont(widget->Shown().font, widget->font()));
-    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), widget->size()), Qt::AlignCenter,
+    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), widget->size()),
+                                              Qt::AlignCenter | Qt::TextWordWrap,
                                               ToDisplayText(widget->Shown().caption));
     return QRect(QPoint(0, 0), widget->size()).contains(needed);
 }
@@ -86,7 +87,7 @@ class AdvisorTickedAtStart : public ShellTest, public ::testing::WithParamInterf
     }
 };
 
-TEST_P(AdvisorTickedAtStart, AboutWindowShowsTheReturnAboveTheProgramsName) {
+TEST_P(AdvisorTickedAtStart, AboutWindowShowsTheReturnClearOfItsOtherLabels) {
     ControlWidget *payback = WindowWidget("Info", "LblReturn");
     ASSERT_TRUE(payback);
     EXPECT_TRUE(payback->isVisible());
@@ -94,12 +95,14 @@ TEST_P(AdvisorTickedAtStart, AboutWindowShowsTheReturnAboveTheProgramsName) {
     EXPECT_EQ(caption.rfind(GetParam().returnCaption, 0), 0U) << caption;
     EXPECT_EQ(caption.back(), '%');
     EXPECT_TRUE(TextFits(payback)) << caption;
-    EXPECT_FALSE(payback->geometry().intersects(WindowWidget("Info", "LblProg")->geometry()));
+    for (const char *other : {"LblProg", "Labelemail", "LabelSito", "Command1"})
+        EXPECT_FALSE(payback->geometry().intersects(WindowWidget("Info", other)->geometry()))
+            << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, AdvisorTickedAtStart,
-                         ::testing::Values(Language{"0", "Return under perfect play: "},
-                                           Language{"1", "Resa con il gioco perfetto: "}));
+                         ::testing::Values(Language{"0", "Perfect play: "},
+                                           Language{"1", "Gioco perfetto: "}));
 
 TEST_F(ShellTest, KeyBadgesFollowTheirControlsAndLetTheMouseThrough) {
     StartNewGame();
