@@ -6,15 +6,25 @@
 
 namespace quintaro {
 
-std::string JsonEscape(const std::string& text) {
+std::string JsonEscape(const std::string &text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char code[8];
@@ -34,52 +44,52 @@ void JsonWriter::Separate() {
     needComma_ = true;
 }
 
-JsonWriter& JsonWriter::BeginObject() {
+JsonWriter &JsonWriter::BeginObject() {
     Separate();
     out_ += '{';
     needComma_ = false;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
+JsonWriter &JsonWriter::EndObject() {
     out_ += '}';
     needComma_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::BeginArray() {
+JsonWriter &JsonWriter::BeginArray() {
     Separate();
     out_ += '[';
     needComma_ = false;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndArray() {
+JsonWriter &JsonWriter::EndArray() {
     out_ += ']';
     needComma_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::Key(const std::string& key) {
+JsonWriter &JsonWriter::Key(const std::string &key) {
     Separate();
     out_ += JsonEscape(key) + ':';
     needComma_ = false;
     return *this;
 }
 
-JsonWriter& JsonWriter::String(const std::string& value) {
+JsonWriter &JsonWriter::String(const std::string &value) {
     Separate();
     out_ += JsonEscape(value);
     return *this;
 }
 
-JsonWriter& JsonWriter::Number(double value) {
+JsonWriter &JsonWriter::Number(double value) {
     Separate();
     out_ += NumberText(value);
     return *this;
 }
 
-JsonWriter& JsonWriter::Bool(bool value) {
+JsonWriter &JsonWriter::Bool(bool value) {
     Separate();
     out_ += value ? "true" : "false";
     return *this;

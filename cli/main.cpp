@@ -34,15 +34,15 @@ struct Options {
     std::string script;
 };
 
-void Usage(std::ostream& err) {
+void Usage(std::ostream &err) {
     err << "usage: quintaro-cli [--folder DIR] [--seed N] [--cmdline TEXT] [SCRIPT]\n"
            "       quintaro-cli analyze|advise ...\n";
 }
 
 // false with a message on err when the command line is malformed.
-bool ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err) {
+bool ParseOptions(const std::vector<std::string> &args, Options &options, std::ostream &err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string &arg = args[i];
         const bool hasValue = i + 1 < args.size();
         if (arg == "--folder" && hasValue) {
             options.folder = args[++i];
@@ -50,7 +50,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::o
             options.commandLine = args[++i];
         } else if (arg == "--seed" && hasValue) {
             uint64_t seed = 0;
-            const std::string& text = args[++i];
+            const std::string &text = args[++i];
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
             if (error != std::errc{} || end != text.data() + text.size()) {
                 err << "quintaro-cli: --seed takes a whole number, not " << text << '\n';
@@ -67,7 +67,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::o
     return true;
 }
 
-ProgramInfo DescribeProgram(const Options& options, const std::string& argv0) {
+ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error)
@@ -91,7 +91,7 @@ ProgramInfo DescribeProgram(const Options& options, const std::string& argv0) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "analyze" || args[0] == "advise"))
         return cli::RunAnalysisCommand(args, std::cout, std::cerr);
@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
     CurlInternet internet;
     PosixProcesses processes;
     Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};
-    const uint64_t seed = options.seed.value_or(static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    const uint64_t seed = options.seed.value_or(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     Game game(ports, DescribeProgram(options, argv[0]), seed);
     clock.runTimers = [&game](int64_t now) {
         RunDueTimers(game, now);

@@ -2,13 +2,13 @@
 
 namespace quintaro {
 
-void RecordingSoundOutput::Start(const std::string& path, int flags, bool, bool fileExists) {
+void RecordingSoundOutput::Start(const std::string &path, int flags, bool, bool fileExists) {
     const auto slash = path.find_last_of('/');
-    played.push_back({slash == std::string::npos ? path : path.substr(slash + 1), flags,
-                      fileExists});
+    played.push_back(
+        {slash == std::string::npos ? path : path.substr(slash + 1), flags, fileExists});
 }
 
-BoxAnswer ScriptedMessageBoxes::Show(const std::string& text, const std::string&,
+BoxAnswer ScriptedMessageBoxes::Show(const std::string &text, const std::string &,
                                      BoxButtons buttons, BoxIcon icon) {
     shown.push_back({text, buttons, icon});
     if (answers.empty())
@@ -18,18 +18,18 @@ BoxAnswer ScriptedMessageBoxes::Show(const std::string& text, const std::string&
     return answer;
 }
 
-bool RecordingDesktop::AddTrayIcon(const std::string& toolTip) {
+bool RecordingDesktop::AddTrayIcon(const std::string &toolTip) {
     trayShown = true;
     trayToolTip = toolTip;
     return true;
 }
 
-bool RecordingDesktop::OpenUrl(const std::string& url) {
+bool RecordingDesktop::OpenUrl(const std::string &url) {
     openedUrls.push_back(url);
     return true;
 }
 
-bool RecordingDesktop::WriteAutostart(const std::string& program, const std::string& arguments) {
+bool RecordingDesktop::WriteAutostart(const std::string &program, const std::string &arguments) {
     return autostart_.Write(program, arguments, "Quintaro");
 }
 

@@ -20,8 +20,8 @@ struct PlayedSound {
 };
 
 class RecordingSoundOutput : public SoundOutput {
-public:
-    void Start(const std::string& path, int flags, bool loop, bool fileExists) override;
+  public:
+    void Start(const std::string &path, int flags, bool loop, bool fileExists) override;
     std::vector<PlayedSound> played;
 };
 
@@ -32,22 +32,22 @@ struct ShownBox {
 };
 
 class ScriptedMessageBoxes : public MessageBoxes {
-public:
-    BoxAnswer Show(const std::string& text, const std::string& caption, BoxButtons buttons,
+  public:
+    BoxAnswer Show(const std::string &text, const std::string &caption, BoxButtons buttons,
                    BoxIcon icon) override;
     std::deque<BoxAnswer> answers; // queued by the script; OK when none is queued
     std::vector<ShownBox> shown;
 };
 
 class RecordingDesktop : public Desktop {
-public:
+  public:
     explicit RecordingDesktop(std::string entryName) : autostart_(std::move(entryName)) {}
-    bool AddTrayIcon(const std::string& toolTip) override;
+    bool AddTrayIcon(const std::string &toolTip) override;
     void RemoveTrayIcon() override { trayShown = false; }
     bool TrayAvailable() override { return true; }
     void PopupMenu() override { ++menuPopups; }
-    bool OpenUrl(const std::string& url) override;
-    bool WriteAutostart(const std::string& program, const std::string& arguments) override;
+    bool OpenUrl(const std::string &url) override;
+    bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override { return autostart_.Remove(); }
     void Quit() override { quit = true; }
 
@@ -57,13 +57,13 @@ public:
     std::vector<std::string> openedUrls;
     bool quit = false;
 
-private:
+  private:
     XdgAutostart autostart_;
 };
 
 class NoScreen : public Screen {
-public:
-    void Repaint(const Control&) override {}
+  public:
+    void Repaint(const Control &) override {}
 };
 
 } // namespace quintaro

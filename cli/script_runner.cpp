@@ -17,7 +17,7 @@
 namespace quintaro {
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> Words(const std::string &line) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string word; in >> word;)
@@ -25,23 +25,23 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseWhole(const std::string& text, int64_t& value) {
+bool ParseWhole(const std::string &text, int64_t &value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && value >= 0;
 }
 
-bool ParseUniform(const std::string& text, double& value) {
+bool ParseUniform(const std::string &text, double &value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && value >= 0 && value < 1;
 }
 
 } // namespace
 
-ScriptRunner::ScriptRunner(DumpSources& sources, VirtualClock& clock, std::ostream& out,
-                           std::ostream& err)
+ScriptRunner::ScriptRunner(DumpSources &sources, VirtualClock &clock, std::ostream &out,
+                           std::ostream &err)
     : sources_(sources), clock_(clock), out_(out), err_(err) {}
 
-int ScriptRunner::Run(std::istream& script) {
+int ScriptRunner::Run(std::istream &script) {
     int number = 0;
     for (std::string line; !sources_.game.exited && std::getline(script, line);) {
         ++number;
@@ -58,9 +58,9 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-std::string ScriptRunner::Press(const std::string& target) {
-    Game& g = sources_.game;
-    Form* form = &g.main;
+std::string ScriptRunner::Press(const std::string &target) {
+    Game &g = sources_.game;
+    Form *form = &g.main;
     std::string name = target;
     if (const auto dot = target.find('.'); dot != std::string::npos) {
         const std::string window = target.substr(0, dot);
@@ -78,8 +78,8 @@ std::string ScriptRunner::Press(const std::string& target) {
     return {};
 }
 
-std::string ScriptRunner::Menu(const std::string& target) {
-    Game& g = sources_.game;
+std::string ScriptRunner::Menu(const std::string &target) {
+    Game &g = sources_.game;
     const auto id = g.main.Find(target);
     if (!id || g.main[*id].kind != ControlKind::MenuItem)
         return "no menu item " + target;
@@ -87,10 +87,10 @@ std::string ScriptRunner::Menu(const std::string& target) {
     return {};
 }
 
-std::string ScriptRunner::Execute(const std::string& line) {
-    Game& g = sources_.game;
+std::string ScriptRunner::Execute(const std::string &line) {
+    Game &g = sources_.game;
     const auto words = Words(line);
-    const std::string& command = words[0];
+    const std::string &command = words[0];
     const auto arguments = words.size() - 1;
     if ((command == "press" || command == "menu" || command == "close" || command == "tray" ||
          command == "answer" || command == "wait") &&
@@ -116,7 +116,7 @@ std::string ScriptRunner::Execute(const std::string& line) {
     if (command == "close") {
         if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")
             return "close takes Info, FrmStatistic or frmDownload";
-        if (Form* form = g.FindWindow(words[1]))
+        if (Form *form = g.FindWindow(words[1]))
             CloseBox(g, *form);
         return {};
     }

@@ -9,7 +9,7 @@
 namespace quintaro {
 namespace {
 
-void WriteHand(JsonWriter& json, const CardArray& hand, bool allUsed) {
+void WriteHand(JsonWriter &json, const CardArray &hand, bool allUsed) {
     int last = 5;
     if (allUsed)
         for (int i = 6; i < kCardArraySize; ++i)
@@ -17,7 +17,7 @@ void WriteHand(JsonWriter& json, const CardArray& hand, bool allUsed) {
                 last = i;
     json.BeginArray();
     for (int i = 1; i <= last; ++i) {
-        const CardSlot& slot = hand[static_cast<std::size_t>(i)];
+        const CardSlot &slot = hand[static_cast<std::size_t>(i)];
         if (i > 5 && slot.Card == 0)
             continue;
         json.BeginArray().Number(slot.Card).Bool(slot.Marked).EndArray();
@@ -25,7 +25,7 @@ void WriteHand(JsonWriter& json, const CardArray& hand, bool allUsed) {
     json.EndArray();
 }
 
-void WriteControl(JsonWriter& json, const Control& c) {
+void WriteControl(JsonWriter &json, const Control &c) {
     json.Key(c.Key()).BeginObject();
     json.Key("visible").Bool(c.visible).Key("enabled").Bool(c.enabled);
     switch (c.kind) {
@@ -46,14 +46,14 @@ void WriteControl(JsonWriter& json, const Control& c) {
     json.EndObject();
 }
 
-void WriteControls(JsonWriter& json, const Form& form) {
+void WriteControls(JsonWriter &json, const Form &form) {
     json.BeginObject();
-    for (const Control& c : form.Controls())
+    for (const Control &c : form.Controls())
         WriteControl(json, c);
     json.EndObject();
 }
 
-std::string Digits(const Game& g, const auto& cells) {
+std::string Digits(const Game &g, const auto &cells) {
     std::string digits;
     for (ControlId id : cells) {
         const int picture = g.main[id].picture;
@@ -64,7 +64,7 @@ std::string Digits(const Game& g, const auto& cells) {
     return digits;
 }
 
-void WriteTableState(JsonWriter& json, const TableState& s) {
+void WriteTableState(JsonWriter &json, const TableState &s) {
     json.Key("Phase").String(s.Phase).Key("Credit").Number(s.Credit).Key("Bet").Number(s.Bet);
     json.Key("LastBet").Number(s.LastBet).Key("Win").Number(s.Win);
     json.Key("RaiseAmount").Number(s.RaiseAmount).Key("RaiseLimit").Number(s.RaiseLimit);
@@ -77,13 +77,13 @@ void WriteTableState(JsonWriter& json, const TableState& s) {
     WriteHand(json, s.PlayerHand, false);
     json.Key("ComputerHand");
     WriteHand(json, s.ComputerHand, true);
-    const HandResult& r = s.PlayerResult;
+    const HandResult &r = s.PlayerResult;
     json.Key("PlayerResult").BeginObject();
     json.Key("Category").Number(r.Category).Key("TripsValue").Number(r.TripsValue);
     json.Key("PairValue").Number(r.PairValue).Key("SecondPairValue").Number(r.SecondPairValue);
     json.Key("HighValue").Number(r.HighValue).Key("HighSuit").Number(r.HighSuit);
     json.EndObject();
-    const Statistics& st = s.Stats;
+    const Statistics &st = s.Stats;
     json.Key("Statistics").BeginObject();
     json.Key("HandsPlayed").Number(st.HandsPlayed).Key("HandsWon").Number(st.HandsWon);
     json.Key("UpDownWins").Number(st.UpDownWins).Key("RedBlackWins").Number(st.RedBlackWins);
@@ -95,7 +95,7 @@ void WriteTableState(JsonWriter& json, const TableState& s) {
 } // namespace
 
 std::string DumpState(DumpSources src) {
-    Game& g = src.game;
+    Game &g = src.game;
     JsonWriter json;
     json.BeginObject();
     WriteTableState(json, g.state);
@@ -110,12 +110,17 @@ std::string DumpState(DumpSources src) {
     json.Key("shown").Bool(MessageShown(g)).Key("text").String(g.main[g.main.LblMsg].caption);
     json.EndObject();
     json.Key("timers").BeginObject();
-    for (const Timer& t : g.main.Timers())
-        json.Key(t.name).BeginObject().Key("enabled").Bool(t.enabled).Key("interval").Number(
-            t.interval).EndObject();
+    for (const Timer &t : g.main.Timers())
+        json.Key(t.name)
+            .BeginObject()
+            .Key("enabled")
+            .Bool(t.enabled)
+            .Key("interval")
+            .Number(t.interval)
+            .EndObject();
     json.EndObject();
     json.Key("windows").BeginObject();
-    for (const auto& w : g.windows) {
+    for (const auto &w : g.windows) {
         json.Key(w->Name()).BeginObject().Key("caption").String(w->caption);
         json.Key("modal").Bool(g.modalWindow == w->Name()).Key("controls");
         WriteControls(json, *w);
@@ -123,7 +128,7 @@ std::string DumpState(DumpSources src) {
     }
     json.EndObject();
     json.Key("sounds").BeginArray();
-    for (const PlayedSound& s : src.sounds.played) {
+    for (const PlayedSound &s : src.sounds.played) {
         json.BeginObject().Key("file").String(s.file).Key("flags").Number(s.flags);
         if (!s.fileExists)
             json.Key("default").Bool(true);
@@ -131,11 +136,14 @@ std::string DumpState(DumpSources src) {
     }
     json.EndArray();
     json.Key("boxes").BeginArray();
-    for (const ShownBox& b : src.boxes.shown)
+    for (const ShownBox &b : src.boxes.shown)
         json.BeginObject()
-            .Key("text").String(b.text)
-            .Key("buttons").String(ButtonsName(b.buttons))
-            .Key("icon").String(IconName(b.icon))
+            .Key("text")
+            .String(b.text)
+            .Key("buttons")
+            .String(ButtonsName(b.buttons))
+            .Key("icon")
+            .String(IconName(b.icon))
             .EndObject();
     json.EndArray();
     json.Key("window").BeginObject().Key("visible").Bool(g.window.visible);
@@ -143,7 +151,7 @@ std::string DumpState(DumpSources src) {
     json.Key("tray").Bool(src.desktop.trayShown).EndObject();
     json.Key("menuPopups").Number(src.desktop.menuPopups);
     json.Key("openedUrls").BeginArray();
-    for (const auto& url : src.desktop.openedUrls)
+    for (const auto &url : src.desktop.openedUrls)
         json.String(url);
     json.EndArray();
     json.Key("clock").Number(static_cast<double>(g.ports.clock.NowMs()));

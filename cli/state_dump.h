@@ -11,10 +11,10 @@ class ScriptedMessageBoxes;
 class RecordingDesktop;
 
 struct DumpSources {
-    Game& game;
-    RecordingSoundOutput& sounds;
-    ScriptedMessageBoxes& boxes;
-    RecordingDesktop& desktop;
+    Game &game;
+    RecordingSoundOutput &sounds;
+    ScriptedMessageBoxes &boxes;
+    RecordingDesktop &desktop;
 };
 
 // Also forgets the sounds, boxes and desktop requests it reported.

@@ -8,7 +8,7 @@ namespace quintaro {
 // Time that passes only when the script says so. Waits that let events run tick the timers
 // that fall due while they wait.
 class VirtualClock : public Clock {
-public:
+  public:
     int64_t NowMs() override { return now_; }
     // A fixed time of day at the start, so that a seeded run repeats exactly.
     int64_t TimeOfDayMicros() override { return kStartOfDayMicros + now_ * 1000; }
@@ -20,7 +20,7 @@ public:
     // Runs the timers due at the current time and returns the next due time (-1: none).
     std::function<int64_t(int64_t now)> runTimers;
 
-private:
+  private:
     static constexpr int64_t kStartOfDayMicros = 12LL * 3600 * 1000000;
     int64_t now_ = 0;
 };

@@ -8,17 +8,17 @@ namespace fs = std::filesystem;
 
 namespace quintaro {
 
-bool LocalFileSystem::IsFile(const std::string& path) {
+bool LocalFileSystem::IsFile(const std::string &path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
-bool LocalFileSystem::IsDirectory(const std::string& path) {
+bool LocalFileSystem::IsDirectory(const std::string &path) {
     std::error_code error;
     return fs::is_directory(path, error);
 }
 
-std::vector<std::string> LocalFileSystem::List(const std::string& folder) {
+std::vector<std::string> LocalFileSystem::List(const std::string &folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
@@ -26,7 +26,7 @@ std::vector<std::string> LocalFileSystem::List(const std::string& folder) {
     return names;
 }
 
-std::optional<std::string> LocalFileSystem::ReadAll(const std::string& path) {
+std::optional<std::string> LocalFileSystem::ReadAll(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<std::string> LocalFileSystem::ReadAll(const std::string& path) {
     return content.str();
 }
 
-bool LocalFileSystem::Remove(const std::string& path) {
+bool LocalFileSystem::Remove(const std::string &path) {
     std::error_code error;
     return fs::remove(path, error);
 }

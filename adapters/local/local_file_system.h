@@ -5,12 +5,12 @@ namespace quintaro {
 
 // The real files of the machine.
 class LocalFileSystem : public FileSystem {
-public:
-    bool IsFile(const std::string& path) override;
-    bool IsDirectory(const std::string& path) override;
-    std::vector<std::string> List(const std::string& folder) override;
-    std::optional<std::string> ReadAll(const std::string& path) override;
-    bool Remove(const std::string& path) override;
+  public:
+    bool IsFile(const std::string &path) override;
+    bool IsDirectory(const std::string &path) override;
+    std::vector<std::string> List(const std::string &folder) override;
+    std::optional<std::string> ReadAll(const std::string &path) override;
+    bool Remove(const std::string &path) override;
 };
 
 } // namespace quintaro

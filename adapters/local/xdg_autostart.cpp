@@ -9,13 +9,13 @@ namespace fs = std::filesystem;
 namespace quintaro {
 
 std::string ConfigHome() {
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         return xdg;
-    const char* home = std::getenv("HOME");
+    const char *home = std::getenv("HOME");
     return std::string(home ? home : "") + "/.config";
 }
 
-std::string QuoteExecArgument(const std::string& program) {
+std::string QuoteExecArgument(const std::string &program) {
     // Inside double quotes ", `, $ and \ are escaped with a backslash; the string escape of
     // the file format then doubles every backslash once more. A % is written %%.
     std::string quoted = "\"";
@@ -35,8 +35,8 @@ std::string XdgAutostart::EntryPath() const {
     return ConfigHome() + "/autostart/" + entryName_ + ".desktop";
 }
 
-bool XdgAutostart::Write(const std::string& program, const std::string& arguments,
-                         const std::string& name) {
+bool XdgAutostart::Write(const std::string &program, const std::string &arguments,
+                         const std::string &name) {
     std::error_code error;
     const fs::path path = EntryPath();
     fs::create_directories(path.parent_path(), error);

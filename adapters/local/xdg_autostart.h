@@ -8,18 +8,18 @@ namespace quintaro {
 std::string ConfigHome();
 
 class XdgAutostart {
-public:
+  public:
     explicit XdgAutostart(std::string entryName) : entryName_(std::move(entryName)) {}
     std::string EntryPath() const;
     // Written atomically (a temporary file renamed over the entry).
-    bool Write(const std::string& program, const std::string& arguments, const std::string& name);
+    bool Write(const std::string &program, const std::string &arguments, const std::string &name);
     bool Remove();
 
-private:
+  private:
     std::string entryName_;
 };
 
 // program quoted for an Exec line as the Desktop Entry rules ask.
-std::string QuoteExecArgument(const std::string& program);
+std::string QuoteExecArgument(const std::string &program);
 
 } // namespace quintaro

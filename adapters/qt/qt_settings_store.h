@@ -6,19 +6,19 @@ namespace quintaro {
 // The per-user settings store: one INI file per application name,
 // $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section.
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QtSettingsStore();
     explicit QtSettingsStore(std::string folder) : folder_(std::move(folder)) {}
 
-    std::string Read(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& fallback) override;
-    bool Write(const std::string& app, const std::string& section, const std::string& key,
-               const std::string& value) override;
-    bool WriteAll(const std::string& app, const std::string& section,
-                  const Values& values) override;
-    std::string FileOf(const std::string& app) const;
+    std::string Read(const std::string &app, const std::string &section, const std::string &key,
+                     const std::string &fallback) override;
+    bool Write(const std::string &app, const std::string &section, const std::string &key,
+               const std::string &value) override;
+    bool WriteAll(const std::string &app, const std::string &section,
+                  const Values &values) override;
+    std::string FileOf(const std::string &app) const;
 
-private:
+  private:
     std::string folder_;
 };
 

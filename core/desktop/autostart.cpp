@@ -4,7 +4,7 @@
 
 namespace quintaro {
 
-void UpdateAutostartEntry(Game& g) {
+void UpdateAutostartEntry(Game &g) {
     // Failures are not reported: the tick and the stored wish change all the same.
     if (g.AutostartDisabled)
         g.ports.desktop.RemoveAutostart();

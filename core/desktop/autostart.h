@@ -6,6 +6,6 @@ class Game;
 
 // Makes the automatic start entry agree with AutostartDisabled: removed when it is set,
 // otherwise written to start the program in the tray ("S").
-void UpdateAutostartEntry(Game& g);
+void UpdateAutostartEntry(Game &g);
 
 } // namespace quintaro

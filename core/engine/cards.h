@@ -19,28 +19,36 @@ constexpr int kSuitDiamonds = 2;
 constexpr int kSuitClubs = 3;
 constexpr int kSuitSpades = 4;
 
-constexpr int16_t MakeCard(int suit, int rank) { return static_cast<int16_t>(suit * 100 + rank); }
+constexpr int16_t MakeCard(int suit, int rank) {
+    return static_cast<int16_t>(suit * 100 + rank);
+}
 constexpr bool IsValidCard(int card) {
     return card / 100 >= 1 && card / 100 <= 4 && card % 100 >= 1 && card % 100 <= 13;
 }
 // 1 (ace) .. 13 (king) for a valid code, else 0.
-constexpr int CardRank(int card) { return IsValidCard(card) ? card % 100 : 0; }
+constexpr int CardRank(int card) {
+    return IsValidCard(card) ? card % 100 : 0;
+}
 // The rank, with the ace counting 14; 0 for no card.
 constexpr int CardValue(int card) {
     const int rank = CardRank(card);
     return rank == 1 ? 14 : rank;
 }
 // Hearts 4, diamonds 3, clubs 2, spades 1: the order that breaks ties.
-constexpr int SuitValue(int card) { return IsValidCard(card) ? 5 - card / 100 : 0; }
-constexpr int CardSuit(int card) { return IsValidCard(card) ? card / 100 : 0; }
+constexpr int SuitValue(int card) {
+    return IsValidCard(card) ? 5 - card / 100 : 0;
+}
+constexpr int CardSuit(int card) {
+    return IsValidCard(card) ? card / 100 : 0;
+}
 
 // Slot helpers over slots 1..52.
-void ClearUnheld(CardArray& cards, bool all);
-void ClearHand(CardArray& cards);
-void ClearMarks(CardArray& cards);
-void ClearCardMarks(CardArray& cards);
+void ClearUnheld(CardArray &cards, bool all);
+void ClearHand(CardArray &cards);
+void ClearMarks(CardArray &cards);
+void ClearCardMarks(CardArray &cards);
 // Lowest empty slot from 1 to 51, or 0 when they all hold cards.
-int FirstEmptySlot(const CardArray& cards);
-bool Contains(const CardArray& cards, int card);
+int FirstEmptySlot(const CardArray &cards);
+bool Contains(const CardArray &cards, int card);
 
 } // namespace quintaro

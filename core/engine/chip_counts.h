@@ -12,19 +12,26 @@ struct ChipCounts {
     int16_t Hundreds = 0;
     int16_t Tens = 0;
     int16_t Ones = 0;
-    bool operator==(const ChipCounts&) const = default;
+    bool operator==(const ChipCounts &) const = default;
 };
 
 // The counts in the order of the chip rows: ones, tens, ..., millions.
-inline int CountOfRow(const ChipCounts& c, int row) {
+inline int CountOfRow(const ChipCounts &c, int row) {
     switch (row) {
-    case 0: return c.Ones;
-    case 1: return c.Tens;
-    case 2: return c.Hundreds;
-    case 3: return c.Thousands;
-    case 4: return c.TenThousands;
-    case 5: return c.HundredThousands;
-    default: return c.Millions;
+    case 0:
+        return c.Ones;
+    case 1:
+        return c.Tens;
+    case 2:
+        return c.Hundreds;
+    case 3:
+        return c.Thousands;
+    case 4:
+        return c.TenThousands;
+    case 5:
+        return c.HundredThousands;
+    default:
+        return c.Millions;
     }
 }
 

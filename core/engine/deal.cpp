@@ -6,9 +6,11 @@
 
 namespace quintaro {
 
-bool IsDealt(const Game& g, int card) { return Contains(g.state.DealtCards, card); }
+bool IsDealt(const Game &g, int card) {
+    return Contains(g.state.DealtCards, card);
+}
 
-int CountUnheld(const Game& g) {
+int CountUnheld(const Game &g) {
     int count = 0;
     for (int i = 1; i <= 5; ++i)
         if (g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag != "H")
@@ -16,7 +18,7 @@ int CountUnheld(const Game& g) {
     return count;
 }
 
-void DealCards(Game& g, CardArray& hand, int count, int& minRank) {
+void DealCards(Game &g, CardArray &hand, int count, int &minRank) {
     int draws = 0;
     for (int n = 0; n < count; ++n) {
         const int slot = FirstEmptySlot(hand);

@@ -15,8 +15,8 @@
 namespace quintaro {
 namespace {
 
-bool GameEnabled(const Game& g, int game) {
-    const MainForm& m = g.main;
+bool GameEnabled(const Game &g, int game) {
+    const MainForm &m = g.main;
     switch (game) {
     case kRedAndBlack:
         return m[m.mnuRB].checked;
@@ -27,22 +27,22 @@ bool GameEnabled(const Game& g, int game) {
     }
 }
 
-void SetVisible(Game& g, std::initializer_list<ControlId> ids, bool visible) {
+void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
     for (ControlId id : ids)
         g.main[id].visible = visible;
 }
 
 // The buttons of a double-up game go; the play and double buttons come back.
-void ClearDoubleUpButtons(Game& g) {
-    MainForm& m = g.main;
+void ClearDoubleUpButtons(Game &g) {
+    MainForm &m = g.main;
     SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
                false);
     SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
 }
 
-void SetUpHeartbeat(Game& g) {
-    MainForm& m = g.main;
-    TableState& s = g.state;
+void SetUpHeartbeat(Game &g) {
+    MainForm &m = g.main;
+    TableState &s = g.state;
     StopWinBlink(g);
     ShowRaiseCaption(g);
     SetVisible(g, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, true);
@@ -64,7 +64,7 @@ void SetUpHeartbeat(Game& g) {
 
 } // namespace
 
-void RotateDoubleGame(Game& g) {
+void RotateDoubleGame(Game &g) {
     static constexpr int16_t kGameOfTurn[] = {0, kHeartbeat, kRedAndBlack, kUpAndDown, kHeartbeat};
     g.DoubleGameTurn = static_cast<int16_t>(g.DoubleGameTurn + 1);
     if (g.DoubleGameTurn == 5)
@@ -72,9 +72,9 @@ void RotateDoubleGame(Game& g) {
     g.state.DoubleGame = kGameOfTurn[g.DoubleGameTurn];
 }
 
-void StartDoubleUp(Game& g) {
-    MainForm& m = g.main;
-    TableState& s = g.state;
+void StartDoubleUp(Game &g) {
+    MainForm &m = g.main;
+    TableState &s = g.state;
     PlaySoundFile(g, "/Drumroll.wav");
     if (!GameEnabled(g, kHeartbeat) && !GameEnabled(g, kRedAndBlack) &&
         !GameEnabled(g, kUpAndDown)) {
@@ -103,8 +103,8 @@ void StartDoubleUp(Game& g) {
     EnterPhase(g, "Raddoppio");
 }
 
-void GuessingStep(Game& g) {
-    TableState& s = g.state;
+void GuessingStep(Game &g) {
+    TableState &s = g.state;
     int minRank = 1;
     DealCards(g, s.ComputerHand, 1, minRank);
     ShowComputerCard(g, s.ComputerShown, s.ComputerNext, false);
@@ -124,8 +124,8 @@ void GuessingStep(Game& g) {
     }
 }
 
-void JudgeGuess(Game& g, Guess choice) {
-    TableState& s = g.state;
+void JudgeGuess(Game &g, Guess choice) {
+    TableState &s = g.state;
     PlayClick(g);
     WaitSeconds(g, 0.5);
     EnterPhase(g, "Raddoppio");
@@ -154,8 +154,8 @@ void JudgeGuess(Game& g, Guess choice) {
     UpdateBetDisplay(g, 0, 0);
 }
 
-void DoublingWon(Game& g) {
-    TableState& s = g.state;
+void DoublingWon(Game &g) {
+    TableState &s = g.state;
     const int64_t doubled = 2 * static_cast<int64_t>(s.Win);
     if (doubled <= std::numeric_limits<int32_t>::max()) {
         s.Win = static_cast<int32_t>(doubled);

@@ -6,7 +6,7 @@ namespace quintaro {
 namespace {
 
 // Counts the unmarked cards of slots 1..n sharing slot p's rank, marking each match and p.
-int CountMatches(CardArray& hand, int p, int n) {
+int CountMatches(CardArray &hand, int p, int n) {
     int count = 0;
     for (int j = 1; j <= n; ++j) {
         if (j == p || hand[j].Card == 0 || hand[j].Marked)
@@ -21,7 +21,7 @@ int CountMatches(CardArray& hand, int p, int n) {
 }
 
 // Value of the highest card of slots 1..52 (the first one wins ties).
-int HighestValue(const CardArray& hand) {
+int HighestValue(const CardArray &hand) {
     int best = CardValue(hand[1].Card);
     for (int i = 2; i < kCardArraySize; ++i)
         best = std::max(best, CardValue(hand[i].Card));
@@ -29,7 +29,7 @@ int HighestValue(const CardArray& hand) {
 }
 
 // Suit value shared by every card, or 0 when the suits differ.
-int FlushSuit(const CardArray& hand) {
+int FlushSuit(const CardArray &hand) {
     const int suit = SuitValue(hand[1].Card);
     for (int i = 2; i < kCardArraySize; ++i)
         if (hand[i].Card != 0 && SuitValue(hand[i].Card) != suit)
@@ -44,7 +44,7 @@ struct StraightTop {
 
 // Consecutive ranks make a straight; a hand holding an ace and a king may have one break in
 // its run, which puts the ace on top: 10-J-Q-K-A, J-Q-K-A-2, Q-K-A-2-3 and K-A-2-3-4.
-StraightTop CheckStraight(const CardArray& hand) {
+StraightTop CheckStraight(const CardArray &hand) {
     struct Entry {
         int rank;
         int suit;
@@ -53,7 +53,7 @@ StraightTop CheckStraight(const CardArray& hand) {
     for (int i = 1; i < kCardArraySize; ++i)
         list[i - 1] = {CardRank(hand[i].Card), SuitValue(hand[i].Card)};
     std::stable_sort(list.begin(), list.end(),
-                     [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
+                     [](const Entry &a, const Entry &b) { return a.rank < b.rank; });
 
     std::size_t first = 0;
     while (first < list.size() && list[first].rank == 0)
@@ -79,7 +79,7 @@ StraightTop CheckStraight(const CardArray& hand) {
     return top;
 }
 
-void MarkAllCards(CardArray& hand) {
+void MarkAllCards(CardArray &hand) {
     for (int i = 1; i < kCardArraySize; ++i)
         if (hand[i].Card != 0)
             hand[i].Marked = true;
@@ -87,7 +87,7 @@ void MarkAllCards(CardArray& hand) {
 
 } // namespace
 
-HandResult EvaluateHand(CardArray& hand, int count) {
+HandResult EvaluateHand(CardArray &hand, int count) {
     const int n = count == 0 ? kCardArraySize - 1 : count;
     HandResult r;
     for (int a = 1; a <= n; ++a) {
@@ -150,7 +150,7 @@ namespace {
 
 // The computer wins unless the player is strictly greater at the first figure that differs.
 bool ComputerAtLeast(std::initializer_list<std::pair<int, int>> figures) {
-    for (const auto& [player, computer] : figures)
+    for (const auto &[player, computer] : figures)
         if (player != computer)
             return computer > player;
     return true;
@@ -158,14 +158,15 @@ bool ComputerAtLeast(std::initializer_list<std::pair<int, int>> figures) {
 
 } // namespace
 
-bool CompareHands(const HandResult& p, const HandResult& c) {
+bool CompareHands(const HandResult &p, const HandResult &c) {
     if (p.Category != c.Category)
         return c.Category > p.Category;
     switch (p.Category) {
     case kPair:
         return ComputerAtLeast({{p.PairValue, c.PairValue}});
     case kTwoPair:
-        return ComputerAtLeast({{p.PairValue, c.PairValue}, {p.SecondPairValue, c.SecondPairValue}});
+        return ComputerAtLeast(
+            {{p.PairValue, c.PairValue}, {p.SecondPairValue, c.SecondPairValue}});
     case kThreeOfAKind:
         return ComputerAtLeast({{p.TripsValue, c.TripsValue}});
     case kFullHouse:
@@ -177,7 +178,7 @@ bool CompareHands(const HandResult& p, const HandResult& c) {
     }
 }
 
-bool IsWinningHand(const HandResult& result) {
+bool IsWinningHand(const HandResult &result) {
     if (result.Category == kNoCombination)
         return false;
     return !(result.Category == kPair && result.PairValue <= 10);

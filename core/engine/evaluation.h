@@ -24,17 +24,17 @@ struct HandResult {
     int16_t SecondPairValue = 0;
     int16_t HighValue = 0;
     int16_t HighSuit = 0;
-    bool operator==(const HandResult&) const = default;
+    bool operator==(const HandResult &) const = default;
 };
 
 // Scores slots 1..count (0 = all 52) and marks the cards of the combination found. It never
 // clears a mark: marked cards do not count as partners, so callers clear marks first.
-HandResult EvaluateHand(CardArray& hand, int count);
+HandResult EvaluateHand(CardArray &hand, int count);
 
 // True when the computer's hand is equal to or better than the player's.
-bool CompareHands(const HandResult& player, const HandResult& computer);
+bool CompareHands(const HandResult &player, const HandResult &computer);
 
 // A pair pays from jacks up; every higher category pays.
-bool IsWinningHand(const HandResult& result);
+bool IsWinningHand(const HandResult &result);
 
 } // namespace quintaro

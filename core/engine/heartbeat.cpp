@@ -10,14 +10,14 @@
 #include "presentation/sounds.h"
 #include "ui/game.h"
 
-#include <cmath>
 #include "engine/number_text.h"
+#include <cmath>
 
 namespace quintaro {
 namespace {
 
-void ComputerRaises(Game& g) {
-    TableState& s = g.state;
+void ComputerRaises(Game &g) {
+    TableState &s = g.state;
     s.ChipsEnabled = false;
     g.random.Reseed(g.ports.clock.TimeOfDayMicros());
     s.RaiseAmount = std::floor(g.random.Uniform() * s.Bet + 1);
@@ -25,12 +25,11 @@ void ComputerRaises(Game& g) {
         s.RaiseAmount = s.Credit;
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
     s.RaiseLimit = s.Bet;
-    const std::string text =
-        s.Credit != 0
-            ? GetText(g, "IamWi") + kLineBreak + GetText(g, "IamRe") + " " +
-                  NumberText(s.RaiseAmount) + kLineBreak + GetText(g, "DoYoA")
-            : GetText(g, "IamWi") + kLineBreak + GetText(g, "youNc") + kLineBreak +
-                  GetText(g, "InotR");
+    const std::string text = s.Credit != 0
+                                 ? GetText(g, "IamWi") + kLineBreak + GetText(g, "IamRe") + " " +
+                                       NumberText(s.RaiseAmount) + kLineBreak + GetText(g, "DoYoA")
+                                 : GetText(g, "IamWi") + kLineBreak + GetText(g, "youNc") +
+                                       kLineBreak + GetText(g, "InotR");
     ShowMessage(g, text, 7000, 500);
     g.ports.clock.WaitProcessingEvents(1500);
     ShowNumber(g, ToInt32(s.RaiseAmount), DigitRow::Raise);
@@ -38,8 +37,8 @@ void ComputerRaises(Game& g) {
     ShowPaytableValues(g);
 }
 
-void PlayerLeads(Game& g) {
-    TableState& s = g.state;
+void PlayerLeads(Game &g) {
+    TableState &s = g.state;
     s.RaiseLimit = s.Bet;
     s.ChipsEnabled = true;
     if (s.Credit != 0)
@@ -50,8 +49,8 @@ void PlayerLeads(Game& g) {
 
 } // namespace
 
-void HeartbeatRevealStep(Game& g) {
-    TableState& s = g.state;
+void HeartbeatRevealStep(Game &g) {
+    TableState &s = g.state;
     ClearCardMarks(s.PlayerHand);
     ClearCardMarks(s.ComputerHand);
     if (s.ComputerShown < 6)
@@ -87,8 +86,8 @@ void HeartbeatRevealStep(Game& g) {
     s.FirstReveal = false;
 }
 
-void HeartbeatStep(Game& g) {
-    TableState& s = g.state;
+void HeartbeatStep(Game &g) {
+    TableState &s = g.state;
     HideMessage(g);
     PlayClick(g);
     const auto computerTurns = [&s] {
@@ -123,8 +122,8 @@ void HeartbeatStep(Game& g) {
     EnterPhase(g, "Raddoppio");
 }
 
-bool ComputerFolds(Game& g) {
-    TableState& s = g.state;
+bool ComputerFolds(Game &g) {
+    TableState &s = g.state;
     ClearMarks(s.PlayerHand);
     ClearMarks(s.ComputerHand);
     const HandResult player = EvaluateHand(s.PlayerHand, 5);

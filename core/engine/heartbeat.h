@@ -6,10 +6,10 @@ namespace quintaro {
 class Game;
 
 // One step of phase "Raddoppio" in Heartbeat: reveal, compare, raise or invite a raise.
-void HeartbeatRevealStep(Game& g);
+void HeartbeatRevealStep(Game &g);
 // The Ok button during Heartbeat: the next card turns after the raise is settled.
-void HeartbeatStep(Game& g);
+void HeartbeatStep(Game &g);
 // The computer folds only against a player's raise it knows it loses to.
-bool ComputerFolds(Game& g);
+bool ComputerFolds(Game &g);
 
 } // namespace quintaro

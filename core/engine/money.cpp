@@ -1,20 +1,20 @@
 #include "engine/money.h"
 
 #include "engine/rounding.h"
+#include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
-#include "language/language.h"
 #include "ui/game.h"
 
-#include <cmath>
 #include "engine/number_text.h"
+#include <cmath>
 
 namespace quintaro {
 
-void MoveChip(Game& g, int row, int index) {
-    TableState& s = g.state;
+void MoveChip(Game &g, int row, int index) {
+    TableState &s = g.state;
     // No chip moves in the attract mode, whose piles only show random chips.
     if (!s.ChipsEnabled || s.Phase == "Presentazione")
         return;
@@ -32,7 +32,7 @@ void MoveChip(Game& g, int row, int index) {
     }
     s.Credit -= amount;
     s.Bet = ToInt32(static_cast<double>(s.Bet) + amount);
-    const Control& pressed =
+    const Control &pressed =
         g.main[g.main.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)]];
     FlyChip(g, row, pressed.top, static_cast<float>(amount));
     UpdateCreditDisplay(g, 0);
@@ -40,8 +40,8 @@ void MoveChip(Game& g, int row, int index) {
     ShowPaytableValues(g);
 }
 
-bool CheckRaiseAdd(Game& g, int value) {
-    TableState& s = g.state;
+bool CheckRaiseAdd(Game &g, int value) {
+    TableState &s = g.state;
     ShowRaiseCaption(g);
     if (!(s.RaiseLimit > 0))
         return false;
@@ -54,8 +54,8 @@ bool CheckRaiseAdd(Game& g, int value) {
     return false;
 }
 
-bool CheckRaiseRemove(Game& g, int value) {
-    TableState& s = g.state;
+bool CheckRaiseRemove(Game &g, int value) {
+    TableState &s = g.state;
     if (!(s.RaiseLimit > 0))
         return false;
     if (static_cast<double>(s.Bet) - value < s.RaiseLimit) {
@@ -67,8 +67,8 @@ bool CheckRaiseRemove(Game& g, int value) {
     return false;
 }
 
-void StakeLastBet(Game& g) {
-    TableState& s = g.state;
+void StakeLastBet(Game &g) {
+    TableState &s = g.state;
     s.Bet = s.LastBet;
     if (s.Bet > s.Credit) {
         s.Bet = ToInt32(s.Credit);
@@ -81,8 +81,8 @@ void StakeLastBet(Game& g) {
         ShowGameOver(g);
 }
 
-void CollectWin(Game& g) {
-    TableState& s = g.state;
+void CollectWin(Game &g) {
+    TableState &s = g.state;
     if (s.Win > s.Stats.BiggestWin)
         s.Stats.BiggestWin = s.Win;
     s.Credit += s.Win;

@@ -9,12 +9,12 @@ class Game;
 constexpr double kCreditCeiling = 9999999;
 
 // A press on chip index (0..9 credit pile, 10..19 bet pile) of chip row (value 1 .. 1000000).
-void MoveChip(Game& g, int row, int index);
+void MoveChip(Game &g, int row, int index);
 // True when the chip is refused because of an open Heartbeat raise.
-bool CheckRaiseAdd(Game& g, int value);
-bool CheckRaiseRemove(Game& g, int value);
-void StakeLastBet(Game& g);
-void CollectWin(Game& g);
+bool CheckRaiseAdd(Game &g, int value);
+bool CheckRaiseRemove(Game &g, int value);
+void StakeLastBet(Game &g);
+void CollectWin(Game &g);
 ChipCounts CreditChipCounts(double credit);
 ChipCounts BetChipCounts(int32_t bet);
 

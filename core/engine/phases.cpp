@@ -19,18 +19,18 @@
 namespace quintaro {
 namespace {
 
-void SetVisible(Game& g, std::initializer_list<ControlId> ids, bool visible) {
+void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
     for (ControlId id : ids)
         g.main[id].visible = visible;
 }
 
-void HideRaiseDisplay(Game& g) {
+void HideRaiseDisplay(Game &g) {
     SetVisible(g, {g.main.PicNumeriBatti, g.main.LblRaise, g.main.LblRaise_o}, false);
     g.state.RaiseLimit = 0;
 }
 
-void HideDoubleUpButtons(Game& g) {
-    MainForm& m = g.main;
+void HideDoubleUpButtons(Game &g) {
+    MainForm &m = g.main;
     SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
                false);
     SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
@@ -38,17 +38,17 @@ void HideDoubleUpButtons(Game& g) {
 
 // A stake of nothing ended the game: the table stays in the attract mode that game over set,
 // instead of opening a betting round that would stake chips the player does not have.
-bool StakeEndedGame(const Game& g) {
+bool StakeEndedGame(const Game &g) {
     return g.state.Bet == 0 && g.state.Phase == "Presentazione";
 }
 
-void Presentazione(Game& g) {
+void Presentazione(Game &g) {
     g.StartTimer(*g.main.TimerPre);
     StartMusic(g);
 }
 
-void Inizializzazione(Game& g) {
-    for (Control& c : g.main.Controls())
+void Inizializzazione(Game &g) {
+    for (Control &c : g.main.Controls())
         if (c.name.starts_with("ImgBut"))
             c.handCursor = true;
     DisableCards(g);
@@ -56,9 +56,9 @@ void Inizializzazione(Game& g) {
     g.state.Bet = 1;
 }
 
-void NewGame(Game& g) {
-    MainForm& m = g.main;
-    TableState& s = g.state;
+void NewGame(Game &g) {
+    MainForm &m = g.main;
+    TableState &s = g.state;
     ResetStatistics(g);
     HideRaiseDisplay(g);
     m.TimerPre->Stop();
@@ -84,8 +84,8 @@ void NewGame(Game& g) {
     s.PlayerResult.Category = 0;
 }
 
-void Puntata(Game& g) {
-    TableState& s = g.state;
+void Puntata(Game &g) {
+    TableState &s = g.state;
     LightButton(g, g.main.ImgButGioca);
     s.ChipsEnabled = true;
     DisableCards(g);
@@ -95,8 +95,8 @@ void Puntata(Game& g) {
     UpdateAdvisorPanel(g);
 }
 
-void Giocata(Game& g) {
-    TableState& s = g.state;
+void Giocata(Game &g) {
+    TableState &s = g.state;
     s.Stats.HandsPlayed += 1;
     s.WinStreak = 0;
     s.LastBet = s.Bet;
@@ -104,8 +104,8 @@ void Giocata(Game& g) {
     EnableCards(g);
 }
 
-void FineMano(Game& g) {
-    TableState& s = g.state;
+void FineMano(Game &g) {
+    TableState &s = g.state;
     DisableCards(g);
     if (IsWinningHand(s.PlayerResult)) {
         s.Stats.HandsWon += 1;
@@ -126,8 +126,8 @@ void FineMano(Game& g) {
     LightButton(g, g.main.ImgButGioca);
 }
 
-void Incasso(Game& g) {
-    TableState& s = g.state;
+void Incasso(Game &g) {
+    TableState &s = g.state;
     HideRaiseDisplay(g);
     StopWinBlink(g);
     CollectWin(g);
@@ -144,8 +144,8 @@ void Incasso(Game& g) {
     HideDoubleUpButtons(g);
 }
 
-void PerditaRaddoppio(Game& g) {
-    TableState& s = g.state;
+void PerditaRaddoppio(Game &g) {
+    TableState &s = g.state;
     HideRaiseDisplay(g);
     s.Win = 0;
     StakeLastBet(g);
@@ -162,7 +162,7 @@ void PerditaRaddoppio(Game& g) {
     ShowLoseMessage(g);
 }
 
-void Raddoppio(Game& g) {
+void Raddoppio(Game &g) {
     if (g.state.DoubleGame == kHeartbeat)
         HeartbeatRevealStep(g);
     else
@@ -171,7 +171,7 @@ void Raddoppio(Game& g) {
 
 } // namespace
 
-void EnterPhase(Game& g, std::string_view name) {
+void EnterPhase(Game &g, std::string_view name) {
     g.state.Phase = std::string(name);
     if (name == "Presentazione")
         Presentazione(g);
@@ -193,8 +193,8 @@ void EnterPhase(Game& g, std::string_view name) {
         Raddoppio(g);
 }
 
-void DealOrDraw(Game& g) {
-    TableState& s = g.state;
+void DealOrDraw(Game &g) {
+    TableState &s = g.state;
     if (s.Phase == "Presentazione")
         return;
     if (s.Bet == 0)
@@ -230,9 +230,9 @@ void DealOrDraw(Game& g) {
     UpdateAdvisorPanel(g);
 }
 
-void ToggleHold(Game& g, int index) {
-    Control& bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
-    CardSlot& slot = g.state.PlayerHand[static_cast<std::size_t>(index)];
+void ToggleHold(Game &g, int index) {
+    Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
+    CardSlot &slot = g.state.PlayerHand[static_cast<std::size_t>(index)];
     if (bar.tag == "H") {
         bar.tag.clear();
         slot.Marked = false;
@@ -244,7 +244,7 @@ void ToggleHold(Game& g, int index) {
     PlaySoundFile(g, "/S11.wav");
 }
 
-void ExitGame(Game& g) {
+void ExitGame(Game &g) {
     PlayClickAlways(g);
     g.ports.desktop.RemoveTrayIcon();
     g.window.visible = false;

@@ -7,8 +7,8 @@
 
 namespace quintaro {
 
-void ScorePlayerHand(Game& g) {
-    TableState& s = g.state;
+void ScorePlayerHand(Game &g) {
+    TableState &s = g.state;
     s.PlayerResult = EvaluateHand(s.PlayerHand, 0);
     if (s.PlayerResult.Category > s.Stats.BestCategory)
         s.Stats.BestCategory = s.PlayerResult.Category;

@@ -4,6 +4,8 @@
 
 namespace quintaro {
 
-void ResetStatistics(Game& g) { g.state.Stats = Statistics{}; }
+void ResetStatistics(Game &g) {
+    g.state.Stats = Statistics{};
+}
 
 } // namespace quintaro

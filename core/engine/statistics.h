@@ -4,6 +4,6 @@ namespace quintaro {
 
 class Game;
 
-void ResetStatistics(Game& g);
+void ResetStatistics(Game &g);
 
 } // namespace quintaro

@@ -10,15 +10,15 @@ namespace quintaro {
 
 // Phase names, compared as exact strings.
 namespace phase {
-inline constexpr const char* kPresentazione = "Presentazione";
-inline constexpr const char* kInizializzazione = "Inizializzazione";
-inline constexpr const char* kNewGame = "NewGame";
-inline constexpr const char* kPuntata = "Puntata";
-inline constexpr const char* kGiocata = "Giocata";
-inline constexpr const char* kFineMano = "FineMano";
-inline constexpr const char* kIncasso = "Incasso";
-inline constexpr const char* kPerditaRaddoppio = "PerditaRaddoppio";
-inline constexpr const char* kRaddoppio = "Raddoppio";
+inline constexpr const char *kPresentazione = "Presentazione";
+inline constexpr const char *kInizializzazione = "Inizializzazione";
+inline constexpr const char *kNewGame = "NewGame";
+inline constexpr const char *kPuntata = "Puntata";
+inline constexpr const char *kGiocata = "Giocata";
+inline constexpr const char *kFineMano = "FineMano";
+inline constexpr const char *kIncasso = "Incasso";
+inline constexpr const char *kPerditaRaddoppio = "PerditaRaddoppio";
+inline constexpr const char *kRaddoppio = "Raddoppio";
 } // namespace phase
 
 enum DoubleGameKind : int16_t {

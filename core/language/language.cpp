@@ -12,27 +12,31 @@ namespace {
 constexpr int kMaxPacks = 20;
 
 // The entry of folder whose name matches name without regard to case, or "".
-std::string FindIgnoringCase(Game& g, const std::string& folder, const std::string& name) {
+std::string FindIgnoringCase(Game &g, const std::string &folder, const std::string &name) {
     const std::string wanted = ToUpper(name);
     std::vector<std::string> entries = g.ports.files.List(folder);
     std::sort(entries.begin(), entries.end());
-    for (const auto& entry : entries)
+    for (const auto &entry : entries)
         if (ToUpper(entry) == wanted)
             return folder + "/" + entry;
     return {};
 }
 
-std::string LanguageFolder(Game& g) { return FindIgnoringCase(g, g.info.folder, "Language"); }
+std::string LanguageFolder(Game &g) {
+    return FindIgnoringCase(g, g.info.folder, "Language");
+}
 
-bool HasPackExtension(const std::string& file) {
+bool HasPackExtension(const std::string &file) {
     return file.size() > 4 && ToUpper(file.substr(file.size() - 4)) == ".RES";
 }
 
 } // namespace
 
-std::string GetText(const Game& g, std::string_view key) { return g.language.GetText(key); }
+std::string GetText(const Game &g, std::string_view key) {
+    return g.language.GetText(key);
+}
 
-void LoadLanguage(Game& g, const std::string& name) {
+void LoadLanguage(Game &g, const std::string &name) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty() || name.empty())
         return;
@@ -43,53 +47,52 @@ void LoadLanguage(Game& g, const std::string& name) {
         g.language.Replace(ParseLanguagePack(*content));
 }
 
-void BuildLanguageMenu(Game& g) {
+void BuildLanguageMenu(Game &g) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty())
         return;
     std::vector<std::string> packs;
-    for (auto& file : g.ports.files.List(folder))
+    for (auto &file : g.ports.files.List(folder))
         if (HasPackExtension(file) && g.ports.files.IsFile(folder + "/" + file))
             packs.push_back(file);
     std::sort(packs.begin(), packs.end());
     for (std::size_t i = 0; i < packs.size() && i < kMaxPacks; ++i) {
-        Control& item = g.main[g.main.mnuLanguage[i]];
+        Control &item = g.main[g.main.mnuLanguage[i]];
         item.caption = packs[i].substr(0, packs[i].size() - 4);
         item.visible = true;
     }
 }
 
-void ApplyLanguage(Game& g) {
-    MainForm& m = g.main;
+void ApplyLanguage(Game &g) {
+    MainForm &m = g.main;
     const int index = std::clamp(g.LanguageIndex, 0, kMaxPacks - 1);
     LoadLanguage(g, m[m.mnuLanguage[static_cast<std::size_t>(index)]].caption);
-    static constexpr const char* kRowKeys[] = {"Jacks", "TwoPa", "Three", "Strai",
+    static constexpr const char *kRowKeys[] = {"Jacks", "TwoPa", "Three", "Strai",
                                                "FullH", "Flush", "FourK", "Royal"};
     for (int i = 1; i <= 8; ++i)
         m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption = GetText(g, kRowKeys[i - 1]);
     for (int i = 1; i <= 8; ++i)
         m[m.LblPunteggio[static_cast<std::size_t>(i + 10)]].caption =
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
-    const std::pair<const char*, ControlId> captions[] = {
-        {"raise", m.LblRaise},       {"raise", m.LblRaise_o},  {"Autom", m.avvioautom},
-        {"Advisor", m.mnuAdvisor},
-        {"Resta", m.mnurestart},     {"Load", m.mnuLoad},      {"PlayO", m.mnuGames},
-        {"Heart", m.mnuHeartbeat},   {"RedBl", m.mnuRB},       {"UpDow", m.mnuUD},
-        {"Exit", m.chiudi},          {"langu", m.mnuLan},      {"upgra", m.mnuUpgrade},
-        {"Stat0", m.mnuStatistic}};
-    for (const auto& [key, id] : captions)
+    const std::pair<const char *, ControlId> captions[] = {
+        {"raise", m.LblRaise},     {"raise", m.LblRaise_o},   {"Autom", m.avvioautom},
+        {"Advisor", m.mnuAdvisor}, {"Resta", m.mnurestart},   {"Load", m.mnuLoad},
+        {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat}, {"RedBl", m.mnuRB},
+        {"UpDow", m.mnuUD},        {"Exit", m.chiudi},        {"langu", m.mnuLan},
+        {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic}};
+    for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     if (auto praise = g.language.PraiseTexts(); !praise.empty())
         g.PraiseMessages = std::move(praise);
 }
 
-void Salvalingua(Game& g) {
+void Salvalingua(Game &g) {
     WriteSetting(g, "lingua", std::to_string(g.LanguageIndex));
     for (int i = 0; i < kMaxPacks; ++i)
         g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].checked = i == g.LanguageIndex;
 }
 
-void ChooseLanguage(Game& g, int index) {
+void ChooseLanguage(Game &g, int index) {
     g.LanguageIndex = index;
     Salvalingua(g);
     ApplyLanguage(g);

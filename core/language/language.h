@@ -8,13 +8,13 @@ namespace quintaro {
 class Game;
 
 // The current pack's text for key; "" when the key or the pack is missing.
-std::string GetText(const Game& g, std::string_view key);
+std::string GetText(const Game &g, std::string_view key);
 // Loads "<folder>/Language/<name>.res" (folder and file found without regard to case).
-void LoadLanguage(Game& g, const std::string& name);
-void BuildLanguageMenu(Game& g);
-void ApplyLanguage(Game& g);
-void Salvalingua(Game& g);
+void LoadLanguage(Game &g, const std::string &name);
+void BuildLanguageMenu(Game &g);
+void ApplyLanguage(Game &g);
+void Salvalingua(Game &g);
 // The player picked entry index of the language menu.
-void ChooseLanguage(Game& g, int index);
+void ChooseLanguage(Game &g, int index);
 
 } // namespace quintaro

@@ -5,7 +5,9 @@
 namespace quintaro {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front()))
@@ -19,7 +21,7 @@ std::string_view Trim(std::string_view s) {
 
 std::string ToUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
+    for (char &c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
@@ -43,7 +45,7 @@ std::vector<LanguageEntry> ParseLanguagePack(std::string_view content) {
 
 std::string LanguageTable::GetText(std::string_view key) const {
     const std::string wanted = ToUpper(key);
-    for (const auto& entry : entries_)
+    for (const auto &entry : entries_)
         if (entry.key == wanted)
             return entry.text;
     return {};

@@ -17,7 +17,7 @@ struct LanguageEntry {
 std::vector<LanguageEntry> ParseLanguagePack(std::string_view content);
 
 class LanguageTable {
-public:
+  public:
     // The first entry's text for key, or "" when there is none.
     std::string GetText(std::string_view key) const;
     // Replaces the table; a pack with no accepted line leaves the previous one in force.
@@ -26,7 +26,7 @@ public:
     std::vector<std::string> PraiseTexts() const;
     bool Empty() const { return entries_.empty(); }
 
-private:
+  private:
     std::vector<LanguageEntry> entries_;
 };
 

@@ -45,9 +45,7 @@ struct Control {
     int z = 0;          // drawing order: higher lies above
 
     // "ImgButHold(3)" or "ImgButGioca".
-    std::string Key() const {
-        return index < 0 ? name : name + "(" + std::to_string(index) + ")";
-    }
+    std::string Key() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
 };
 
 // A control of the given kind at its place, with every other property at its default.

@@ -10,20 +10,20 @@ ControlId Form::Add(Control control) {
     return id;
 }
 
-std::optional<ControlId> Form::Find(const std::string& key) const {
+std::optional<ControlId> Form::Find(const std::string &key) const {
     const auto it = byKey_.find(key);
     if (it == byKey_.end())
         return std::nullopt;
     return it->second;
 }
 
-Timer& Form::AddTimer(std::string name, int interval) {
+Timer &Form::AddTimer(std::string name, int interval) {
     timers_.push_back(Timer{std::move(name), interval, false, {}, 0});
     return timers_.back();
 }
 
-Timer* Form::FindTimer(const std::string& name) {
-    for (auto& t : timers_)
+Timer *Form::FindTimer(const std::string &name) {
+    for (auto &t : timers_)
         if (t.name == name)
             return &t;
     return nullptr;

@@ -15,13 +15,13 @@ namespace quintaro {
 using ControlId = int;
 
 class Form {
-public:
+  public:
     explicit Form(std::string name) : name_(std::move(name)) {}
 
-    const std::string& Name() const { return name_; }
+    const std::string &Name() const { return name_; }
     // What the window does with a mouse event on one of its controls and with a timer tick.
     std::function<void(ControlId, MouseEvent)> onMouse;
-    std::function<void(Timer&)> onTimer;
+    std::function<void(Timer &)> onTimer;
     // The window's close box; unset when the window has none.
     std::function<void()> onClose;
     bool topmost = false;
@@ -30,22 +30,22 @@ public:
     bool visible = false;
 
     ControlId Add(Control control);
-    Control& operator[](ControlId id) { return controls_[static_cast<std::size_t>(id)]; }
-    const Control& operator[](ControlId id) const {
+    Control &operator[](ControlId id) { return controls_[static_cast<std::size_t>(id)]; }
+    const Control &operator[](ControlId id) const {
         return controls_[static_cast<std::size_t>(id)];
     }
-    std::optional<ControlId> Find(const std::string& key) const;
-    const std::vector<Control>& Controls() const { return controls_; }
-    std::vector<Control>& Controls() { return controls_; }
+    std::optional<ControlId> Find(const std::string &key) const;
+    const std::vector<Control> &Controls() const { return controls_; }
+    std::vector<Control> &Controls() { return controls_; }
     void BringToFront(ControlId id) { controls_[static_cast<std::size_t>(id)].z = ++topZ_; }
 
-    Timer& AddTimer(std::string name, int interval);
-    Timer* FindTimer(const std::string& name);
+    Timer &AddTimer(std::string name, int interval);
+    Timer *FindTimer(const std::string &name);
     // Stable references: timers live as long as the form.
-    std::deque<Timer>& Timers() { return timers_; }
-    const std::deque<Timer>& Timers() const { return timers_; }
+    std::deque<Timer> &Timers() { return timers_; }
+    const std::deque<Timer> &Timers() const { return timers_; }
 
-private:
+  private:
     std::string name_;
     std::vector<Control> controls_;
     std::unordered_map<std::string, ControlId> byKey_;

@@ -5,7 +5,7 @@
 
 namespace quintaro {
 
-void OpenWebPage(Game& g, const std::string& address) {
+void OpenWebPage(Game &g, const std::string &address) {
     const auto first = address.find_first_not_of(' ');
     if (first == std::string::npos) {
         ShowMessage(g, "Enter a URL", 48, 0);
@@ -16,11 +16,11 @@ void OpenWebPage(Game& g, const std::string& address) {
         ShowMessage(g, "Could not find your Browser", 0, 0);
 }
 
-std::string MailAddress(const std::string& recipient, const std::string& copy,
-                        const std::string& blindCopy, const std::string& subject,
-                        const std::string& body, const std::string& attachment) {
+std::string MailAddress(const std::string &recipient, const std::string &copy,
+                        const std::string &blindCopy, const std::string &subject,
+                        const std::string &body, const std::string &attachment) {
     std::string fields;
-    const auto append = [&fields](const char* name, const std::string& value) {
+    const auto append = [&fields](const char *name, const std::string &value) {
         if (!value.empty())
             fields += std::string(name) + value;
     };
@@ -35,9 +35,9 @@ std::string MailAddress(const std::string& recipient, const std::string& copy,
     return "mailto:" + recipient + fields;
 }
 
-void OpenMailMessage(Game& g, const std::string& recipient, const std::string& copy,
-                     const std::string& blindCopy, const std::string& subject,
-                     const std::string& body, const std::string& attachment) {
+void OpenMailMessage(Game &g, const std::string &recipient, const std::string &copy,
+                     const std::string &blindCopy, const std::string &subject,
+                     const std::string &body, const std::string &attachment) {
     g.ports.desktop.OpenUrl(MailAddress(recipient, copy, blindCopy, subject, body, attachment));
 }
 

@@ -6,13 +6,13 @@ namespace quintaro {
 
 class Game;
 
-void OpenWebPage(Game& g, const std::string& address);
-void OpenMailMessage(Game& g, const std::string& recipient, const std::string& copy = {},
-                     const std::string& blindCopy = {}, const std::string& subject = {},
-                     const std::string& body = {}, const std::string& attachment = {});
+void OpenWebPage(Game &g, const std::string &address);
+void OpenMailMessage(Game &g, const std::string &recipient, const std::string &copy = {},
+                     const std::string &blindCopy = {}, const std::string &subject = {},
+                     const std::string &body = {}, const std::string &attachment = {});
 // The mailto address that OpenMailMessage opens.
-std::string MailAddress(const std::string& recipient, const std::string& copy,
-                        const std::string& blindCopy, const std::string& subject,
-                        const std::string& body, const std::string& attachment);
+std::string MailAddress(const std::string &recipient, const std::string &copy,
+                        const std::string &blindCopy, const std::string &subject,
+                        const std::string &body, const std::string &attachment);
 
 } // namespace quintaro

@@ -6,7 +6,7 @@ namespace quintaro {
 // Time as the game sees it. The desktop program uses real time; the headless driver a
 // virtual clock that only moves when told to.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since the program started.
     virtual int64_t NowMs() = 0;

@@ -5,18 +5,18 @@ namespace quintaro {
 
 // What the game asks of the desktop around its window.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // Tray icon; false when the desktop has none.
-    virtual bool AddTrayIcon(const std::string& toolTip) = 0;
+    virtual bool AddTrayIcon(const std::string &toolTip) = 0;
     virtual void RemoveTrayIcon() = 0;
     virtual bool TrayAvailable() = 0;
     // Pops up the table's menu at the mouse position.
     virtual void PopupMenu() = 0;
     // Opens an address in the user's browser or mail program; false when nothing started.
-    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool OpenUrl(const std::string &url) = 0;
     // Writes or removes the automatic start entry that starts program with arguments.
-    virtual bool WriteAutostart(const std::string& program, const std::string& arguments) = 0;
+    virtual bool WriteAutostart(const std::string &program, const std::string &arguments) = 0;
     virtual bool RemoveAutostart() = 0;
     // Ends the process at once.
     virtual void Quit() = 0;

@@ -2,7 +2,7 @@
 
 namespace quintaro {
 
-const char* ButtonsName(BoxButtons buttons) {
+const char *ButtonsName(BoxButtons buttons) {
     switch (buttons) {
     case BoxButtons::OkCancel:
         return "OKCancel";
@@ -13,7 +13,7 @@ const char* ButtonsName(BoxButtons buttons) {
     }
 }
 
-const char* IconName(BoxIcon icon) {
+const char *IconName(BoxIcon icon) {
     switch (icon) {
     case BoxIcon::Information:
         return "information";

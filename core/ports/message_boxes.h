@@ -9,13 +9,13 @@ enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 // Modal message boxes.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
-    virtual BoxAnswer Show(const std::string& text, const std::string& caption,
-                           BoxButtons buttons, BoxIcon icon) = 0;
+    virtual BoxAnswer Show(const std::string &text, const std::string &caption, BoxButtons buttons,
+                           BoxIcon icon) = 0;
 };
 
-const char* ButtonsName(BoxButtons buttons);
-const char* IconName(BoxIcon icon);
+const char *ButtonsName(BoxButtons buttons);
+const char *IconName(BoxIcon icon);
 
 } // namespace quintaro

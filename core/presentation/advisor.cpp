@@ -11,16 +11,18 @@
 
 namespace quintaro {
 
-bool AdvisorOn(const Game& g) { return g.main[g.main.mnuAdvisor].checked; }
+bool AdvisorOn(const Game &g) {
+    return g.main[g.main.mnuAdvisor].checked;
+}
 
-void ToggleAdvisor(Game& g) {
-    Control& item = g.main[g.main.mnuAdvisor];
+void ToggleAdvisor(Game &g) {
+    Control &item = g.main[g.main.mnuAdvisor];
     item.checked = !item.checked;
     WriteSetting(g, "Advisor", item.checked ? "S" : "N");
     UpdateAdvisorPanel(g);
 }
 
-std::string AdviceText(const Game& g) {
+std::string AdviceText(const Game &g) {
     std::array<int, analysis::kHandSize> hand{};
     for (int i = 0; i < analysis::kHandSize; ++i)
         hand[static_cast<std::size_t>(i)] =
@@ -37,8 +39,8 @@ std::string AdviceText(const Game& g) {
     return text + "\r" + value;
 }
 
-void UpdateAdvisorPanel(Game& g) {
-    Control& panel = g.main[g.main.LblAdvisor];
+void UpdateAdvisorPanel(Game &g) {
+    Control &panel = g.main[g.main.LblAdvisor];
     bool dealt = g.state.Phase == "Giocata";
     for (int i = 1; i <= 5; ++i)
         dealt = dealt && IsValidCard(g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
@@ -47,7 +49,7 @@ void UpdateAdvisorPanel(Game& g) {
         panel.caption = AdviceText(g);
 }
 
-std::string PaytableReturnText(Game& g) {
+std::string PaytableReturnText(Game &g) {
     if (g.paytableReturn.empty()) {
         const double value = analysis::AnalysePaytable(analysis::GamePaytable()).Return;
         char text[32];

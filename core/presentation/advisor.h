@@ -8,14 +8,14 @@ namespace quintaro {
 class Game;
 
 // The pop-up menu's "Advisor" item: ticks or unticks it and stores the choice.
-void ToggleAdvisor(Game& g);
-bool AdvisorOn(const Game& g);
+void ToggleAdvisor(Game &g);
+bool AdvisorOn(const Game &g);
 // Shows the advice while the player holds and draws, hides the panel otherwise.
-void UpdateAdvisorPanel(Game& g);
+void UpdateAdvisorPanel(Game &g);
 // The advice for the five cards of the player's hand, e.g. "HOLD 1 2 5\rEV 7.32".
-std::string AdviceText(const Game& g);
+std::string AdviceText(const Game &g);
 // The return of the game's paytable under perfect play, e.g. "100.0424 %"; worked out the
 // first time it is asked for.
-std::string PaytableReturnText(Game& g);
+std::string PaytableReturnText(Game &g);
 
 } // namespace quintaro

@@ -8,13 +8,13 @@ class Game;
 
 enum class Row { Player, Computer };
 
-void RevealPlayerCards(Game& g, float pause);
-void CoverCards(Game& g, const CardArray& hand, Row row, bool withSound, bool all);
-void ShowComputerCard(Game& g, int position, int index, bool withSound);
-void ShowPlayerCard(Game& g, int position, int index, bool withSound);
-void EnableDoubleButtons(Game& g);
-void DisableDoubleButtons(Game& g);
-void StopWinBlink(Game& g);
-void BlinkTick(Game& g);
+void RevealPlayerCards(Game &g, float pause);
+void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool all);
+void ShowComputerCard(Game &g, int position, int index, bool withSound);
+void ShowPlayerCard(Game &g, int position, int index, bool withSound);
+void EnableDoubleButtons(Game &g);
+void DisableDoubleButtons(Game &g);
+void StopWinBlink(Game &g);
+void BlinkTick(Game &g);
 
 } // namespace quintaro

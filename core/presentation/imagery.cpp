@@ -5,14 +5,14 @@
 #include "presentation/sounds.h"
 #include "ui/game.h"
 
-#include <cmath>
 #include "engine/number_text.h"
+#include <cmath>
 #include <span>
 
 namespace quintaro {
 namespace {
 
-std::span<const ControlId> Cells(const MainForm& m, DigitRow row) {
+std::span<const ControlId> Cells(const MainForm &m, DigitRow row) {
     switch (row) {
     case DigitRow::Credit:
         return m.ImgNumeriCred;
@@ -29,7 +29,7 @@ struct ButtonPictures {
 };
 
 // Lit and unlit pictures of the buttons that have them; 0 leaves the picture unchanged.
-ButtonPictures PicturesOf(const MainForm& m, ControlId button) {
+ButtonPictures PicturesOf(const MainForm &m, ControlId button) {
     if (button == m.ImgButGioca)
         return {picture::kPlayLit, picture::kPlayUnlit};
     if (button == m.ImgButRaddSi)
@@ -47,9 +47,11 @@ ButtonPictures PicturesOf(const MainForm& m, ControlId button) {
 
 } // namespace
 
-void Repaint(Game& g, ControlId id) { g.ports.screen.Repaint(g.main[id]); }
+void Repaint(Game &g, ControlId id) {
+    g.ports.screen.Repaint(g.main[id]);
+}
 
-void ShowNumber(Game& g, double value, DigitRow row) {
+void ShowNumber(Game &g, double value, DigitRow row) {
     const auto cells = Cells(g.main, row);
     std::string text = NumberText(value);
     if (text.size() < cells.size())
@@ -63,39 +65,39 @@ void ShowNumber(Game& g, double value, DigitRow row) {
         Repaint(g, cell);
 }
 
-void LightButton(Game& g, ControlId button) {
+void LightButton(Game &g, ControlId button) {
     if (const int lit = PicturesOf(g.main, button).lit)
         g.main[button].picture = lit;
     g.main[button].enabled = true;
 }
 
-void DimButton(Game& g, ControlId button) {
+void DimButton(Game &g, ControlId button) {
     if (const int unlit = PicturesOf(g.main, button).unlit)
         g.main[button].picture = unlit;
     g.main[button].enabled = false;
 }
 
-void ShowHoldBar(Game& g, int index) {
-    Control& bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
+void ShowHoldBar(Game &g, int index) {
+    Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
     bar.picture = bar.tag == "H" ? picture::kHoldLit : picture::kHoldDark;
 }
 
-void ResetHoldBars(Game& g) {
+void ResetHoldBars(Game &g) {
     for (int i = 1; i <= 5; ++i) {
-        Control& bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]];
+        Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]];
         bar.picture = picture::kHoldDark;
         bar.tag.clear();
     }
 }
 
-void ClearHolds(Game& g) {
+void ClearHolds(Game &g) {
     for (int i = 1; i <= 5; ++i) {
         g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag.clear();
         ShowHoldBar(g, i);
     }
 }
 
-void ShowHoldsFromHand(Game& g) {
+void ShowHoldsFromHand(Game &g) {
     for (int i = 1; i <= 5; ++i) {
         g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag =
             g.state.PlayerHand[static_cast<std::size_t>(i)].Marked ? "H" : "";
@@ -104,7 +106,7 @@ void ShowHoldsFromHand(Game& g) {
 }
 
 namespace {
-void SetCardsEnabled(Game& g, bool enabled) {
+void SetCardsEnabled(Game &g, bool enabled) {
     for (int i = 1; i <= 5; ++i) {
         g.main[g.main.ImgButCarta[static_cast<std::size_t>(i)]].enabled = enabled;
         g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].enabled = enabled;
@@ -112,26 +114,30 @@ void SetCardsEnabled(Game& g, bool enabled) {
 }
 } // namespace
 
-void EnableCards(Game& g) { SetCardsEnabled(g, true); }
-void DisableCards(Game& g) { SetCardsEnabled(g, false); }
+void EnableCards(Game &g) {
+    SetCardsEnabled(g, true);
+}
+void DisableCards(Game &g) {
+    SetCardsEnabled(g, false);
+}
 
-void UpdateCreditDisplay(Game& g, float animate) {
+void UpdateCreditDisplay(Game &g, float animate) {
     ShowCreditChips(g, CreditChipCounts(g.state.Credit), animate);
     ShowNumber(g, g.state.Credit, DigitRow::Credit);
 }
 
-void UpdateBetDisplay(Game& g, float pause, float direction) {
+void UpdateBetDisplay(Game &g, float pause, float direction) {
     ShowBetChips(g, BetChipCounts(g.state.Bet), pause, direction);
     ShowNumber(g, g.state.Bet, DigitRow::Bet);
 }
 
-void ShowCreditChips(Game& g, const ChipCounts& counts, float animate) {
+void ShowCreditChips(Game &g, const ChipCounts &counts, float animate) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
             const ControlId id =
                 g.main.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(n - 1)];
-            Control& chip = g.main[id];
+            Control &chip = g.main[id];
             const bool was = chip.visible;
             chip.visible = n <= count;
             if (animate > 0 && chip.visible && !was) {
@@ -143,13 +149,13 @@ void ShowCreditChips(Game& g, const ChipCounts& counts, float animate) {
     }
 }
 
-void ShowBetChips(Game& g, const ChipCounts& counts, float pause, float direction) {
+void ShowBetChips(Game &g, const ChipCounts &counts, float pause, float direction) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = g.state.Bet > 9999999 ? 10 : CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
             const ControlId id =
                 g.main.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(n + 9)];
-            Control& chip = g.main[id];
+            Control &chip = g.main[id];
             const bool was = chip.visible;
             chip.visible = n <= count;
             if (pause > 0 && chip.visible && !was) {
@@ -162,9 +168,9 @@ void ShowBetChips(Game& g, const ChipCounts& counts, float pause, float directio
     }
 }
 
-void FlyChip(Game& g, int pile, int startTop, float direction) {
+void FlyChip(Game &g, int pile, int startTop, float direction) {
     const ControlId id = g.main.Picfiche[static_cast<std::size_t>(pile)];
-    Control& chip = g.main[id];
+    Control &chip = g.main[id];
     chip.top = startTop;
     chip.visible = true;
     for (int step = 0; step < 10; ++step) {
@@ -174,7 +180,7 @@ void FlyChip(Game& g, int pile, int startTop, float direction) {
     chip.visible = false;
 }
 
-void WaitSeconds(Game& g, double seconds) {
+void WaitSeconds(Game &g, double seconds) {
     if (!(seconds > 0))
         return;
     g.ports.clock.WaitBlocking(static_cast<int64_t>(std::llround(seconds * 1000)));

@@ -16,32 +16,32 @@ constexpr int kPlaqueDrop = 120;
 
 } // namespace
 
-void CreateChipPiles(Game& g) {
-    MainForm& m = g.main;
+void CreateChipPiles(Game &g) {
+    MainForm &m = g.main;
     for (int i = 0; i < kChipsPerRow; ++i) {
         for (int j = 0; j < kChipRows; ++j) {
-            const auto& row = m.chips[static_cast<std::size_t>(j)];
+            const auto &row = m.chips[static_cast<std::size_t>(j)];
             if (i > 0)
                 m.BringToFront(row[static_cast<std::size_t>(i)]);
             m[row[static_cast<std::size_t>(i)]].picture = m[row[0]].picture;
         }
     }
     for (int j = 0; j < kChipRows; ++j) {
-        Control& flying = m[m.Picfiche[static_cast<std::size_t>(j)]];
+        Control &flying = m[m.Picfiche[static_cast<std::size_t>(j)]];
         flying.visible = false;
         flying.picture = m[m.chips[static_cast<std::size_t>(j)][0]].picture;
     }
 }
 
-void LayOutChipPiles(Game& g) {
-    MainForm& m = g.main;
+void LayOutChipPiles(Game &g) {
+    MainForm &m = g.main;
     for (int i = 0; i < kChipsPerRow; ++i) {
         // The bet pile's lowest chip already stands six steps up and to the left.
         const int baseTop = i < 10 ? kCreditPileTop : kBetPileTop;
         const int k = i < 10 ? i : i - 4;
         int x = 0;
         for (int j = 0; j < kChipRows; ++j) {
-            Control& chip = m[m.chips[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]];
+            Control &chip = m[m.chips[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]];
             chip.left = kPileOriginX + x - kPileStep * k;
             chip.top = baseTop - kPileStep * k + (j >= 3 ? kPlaqueDrop : 0);
             x += chip.width + kPileGap;
@@ -52,15 +52,15 @@ void LayOutChipPiles(Game& g) {
             m[m.chips[static_cast<std::size_t>(j)][0]].left;
 }
 
-void StylePaytable(Game& g) {
+void StylePaytable(Game &g) {
     if (MessageShown(g))
         return;
-    MainForm& m = g.main;
-    const TableState& s = g.state;
+    MainForm &m = g.main;
+    const TableState &s = g.state;
     for (int i = 1; i <= 8; ++i) {
-        for (auto* set : {&m.LblPunteggio, &m.LblPunt}) {
-            Control& label = m[(*set)[static_cast<std::size_t>(i)]];
-            Control& shadow = m[(*set)[static_cast<std::size_t>(i + 10)]];
+        for (auto *set : {&m.LblPunteggio, &m.LblPunt}) {
+            Control &label = m[(*set)[static_cast<std::size_t>(i)]];
+            Control &shadow = m[(*set)[static_cast<std::size_t>(i + 10)]];
             label.colour = set == &m.LblPunteggio ? s.PaytableNameColour : s.PaytableValueColour;
             shadow.colour = s.PaytableShadowColour;
             shadow.left = label.left + 20;
@@ -70,8 +70,8 @@ void StylePaytable(Game& g) {
     }
 }
 
-void ShowPaytableValues(Game& g) {
-    MainForm& m = g.main;
+void ShowPaytableValues(Game &g) {
+    MainForm &m = g.main;
     for (int i = 1; i <= 8; ++i)
         m[m.LblPunt[static_cast<std::size_t>(i)]].caption =
             std::to_string(PaytableValue(g.state.Bet, i));
@@ -80,11 +80,10 @@ void ShowPaytableValues(Game& g) {
             m[m.LblPunt[static_cast<std::size_t>(i)]].caption;
 }
 
-void PaintRowNormal(Game& g, int row) {
+void PaintRowNormal(Game &g, int row) {
     if (row < 1 || row > 8)
         return;
-    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour =
-        g.state.PaytableNameColour;
+    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = g.state.PaytableNameColour;
     g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = g.state.PaytableValueColour;
 }
 

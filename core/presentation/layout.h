@@ -5,11 +5,11 @@ namespace quintaro {
 
 class Game;
 
-void CreateChipPiles(Game& g);
-void LayOutChipPiles(Game& g);
-void StylePaytable(Game& g);
-void ShowPaytableValues(Game& g);
+void CreateChipPiles(Game &g);
+void LayOutChipPiles(Game &g);
+void StylePaytable(Game &g);
+void ShowPaytableValues(Game &g);
 // Gives paytable row (1..8) its normal colours.
-void PaintRowNormal(Game& g, int row);
+void PaintRowNormal(Game &g, int row);
 
 } // namespace quintaro

@@ -19,8 +19,8 @@ Control Image(std::string name, int index, int left, int top, int width, int hei
     return c;
 }
 
-Control Label(std::string name, int index, int left, int top, int width, int height,
-              int64_t colour, Font font, Align align) {
+Control Label(std::string name, int index, int left, int top, int width, int height, int64_t colour,
+              Font font, Align align) {
     Control c = MakeControl(ControlKind::Label, std::move(name), index, left, top, width, height);
     c.colour = colour;
     c.font = std::move(font);
@@ -66,15 +66,15 @@ MainForm::MainForm() : Form("Main") {
         ImgButCarta[i] = Add(card);
     }
     for (int i = 1; i <= 5; ++i) {
-        auto bar = Image("ImgButHold", i, kCardLeft[i], i == 2 ? 3106 : 3105,
-                         i == 1 ? 1740 : 1755, 285, picture::kHoldDark);
+        auto bar = Image("ImgButHold", i, kCardLeft[i], i == 2 ? 3106 : 3105, i == 1 ? 1740 : 1755,
+                         285, picture::kHoldDark);
         bar.stretch = true;
         ImgButHold[i] = Add(bar);
     }
 
     constexpr std::array<int, 9> kNameTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 165};
     constexpr std::array<int, 9> kValueTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 150};
-    constexpr std::array<const char*, 9> kRowCaptions = {
+    constexpr std::array<const char *, 9> kRowCaptions = {
         "",     "Coppia Vestita", "Doppia Coppia", "Tris",       "Scala",
         "Full", "Colore",         "Poker",         "Scala Reale"};
     for (int shadow : {10, 0}) { // shadows first, so the names lie above them
@@ -102,14 +102,14 @@ MainForm::MainForm() : Form("Main") {
     PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));
     PicNumeriBatti = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
-    const auto digitRow = [this](const char* name, const char* box, int count, auto& ids) {
+    const auto digitRow = [this](const char *name, const char *box, int count, auto &ids) {
         for (int i = 0; i < count; ++i) {
             auto cell = Image(name, i, 120 + 120 * i, 0, 120, 300, picture::kDigitBase);
             cell.parent = box;
             ids[static_cast<std::size_t>(i)] = Add(cell);
         }
     };
-    const auto blankCell = [this](int index, const char* box, int left) {
+    const auto blankCell = [this](int index, const char *box, int left) {
         auto cell = Image("ImgVuotoCred", index, left, 0, 120, 300, picture::kDigitBlank);
         cell.parent = box;
         ImgVuotoCred[static_cast<std::size_t>(index)] = Add(cell);
@@ -129,15 +129,15 @@ MainForm::MainForm() : Form("Main") {
     for (int i = 0; i < kChipsPerRow; ++i) {
         for (int j = 0; j < kChipRows; ++j) {
             const bool plaque = j >= 3;
-            auto chip = Image(kChipRowNames[static_cast<std::size_t>(j)], i, 0, 0,
-                              plaque ? 975 : 525, plaque ? 525 : 570,
-                              i == 0 ? picture::kChipBase + j : 0, false);
+            auto chip =
+                Image(kChipRowNames[static_cast<std::size_t>(j)], i, 0, 0, plaque ? 975 : 525,
+                      plaque ? 525 : 570, i == 0 ? picture::kChipBase + j : 0, false);
             chip.handCursor = true;
             chips[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = Add(chip);
         }
     }
     for (int j = 0; j < kChipRows; ++j) {
-        const Control& chip = (*this)[chips[static_cast<std::size_t>(j)][0]];
+        const Control &chip = (*this)[chips[static_cast<std::size_t>(j)][0]];
         Picfiche[static_cast<std::size_t>(j)] =
             Add(Image("Picfiche", j, 0, 0, chip.width, chip.height, 0, false));
         (*this)[Picfiche[static_cast<std::size_t>(j)]].kind = ControlKind::PictureBox;
@@ -171,12 +171,11 @@ MainForm::MainForm() : Form("Main") {
     suono_off = Add(soundOff);
 
     ImgMsg = Add(Image("ImgMsg", -1, 7425, -105, 3090, 2775, picture::kSpeechBubble, false));
-    auto shadow = Label("LblMsg_o", -1, 7920, -285, 3000, 3015, kBlack, kMessageFont,
-                        Align::Centre);
+    auto shadow =
+        Label("LblMsg_o", -1, 7920, -285, 3000, 3015, kBlack, kMessageFont, Align::Centre);
     shadow.visible = false;
     LblMsg_o = Add(shadow);
-    auto message = Label("LblMsg", -1, 7815, -435, 3000, 3015, kGreen, kMessageFont,
-                         Align::Centre);
+    auto message = Label("LblMsg", -1, 7815, -435, 3000, 3015, kGreen, kMessageFont, Align::Centre);
     message.visible = false;
     LblMsg = Add(message);
     auto raiseShadow = Label("LblRaise_o", -1, 2745, 1755, 0, 0, kBlack, kRaiseFont, Align::Left);
@@ -222,7 +221,7 @@ MainForm::MainForm() : Form("Main") {
 }
 
 int MainForm::ChipRowOf(ControlId id) const {
-    const std::string& n = (*this)[id].name;
+    const std::string &n = (*this)[id].name;
     for (int j = 0; j < kChipRows; ++j)
         if (n == kChipRowNames[static_cast<std::size_t>(j)])
             return j;

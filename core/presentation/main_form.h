@@ -9,14 +9,14 @@ namespace quintaro {
 constexpr int kChipRows = 7;
 constexpr int kChipsPerRow = 20; // 0..9 credit pile, 10..19 bet pile
 constexpr std::array<int, kChipRows> kChipValues = {1, 10, 100, 1000, 10000, 100000, 1000000};
-constexpr std::array<const char*, kChipRows> kChipRowNames = {
-    "ImgButfiche1",    "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
+constexpr std::array<const char *, kChipRows> kChipRowNames = {
+    "ImgButfiche1",   "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
     "ImgButfiche10m", "ImgButfiche100m", "ImgButfichemm"};
 
 struct MainForm : Form {
     MainForm();
-    MainForm(const MainForm&) = delete; // the timer pointers point into this form
-    MainForm& operator=(const MainForm&) = delete;
+    MainForm(const MainForm &) = delete; // the timer pointers point into this form
+    MainForm &operator=(const MainForm &) = delete;
 
     // Index 0 unused where the set starts at 1.
     std::array<ControlId, 6> ImgButCartaCpu{}, ImgButCarta{}, ImgButHold{};
@@ -41,11 +41,11 @@ struct MainForm : Form {
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 
-    Timer* Timer1{};
-    Timer* TimerPre{};
-    Timer* TimerMsg{};
-    Timer* TimerMsgA{};
-    Timer* Timermusic{};
+    Timer *Timer1{};
+    Timer *TimerPre{};
+    Timer *TimerMsg{};
+    Timer *TimerMsgA{};
+    Timer *Timermusic{};
 
     // Which chip row and pile index a control is, or -1.
     int ChipRowOf(ControlId id) const;

@@ -6,25 +6,25 @@
 #include "presentation/sounds.h"
 #include "ui/game.h"
 
-#include <cmath>
 #include "engine/number_text.h"
+#include <cmath>
 
 namespace quintaro {
 namespace {
 
-void SetPanelVisible(Game& g, bool visible) {
-    MainForm& m = g.main;
+void SetPanelVisible(Game &g, bool visible) {
+    MainForm &m = g.main;
     m[m.ImgMsg].visible = m[m.LblMsg].visible = m[m.LblMsg_o].visible = visible;
 }
 
 // Praise for a won doubling: a random text of the pack after prefix.
-void Praise(Game& g, const std::string& prefix) {
+void Praise(Game &g, const std::string &prefix) {
     g.random.Reseed(g.ports.clock.TimeOfDayMicros());
     const double r = g.random.Uniform();
     std::string text;
     if (!g.PraiseMessages.empty()) {
-        const auto n = static_cast<std::size_t>(
-            std::floor(static_cast<double>(g.PraiseMessages.size()) * r));
+        const auto n =
+            static_cast<std::size_t>(std::floor(static_cast<double>(g.PraiseMessages.size()) * r));
         text = g.PraiseMessages[std::min(n, g.PraiseMessages.size() - 1)];
     }
     ShowMessage(g, prefix + text, 3000, 0);
@@ -32,10 +32,12 @@ void Praise(Game& g, const std::string& prefix) {
 
 } // namespace
 
-bool MessageShown(const Game& g) { return g.main[g.main.ImgMsg].visible; }
+bool MessageShown(const Game &g) {
+    return g.main[g.main.ImgMsg].visible;
+}
 
-void ShowMessage(Game& g, const std::string& text, int hideAfter, int showDelay) {
-    MainForm& m = g.main;
+void ShowMessage(Game &g, const std::string &text, int hideAfter, int showDelay) {
+    MainForm &m = g.main;
     m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
     m[m.ImgMsg].left = m[m.LblMsg].left = 6495;
     m[m.LblMsg_o].left = m[m.LblMsg].left + 15;
@@ -50,18 +52,22 @@ void ShowMessage(Game& g, const std::string& text, int hideAfter, int showDelay)
         g.RestartTimer(*m.TimerMsg, hideAfter);
 }
 
-void HideMessage(Game& g) {
+void HideMessage(Game &g) {
     if (MessageShown(g))
         SetPanelVisible(g, false);
 }
 
 // The delayed show of a message whose show delay has passed.
-void ShowPendingMessage(Game& g) { SetPanelVisible(g, true); }
+void ShowPendingMessage(Game &g) {
+    SetPanelVisible(g, true);
+}
 
-void ShowLoseMessage(Game& g) { ShowMessage(g, GetText(g, "Youls"), 3000, 0); }
+void ShowLoseMessage(Game &g) {
+    ShowMessage(g, GetText(g, "Youls"), 3000, 0);
+}
 
-void ShowRaiseCaption(Game& g) {
-    MainForm& m = g.main;
+void ShowRaiseCaption(Game &g) {
+    MainForm &m = g.main;
     std::string caption = GetText(g, "Raise");
     if (g.state.RaiseLimit > 0)
         caption += " (max." + NumberText(g.state.RaiseLimit) + ")";
@@ -69,8 +75,8 @@ void ShowRaiseCaption(Game& g) {
     m[m.LblRaise_o].caption = caption;
 }
 
-void ShowGameOver(Game& g) {
-    MainForm& m = g.main;
+void ShowGameOver(Game &g) {
+    MainForm &m = g.main;
     g.state.Phase = "Presentazione";
     PlayLoseSound(g);
     m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
@@ -78,7 +84,7 @@ void ShowGameOver(Game& g) {
     g.StartTimer(*m.Timermusic);
 }
 
-void CelebrateDouble(Game& g) {
+void CelebrateDouble(Game &g) {
     const int streak = g.state.WinStreak;
     if (streak == 10) {
         WaitSeconds(g, 1);

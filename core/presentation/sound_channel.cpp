@@ -8,7 +8,7 @@ namespace {
 
 constexpr int64_t kDefaultBeepMs = 300;
 
-uint32_t Le32(const std::string& b, std::size_t at) {
+uint32_t Le32(const std::string &b, std::size_t at) {
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i)
         v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
@@ -17,7 +17,7 @@ uint32_t Le32(const std::string& b, std::size_t at) {
 
 } // namespace
 
-std::optional<int64_t> WavDurationMs(const std::string& b) {
+std::optional<int64_t> WavDurationMs(const std::string &b) {
     if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     uint32_t byteRate = 0;
@@ -35,7 +35,7 @@ std::optional<int64_t> WavDurationMs(const std::string& b) {
     return std::nullopt;
 }
 
-int64_t SoundChannel::DurationOf(const std::string& path, bool& exists) {
+int64_t SoundChannel::DurationOf(const std::string &path, bool &exists) {
     auto it = durations_.find(path);
     if (it == durations_.end()) {
         std::optional<int64_t> duration;
@@ -49,7 +49,7 @@ int64_t SoundChannel::DurationOf(const std::string& path, bool& exists) {
     return it->second.value_or(kDefaultBeepMs);
 }
 
-void SoundChannel::Play(const std::string& path, int flags) {
+void SoundChannel::Play(const std::string &path, int flags) {
     const int64_t now = clock_.NowMs();
     if ((flags & sound_flags::kNoStop) && now < playingUntil_)
         return;

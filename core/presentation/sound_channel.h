@@ -19,21 +19,21 @@ constexpr int kNoStop = 16;
 } // namespace sound_flags
 
 // Playing time of a WAV file in milliseconds, from its header; nothing when it is no WAV.
-std::optional<int64_t> WavDurationMs(const std::string& bytes);
+std::optional<int64_t> WavDurationMs(const std::string &bytes);
 
 class SoundChannel {
-public:
-    SoundChannel(SoundOutput& output, Clock& clock, FileSystem& files)
+  public:
+    SoundChannel(SoundOutput &output, Clock &clock, FileSystem &files)
         : output_(output), clock_(clock), files_(files) {}
 
-    void Play(const std::string& path, int flags);
+    void Play(const std::string &path, int flags);
 
-private:
-    int64_t DurationOf(const std::string& path, bool& exists);
+  private:
+    int64_t DurationOf(const std::string &path, bool &exists);
 
-    SoundOutput& output_;
-    Clock& clock_;
-    FileSystem& files_;
+    SoundOutput &output_;
+    Clock &clock_;
+    FileSystem &files_;
     int64_t playingUntil_ = 0;
     std::map<std::string, std::optional<int64_t>> durations_;
 };

@@ -7,19 +7,19 @@ namespace quintaro {
 class Game;
 
 // The sound switch: the loudspeaker image suono_on is visible.
-bool SoundOn(const Game& g);
+bool SoundOn(const Game &g);
 // name is a file of the game folder with a leading slash, e.g. "/S11.wav".
-void PlaySoundFile(Game& g, const std::string& name);
-void PlaySoundLoop(Game& g, const std::string& name);
-void PlayClickAlways(Game& g);
-void PlayClick(Game& g);
-void PlayLoseSound(Game& g);
-void PlayWin1(Game& g);
-void PlayWin2(Game& g);
-void PlayClap(Game& g);
-void PlayCheer(Game& g);
-void StartMusic(Game& g);
+void PlaySoundFile(Game &g, const std::string &name);
+void PlaySoundLoop(Game &g, const std::string &name);
+void PlayClickAlways(Game &g);
+void PlayClick(Game &g);
+void PlayLoseSound(Game &g);
+void PlayWin1(Game &g);
+void PlayWin2(Game &g);
+void PlayClap(Game &g);
+void PlayCheer(Game &g);
+void StartMusic(Game &g);
 // The command line asks for a start in the tray: exactly "S".
-bool StartedInTray(const Game& g);
+bool StartedInTray(const Game &g);
 
 } // namespace quintaro

@@ -15,7 +15,7 @@ constexpr int64_t kBlue = 0xFF0000;
 constexpr int64_t kRed = 0x0000FF;
 constexpr int64_t kWhite = 0xFFFFFF;
 
-Control Link(const char* name, int left, int top, int width, int height, std::string caption) {
+Control Link(const char *name, int left, int top, int width, int height, std::string caption) {
     Control c = MakeControl(ControlKind::Label, name, -1, left, top, width, height);
     c.caption = std::move(caption);
     c.colour = kBlue;
@@ -27,12 +27,12 @@ Control Link(const char* name, int left, int top, int width, int height, std::st
 
 } // namespace
 
-std::string ProductAndVersion(const Game& g) {
+std::string ProductAndVersion(const Game &g) {
     return g.info.productName + " " + std::to_string(g.info.versionMajor) + "." +
            std::to_string(g.info.versionMinor) + "." + std::to_string(g.info.versionRevision);
 }
 
-void ShowAboutWindow(Game& g) {
+void ShowAboutWindow(Game &g) {
     auto form = std::make_unique<Form>("Info");
     form->caption = "About Quintaro";
     form->width = 3720;
@@ -52,8 +52,7 @@ void ShowAboutWindow(Game& g) {
     form->Add(program);
     if (AdvisorOn(g)) {
         // Beside the help link, on the white under the picture.
-        Control payback =
-            MakeControl(ControlKind::Label, "LblReturn", -1, 2520, 3780, 1170, 435);
+        Control payback = MakeControl(ControlKind::Label, "LblReturn", -1, 2520, 3780, 1170, 435);
         payback.font = {"Comic Sans MS", 6.75, true};
         payback.colour = 0x004000;
         payback.align = Align::Centre;
@@ -76,7 +75,7 @@ void ShowAboutWindow(Game& g) {
     ok.font = {"Comic Sans MS", 6.75};
     const ControlId command1 = form->Add(ok);
 
-    Form& info = g.OpenWindow(std::move(form));
+    Form &info = g.OpenWindow(std::move(form));
     g.modalWindow = "Info";
     info.onClose = [&g] { g.CloseWindow("Info"); };
     info.onMouse = [&g, &info, image1, email, site, waitText, command1](ControlId id,

@@ -7,8 +7,8 @@ namespace quintaro {
 class Game;
 
 // Shows the About window modally: the table takes no input until it is closed.
-void ShowAboutWindow(Game& g);
+void ShowAboutWindow(Game &g);
 // "Quintaro 1.0.0": the product name and its version.
-std::string ProductAndVersion(const Game& g);
+std::string ProductAndVersion(const Game &g);
 
 } // namespace quintaro

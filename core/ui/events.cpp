@@ -8,19 +8,19 @@
 
 namespace quintaro {
 
-bool CanReceiveInput(const Game& g, const Form& form, ControlId id) {
+bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
     if (g.exited)
         return false;
     // The table takes no clicks while it is hidden in the tray or minimised.
     if (&form == &g.main ? !g.window.visible || g.window.minimized : !form.visible)
         return false;
-    if (const Form* modal = g.ModalWindow(); modal && modal != &form)
+    if (const Form *modal = g.ModalWindow(); modal && modal != &form)
         return false;
-    const Control& c = form[id];
+    const Control &c = form[id];
     return c.visible && c.enabled;
 }
 
-bool DeliverMouse(Game& g, Form& form, ControlId id, MouseEvent event) {
+bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {
     g.closedWindows.clear();
     if (!CanReceiveInput(g, form, id))
         return false;
@@ -31,26 +31,26 @@ bool DeliverMouse(Game& g, Form& form, ControlId id, MouseEvent event) {
     return true;
 }
 
-bool Press(Game& g, Form& form, ControlId id) {
+bool Press(Game &g, Form &form, ControlId id) {
     if (!DeliverMouse(g, form, id, MouseEvent::Down))
         return false;
     // The press may have closed the window or hidden the control.
-    Form* still = &form == &g.main ? &g.main : g.FindWindow(form.Name());
+    Form *still = &form == &g.main ? &g.main : g.FindWindow(form.Name());
     if (still && DeliverMouse(g, *still, id, MouseEvent::Up))
         DeliverMouse(g, *still, id, MouseEvent::Click);
     return true;
 }
 
-bool ChooseMenuItem(Game& g, ControlId item) {
+bool ChooseMenuItem(Game &g, ControlId item) {
     g.closedWindows.clear();
-    const Control& c = g.main[item];
+    const Control &c = g.main[item];
     if (g.exited || !c.visible || !c.enabled || c.separator || g.ModalWindow())
         return false;
     OnMenu(g, item);
     return true;
 }
 
-bool CloseBox(Game& g, Form& form) {
+bool CloseBox(Game &g, Form &form) {
     g.closedWindows.clear();
     if (!form.onClose)
         return false;
@@ -58,11 +58,11 @@ bool CloseBox(Game& g, Form& form) {
     return true;
 }
 
-void RunDueTimers(Game& g, int64_t now) {
+void RunDueTimers(Game &g, int64_t now) {
     g.closedWindows.clear();
     for (;;) {
-        Form* dueForm = nullptr;
-        Timer* due = nullptr;
+        Form *dueForm = nullptr;
+        Timer *due = nullptr;
         for (auto [form, timer] : g.AllTimers())
             if (timer->Due(now) && (!due || timer->nextDue < due->nextDue)) {
                 dueForm = form;
@@ -86,7 +86,7 @@ void RunDueTimers(Game& g, int64_t now) {
     }
 }
 
-int64_t NextTimerDue(Game& g) {
+int64_t NextTimerDue(Game &g) {
     int64_t next = -1;
     for (auto [form, timer] : g.AllTimers())
         if (timer->enabled && timer->interval > 0 && (next < 0 || timer->nextDue < next))

@@ -9,19 +9,19 @@ namespace quintaro {
 class Game;
 
 // A hidden or disabled control, or one under an open modal window, receives nothing.
-bool CanReceiveInput(const Game& g, const Form& form, ControlId id);
+bool CanReceiveInput(const Game &g, const Form &form, ControlId id);
 // One mouse event; false when the control took nothing.
-bool DeliverMouse(Game& g, Form& form, ControlId id, MouseEvent event);
+bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event);
 // A press and release: MouseDown, MouseUp, then Click while the control still takes input.
-bool Press(Game& g, Form& form, ControlId id);
+bool Press(Game &g, Form &form, ControlId id);
 // A menu item chosen from the open pop-up menu.
-bool ChooseMenuItem(Game& g, ControlId item);
+bool ChooseMenuItem(Game &g, ControlId item);
 // The close box of a window; false when it has none.
-bool CloseBox(Game& g, Form& form);
+bool CloseBox(Game &g, Form &form);
 // Ticks every timer of every open window that is due by now, earliest first. A timer that
 // is overdue ticks once, then counts from now.
-void RunDueTimers(Game& g, int64_t now);
+void RunDueTimers(Game &g, int64_t now);
 // The earliest time a timer is due, or -1 when none runs.
-int64_t NextTimerDue(Game& g);
+int64_t NextTimerDue(Game &g);
 
 } // namespace quintaro

@@ -25,10 +25,10 @@ struct WindowState {
 };
 
 class Game {
-public:
+  public:
     Game(Ports ports, ProgramInfo info, uint64_t seed);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
 
     Ports ports;
     ProgramInfo info;
@@ -50,28 +50,28 @@ public:
     int16_t DoubleGameTurn = 0;
     ChipCounts AttractCreditCounts, AttractBetCounts;
     int AttractCreditStep = 0, AttractBetStep = 0;
-    bool exited = false; // ExitGame ran
+    bool exited = false;        // ExitGame ran
     std::string paytableReturn; // worked out once, when first shown
 
-    Form* FindWindow(const std::string& name);
-    Form& OpenWindow(std::unique_ptr<Form> form);
-    void CloseWindow(const std::string& name);
+    Form *FindWindow(const std::string &name);
+    Form &OpenWindow(std::unique_ptr<Form> form);
+    void CloseWindow(const std::string &name);
     // The window that takes no input from the others while it is open, if any.
-    const Form* ModalWindow() const;
+    const Form *ModalWindow() const;
     std::string modalWindow;
     // Closed windows are kept until the event that closed them has finished.
     std::vector<std::unique_ptr<Form>> closedWindows;
 
     // The program's folder followed by a file name given with a leading slash.
-    std::string InFolder(const std::string& name) const { return info.folder + name; }
+    std::string InFolder(const std::string &name) const { return info.folder + name; }
     // The timers of every open window.
-    std::vector<std::pair<Form*, Timer*>> AllTimers();
+    std::vector<std::pair<Form *, Timer *>> AllTimers();
     // Switches a timer on; one that runs already keeps its countdown.
-    void StartTimer(Timer& timer) {
+    void StartTimer(Timer &timer) {
         if (!timer.enabled)
             timer.Start(ports.clock.NowMs());
     }
-    void RestartTimer(Timer& timer, int interval) { timer.Restart(interval, ports.clock.NowMs()); }
+    void RestartTimer(Timer &timer, int interval) { timer.Restart(interval, ports.clock.NowMs()); }
 };
 
 } // namespace quintaro

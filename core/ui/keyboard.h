@@ -10,16 +10,29 @@ namespace quintaro {
 class Game;
 struct MainForm;
 
-enum class TableKey { Hold1, Hold2, Hold3, Hold4, Hold5, Play, Double, Collect, Guess1, Guess2, Ok, Pass };
+enum class TableKey {
+    Hold1,
+    Hold2,
+    Hold3,
+    Hold4,
+    Hold5,
+    Play,
+    Double,
+    Collect,
+    Guess1,
+    Guess2,
+    Ok,
+    Pass
+};
 
 struct KeyBinding {
     TableKey key;
     ControlId control;
-    const char* hint; // the key's name as the table shows it beside the control
+    const char *hint; // the key's name as the table shows it beside the control
 };
 
-std::vector<KeyBinding> KeyBindings(const MainForm& m);
+std::vector<KeyBinding> KeyBindings(const MainForm &m);
 // False when the control took nothing.
-bool PressKey(Game& g, TableKey key);
+bool PressKey(Game &g, TableKey key);
 
 } // namespace quintaro

@@ -14,15 +14,15 @@ class Processes;
 
 // Everything the core asks of the platform.
 struct Ports {
-    Clock& clock;
-    SoundOutput& sound;
-    SettingsStore& settings;
-    MessageBoxes& boxes;
-    FileSystem& files;
-    Desktop& desktop;
-    Screen& screen;
-    Internet* internet = nullptr;   // HTTP, for the upgrade check
-    Processes* processes = nullptr; // starting other programs
+    Clock &clock;
+    SoundOutput &sound;
+    SettingsStore &settings;
+    MessageBoxes &boxes;
+    FileSystem &files;
+    Desktop &desktop;
+    Screen &screen;
+    Internet *internet = nullptr;   // HTTP, for the upgrade check
+    Processes *processes = nullptr; // starting other programs
 };
 
 } // namespace quintaro

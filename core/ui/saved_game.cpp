@@ -9,9 +9,9 @@
 #include "ui/game.h"
 #include "ui/settings.h"
 
+#include "engine/number_text.h"
 #include <charconv>
 #include <cmath>
-#include "engine/number_text.h"
 #include <optional>
 
 namespace quintaro {
@@ -23,14 +23,14 @@ constexpr int kShift = 7;
 constexpr int kRingStart = 32;
 constexpr int kRingSize = 224;
 
-constexpr std::array<const char*, 7> kStatisticKeys = {"S1", "S2", "S3", "S4", "S5", "S6", "S7"};
+constexpr std::array<const char *, 7> kStatisticKeys = {"S1", "S2", "S3", "S4", "S5", "S6", "S7"};
 
 // A stored number: plain decimal text of a finite, non-negative value. Anything else
 // (garbage, a negative count, an infinity) does not convert.
-std::optional<double> ParseCount(const std::string& text) {
+std::optional<double> ParseCount(const std::string &text) {
     double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
+    const char *first = text.data();
+    const char *last = first + text.size();
     while (first < last && *first == ' ')
         ++first;
     const auto [end, error] = std::from_chars(first, last, value);
@@ -39,15 +39,15 @@ std::optional<double> ParseCount(const std::string& text) {
     return value;
 }
 
-double* StatisticField(Statistics& s, std::size_t i) {
-    double* fields[] = {&s.HandsPlayed,   &s.HandsWon,   &s.UpDownWins,
+double *StatisticField(Statistics &s, std::size_t i) {
+    double *fields[] = {&s.HandsPlayed,  &s.HandsWon,      &s.UpDownWins,
                         &s.RedBlackWins, &s.HeartbeatWins, &s.BiggestWin};
     return i < 6 ? fields[i] : nullptr;
 }
 
 } // namespace
 
-std::string EncodeStoredValue(const std::string& text) {
+std::string EncodeStoredValue(const std::string &text) {
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         int c = static_cast<unsigned char>(out[i]) + static_cast<int>(i + 1) + kShift;
@@ -58,7 +58,7 @@ std::string EncodeStoredValue(const std::string& text) {
     return out;
 }
 
-std::string DecodeStoredValue(const std::string& text) {
+std::string DecodeStoredValue(const std::string &text) {
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         int c = static_cast<unsigned char>(out[i]) - static_cast<int>(i + 1) - kShift;
@@ -69,8 +69,8 @@ std::string DecodeStoredValue(const std::string& text) {
     return out;
 }
 
-void SaveGame(Game& g) {
-    const TableState& s = g.state;
+void SaveGame(Game &g) {
+    const TableState &s = g.state;
     if (s.Credit == 0)
         return;
     if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
@@ -88,10 +88,10 @@ void SaveGame(Game& g) {
     PlayClick(g);
 }
 
-void RestoreSavedGame(Game& g) {
-    TableState& s = g.state;
+void RestoreSavedGame(Game &g) {
+    TableState &s = g.state;
     const std::string fallback = EncodeStoredValue("50");
-    const auto read = [&](const char* key) {
+    const auto read = [&](const char *key) {
         return ParseCount(DecodeStoredValue(ReadSetting(g, key, fallback)));
     };
     // A saved credit is at least the chip that the new game stakes and at most the ceiling.

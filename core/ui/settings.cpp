@@ -4,15 +4,19 @@
 
 namespace quintaro {
 
-std::string SettingsAppName(const Game& g) { return g.info.exeName; }
+std::string SettingsAppName(const Game &g) {
+    return g.info.exeName;
+}
 
-std::string ProductAppName(const Game& g) { return g.info.productName; }
+std::string ProductAppName(const Game &g) {
+    return g.info.productName;
+}
 
-std::string ReadSetting(Game& g, const std::string& key, const std::string& fallback) {
+std::string ReadSetting(Game &g, const std::string &key, const std::string &fallback) {
     return g.ports.settings.Read(SettingsAppName(g), kSettingsSection, key, fallback);
 }
 
-bool WriteSetting(Game& g, const std::string& key, const std::string& value) {
+bool WriteSetting(Game &g, const std::string &key, const std::string &value) {
     return g.ports.settings.Write(SettingsAppName(g), kSettingsSection, key, value);
 }
 

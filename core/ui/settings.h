@@ -6,14 +6,14 @@ namespace quintaro {
 
 class Game;
 
-inline constexpr const char* kSettingsSection = "Impostazioni";
+inline constexpr const char *kSettingsSection = "Impostazioni";
 
 // The executable's base name: the application name of every key but the reading of "Path".
-std::string SettingsAppName(const Game& g);
+std::string SettingsAppName(const Game &g);
 // The product name: the application name under which "Path" is read.
-std::string ProductAppName(const Game& g);
+std::string ProductAppName(const Game &g);
 
-std::string ReadSetting(Game& g, const std::string& key, const std::string& fallback);
-bool WriteSetting(Game& g, const std::string& key, const std::string& value);
+std::string ReadSetting(Game &g, const std::string &key, const std::string &fallback);
+bool WriteSetting(Game &g, const std::string &key, const std::string &value);
 
 } // namespace quintaro

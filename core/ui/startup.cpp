@@ -18,7 +18,7 @@ namespace quintaro {
 namespace {
 
 // "lingua" is a decimal number 0..19; anything else counts as the first pack.
-int ParseLanguageIndex(const std::string& text) {
+int ParseLanguageIndex(const std::string &text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 19)
@@ -26,7 +26,7 @@ int ParseLanguageIndex(const std::string& text) {
     return value;
 }
 
-void SetPaytableColours(TableState& s) {
+void SetPaytableColours(TableState &s) {
     s.PaytableNameColour = 0x0000FFFF;
     s.PaytableValueColour = 0x00A2EACD;
     s.PaytableShadowColour = 0x003F5849;
@@ -36,11 +36,13 @@ void SetPaytableColours(TableState& s) {
 
 } // namespace
 
-void SetMainCaption(Game& g) { g.main.caption = ProductAndVersion(g) + " - " + g.info.siteHost; }
+void SetMainCaption(Game &g) {
+    g.main.caption = ProductAndVersion(g) + " - " + g.info.siteHost;
+}
 
-void LoadMain(Game& g) {
-    MainForm& m = g.main;
-    TableState& s = g.state;
+void LoadMain(Game &g) {
+    MainForm &m = g.main;
+    TableState &s = g.state;
     m[m.mnuHeartbeat].checked = m[m.mnuRB].checked = m[m.mnuUD].checked = true;
     const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     FinishUpgrade(g);

@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t kYellow = 0x00FFFF;
 const Font kStatisticsFont{"Comic Sans MS", 11.25, true};
 
-Control StatisticsLabel(const char* name, int i, int left, int width, Align align) {
+Control StatisticsLabel(const char *name, int i, int left, int width, Align align) {
     Control c = MakeControl(ControlKind::Label, name, i, left, 60 + 195 * i, width, 285);
     c.caption = "x";
     c.colour = kYellow;
@@ -23,8 +23,8 @@ Control StatisticsLabel(const char* name, int i, int left, int width, Align alig
 
 } // namespace
 
-void ShowStatisticsWindow(Game& g) {
-    if (Form* open = g.FindWindow("FrmStatistic")) {
+void ShowStatisticsWindow(Game &g) {
+    if (Form *open = g.FindWindow("FrmStatistic")) {
         open->visible = true;
         return;
     }
@@ -41,29 +41,30 @@ void ShowStatisticsWindow(Game& g) {
     }
     for (int i = 0; i < 7; ++i)
         form->Add(StatisticsLabel("LblP", i, 3645, 2805, Align::Left));
-    Timer& refresh = form->AddTimer("Timer1", 1500);
+    Timer &refresh = form->AddTimer("Timer1", 1500);
     refresh.Start(g.ports.clock.NowMs());
-    form->onTimer = [&g](Timer&) { RefreshStatistics(g); };
+    form->onTimer = [&g](Timer &) { RefreshStatistics(g); };
     form->onClose = [&g] { g.CloseWindow("FrmStatistic"); };
     g.OpenWindow(std::move(form));
     RefreshStatistics(g);
 }
 
-void RefreshStatistics(Game& g) {
-    Form* form = g.FindWindow("FrmStatistic");
+void RefreshStatistics(Game &g) {
+    Form *form = g.FindWindow("FrmStatistic");
     if (!form)
         return;
-    const Statistics& s = g.state.Stats;
+    const Statistics &s = g.state.Stats;
     const double values[] = {s.HandsPlayed,  s.HandsWon,      s.UpDownWins,
                              s.RedBlackWins, s.HeartbeatWins, s.BiggestWin};
     for (int i = 0; i < 6; ++i)
         (*form)[*form->Find("LblP(" + std::to_string(i) + ")")].caption = NumberText(values[i]);
-    Control& best = (*form)[*form->Find("LblP(6)")];
+    Control &best = (*form)[*form->Find("LblP(6)")];
     // A category with no paytable row keeps the previous text.
     if (s.BestCategory <= 0)
         best.caption.clear();
     else if (s.BestCategory <= 8)
-        best.caption = g.main[g.main.LblPunteggio[static_cast<std::size_t>(s.BestCategory)]].caption;
+        best.caption =
+            g.main[g.main.LblPunteggio[static_cast<std::size_t>(s.BestCategory)]].caption;
 }
 
 } // namespace quintaro

@@ -6,7 +6,7 @@ namespace quintaro {
 class Game;
 
 // Opens the window, or brings it forward when it is open already.
-void ShowStatisticsWindow(Game& g);
-void RefreshStatistics(Game& g);
+void ShowStatisticsWindow(Game &g);
+void RefreshStatistics(Game &g);
 
 } // namespace quintaro

@@ -23,15 +23,15 @@
 namespace quintaro {
 namespace {
 
-int IndexIn(const auto& set, ControlId id) {
+int IndexIn(const auto &set, ControlId id) {
     for (std::size_t i = 0; i < set.size(); ++i)
         if (set[i] == id)
             return static_cast<int>(i);
     return -1;
 }
 
-void SwitchSound(Game& g, bool on) {
-    MainForm& m = g.main;
+void SwitchSound(Game &g, bool on) {
+    MainForm &m = g.main;
     if (on)
         PlayClickAlways(g);
     else
@@ -41,9 +41,9 @@ void SwitchSound(Game& g, bool on) {
     WriteSetting(g, "suoni", on ? "S" : "N");
 }
 
-void OnMouseDown(Game& g, ControlId id) {
-    MainForm& m = g.main;
-    TableState& s = g.state;
+void OnMouseDown(Game &g, ControlId id) {
+    MainForm &m = g.main;
+    TableState &s = g.state;
     if (const int row = m.ChipRowOf(id); row >= 0) {
         MoveChip(g, row, m[id].index);
     } else if (const int card = IndexIn(m.ImgButCarta, id); card >= 1) {
@@ -67,8 +67,8 @@ void OnMouseDown(Game& g, ControlId id) {
     }
 }
 
-void OnClick(Game& g, ControlId id) {
-    MainForm& m = g.main;
+void OnClick(Game &g, ControlId id) {
+    MainForm &m = g.main;
     if (id == m.ImgButGioca) {
         DealOrDraw(g);
     } else if (id == m.ImgButNew) {
@@ -107,8 +107,8 @@ void OnClick(Game& g, ControlId id) {
     }
 }
 
-void Restart(Game& g) {
-    TableState& s = g.state;
+void Restart(Game &g) {
+    TableState &s = g.state;
     s.LoadRequested = false;
     EnterPhase(g, "NewGame");
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
@@ -116,8 +116,8 @@ void Restart(Game& g) {
     ShowMessage(g, GetText(g, "Newga"), 3000, 0);
 }
 
-void ToggleAutostart(Game& g) {
-    Control& item = g.main[g.main.avvioautom];
+void ToggleAutostart(Game &g) {
+    Control &item = g.main[g.main.avvioautom];
     item.checked = !item.checked;
     g.AutostartDisabled = !item.checked;
     UpdateAutostartEntry(g);
@@ -126,22 +126,22 @@ void ToggleAutostart(Game& g) {
 
 } // namespace
 
-void RequestLoad(Game& g) {
+void RequestLoad(Game &g) {
     g.state.LoadRequested = true;
     ShowMessage(g, GetText(g, "loadc"), 3000, 0);
     EnterPhase(g, "NewGame");
     PlayClick(g);
 }
 
-void OnTableMouse(Game& g, ControlId id, MouseEvent event) {
+void OnTableMouse(Game &g, ControlId id, MouseEvent event) {
     if (event == MouseEvent::Down)
         OnMouseDown(g, id);
     else if (event == MouseEvent::Click)
         OnClick(g, id);
 }
 
-void OnMenu(Game& g, ControlId item) {
-    MainForm& m = g.main;
+void OnMenu(Game &g, ControlId item) {
+    MainForm &m = g.main;
     if (item == m.mnuHeartbeat || item == m.mnuRB || item == m.mnuUD) {
         m[item].checked = !m[item].checked;
     } else if (item == m.avvioautom) {
@@ -163,7 +163,7 @@ void OnMenu(Game& g, ControlId item) {
     }
 }
 
-void OnTray(Game& g, TrayEvent event) {
+void OnTray(Game &g, TrayEvent event) {
     if (event == TrayEvent::RightPress)
         g.ports.desktop.PopupMenu();
     else

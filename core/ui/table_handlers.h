@@ -9,10 +9,10 @@ class Game;
 
 enum class TrayEvent { LeftPress, RightPress, LeftDoubleClick };
 
-void OnTableMouse(Game& g, ControlId id, MouseEvent event);
-void OnMenu(Game& g, ControlId item);
-void OnTray(Game& g, TrayEvent event);
+void OnTableMouse(Game &g, ControlId id, MouseEvent event);
+void OnMenu(Game &g, ControlId item);
+void OnTray(Game &g, TrayEvent event);
 // The load button and the menu's load item.
-void RequestLoad(Game& g);
+void RequestLoad(Game &g);
 
 } // namespace quintaro

@@ -18,27 +18,41 @@ constexpr std::array<int64_t, 16> kPalette = {
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 // Which pile each step of the attract mode changes (tens come twice).
-void SetAttractField(ChipCounts& counts, int step, int value) {
+void SetAttractField(ChipCounts &counts, int step, int value) {
     switch (step) {
-    case 0: counts.Ones = static_cast<int16_t>(value); break;
+    case 0:
+        counts.Ones = static_cast<int16_t>(value);
+        break;
     case 1:
-    case 4: counts.Tens = static_cast<int16_t>(value); break;
-    case 2: counts.Hundreds = static_cast<int16_t>(value); break;
-    case 3: counts.Thousands = static_cast<int16_t>(value); break;
-    case 5: counts.TenThousands = static_cast<int16_t>(value); break;
-    case 6: counts.HundredThousands = value; break;
-    default: counts.Millions = value; break;
+    case 4:
+        counts.Tens = static_cast<int16_t>(value);
+        break;
+    case 2:
+        counts.Hundreds = static_cast<int16_t>(value);
+        break;
+    case 3:
+        counts.Thousands = static_cast<int16_t>(value);
+        break;
+    case 5:
+        counts.TenThousands = static_cast<int16_t>(value);
+        break;
+    case 6:
+        counts.HundredThousands = value;
+        break;
+    default:
+        counts.Millions = value;
+        break;
     }
 }
 
-int RandomWhole(Game& g, int count) {
+int RandomWhole(Game &g, int count) {
     return static_cast<int>(std::floor(g.random.Uniform() * count)) + 1;
 }
 
 } // namespace
 
-void AttractTick(Game& g) {
-    MainForm& m = g.main;
+void AttractTick(Game &g) {
+    MainForm &m = g.main;
     SetAttractField(g.AttractCreditCounts, g.AttractCreditStep, RandomWhole(g, 10));
     g.AttractCreditStep = (g.AttractCreditStep + 1) % 8;
     ShowCreditChips(g, g.AttractCreditCounts, 0);
@@ -52,8 +66,8 @@ void AttractTick(Game& g) {
     ShowBetChips(g, g.AttractBetCounts, 0, 0);
 }
 
-void OnTableTimer(Game& g, Timer& timer) {
-    MainForm& m = g.main;
+void OnTableTimer(Game &g, Timer &timer) {
+    MainForm &m = g.main;
     if (&timer == m.Timer1) {
         BlinkTick(g);
     } else if (&timer == m.TimerPre) {

@@ -7,7 +7,7 @@ namespace quintaro {
 
 class Game;
 
-void OnTableTimer(Game& g, Timer& timer);
-void AttractTick(Game& g);
+void OnTableTimer(Game &g, Timer &timer);
+void AttractTick(Game &g);
 
 } // namespace quintaro

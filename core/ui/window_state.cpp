@@ -4,13 +4,13 @@
 
 namespace quintaro {
 
-void MinimizeMain(Game& g) {
+void MinimizeMain(Game &g) {
     g.window.minimized = true;
     if (g.ports.desktop.TrayAvailable())
         g.window.visible = false;
 }
 
-void RestoreMain(Game& g) {
+void RestoreMain(Game &g) {
     g.window.minimized = false;
     g.window.visible = true;
 }

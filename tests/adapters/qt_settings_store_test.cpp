@@ -22,7 +22,7 @@ class SettingsFiles : public testing::Test {
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
-    static std::string Read(const fs::path& path) {
+    static std::string Read(const fs::path &path) {
         std::ifstream in(path);
         std::ostringstream text;
         text << in.rdbuf();

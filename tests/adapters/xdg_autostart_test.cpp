@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 TEST(ExecQuoting, ReservedCharactersAreEscapedForTheExecLine) {
     const struct {
-        const char* program;
-        const char* quoted;
+        const char *program;
+        const char *quoted;
     } cases[] = {
         {"/opt/quintaro/quintaro", R"("/opt/quintaro/quintaro")"},
         {"/home/a b/quintaro", R"("/home/a b/quintaro")"},
@@ -25,12 +25,13 @@ TEST(ExecQuoting, ReservedCharactersAreEscapedForTheExecLine) {
         {"/x/a\\b", R"("/x/a\\\\b")"},
         {"/x/100%", R"("/x/100%%")"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(QuoteExecArgument(c.program), c.quoted) << c.program;
 }
 
 TEST(Autostart, EntryIsWrittenAndRemoved) {
-    const fs::path home = fs::temp_directory_path() / ("quintaro-xdg-" + std::to_string(::getpid()));
+    const fs::path home =
+        fs::temp_directory_path() / ("quintaro-xdg-" + std::to_string(::getpid()));
     fs::remove_all(home);
     ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     XdgAutostart entry("quintaro");

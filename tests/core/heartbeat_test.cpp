@@ -106,7 +106,7 @@ TEST_F(Heartbeat, AWonShowdownTakesNoMoreChipsIntoThePot) {
     Showdown(4, 5, 40, 100);
     HeartbeatRevealStep(t.g());
     ASSERT_TRUE(t.s().ChipsEnabled); // the player leads and may raise
-    t.Queue({0.5});                   // the praise
+    t.Queue({0.5});                  // the praise
     ASSERT_TRUE(t.Press("ImgButRaise3"));
     ASSERT_EQ(t.s().Stats.HeartbeatWins, 1);
     EXPECT_FALSE(t.s().ChipsEnabled);
