@@ -28,27 +28,23 @@ struct Offer {
     double sizeKb = 0;
 };
 
-// Checks running now, so that a second "UpGrade" chosen during one is ignored.
-std::vector<const Game *> checksRunning;
-
+// Marks a check as running for as long as it lasts; a second one finds it busy.
 class CheckGuard {
   public:
-    explicit CheckGuard(const Game &g) : game_(&g) {
-        busy_ = std::find(checksRunning.begin(), checksRunning.end(), game_) != checksRunning.end();
-        if (!busy_)
-            checksRunning.push_back(game_);
+    explicit CheckGuard(Game &g) : game_(g), busy_(g.upgradeCheckRunning) {
+        game_.upgradeCheckRunning = true;
     }
     ~CheckGuard() {
         if (!busy_)
-            std::erase(checksRunning, game_);
+            game_.upgradeCheckRunning = false;
     }
     CheckGuard(const CheckGuard &) = delete;
     CheckGuard &operator=(const CheckGuard &) = delete;
     bool Busy() const { return busy_; }
 
   private:
-    const Game *game_;
-    bool busy_ = false;
+    Game &game_;
+    bool busy_;
 };
 
 BoxAnswer Box(Game &g, const std::string &text, BoxButtons buttons, BoxIcon icon) {

@@ -22,13 +22,6 @@ const Font kProgressFont{"MS Sans Serif", 9.75, true};
 constexpr int64_t kMargin = 1024 * 1024;
 constexpr int64_t kCapWithoutSize = 256 * 1024 * 1024;
 
-// The downloads running now, innermost last, so that Cancel reaches the right fetcher.
-struct RunningDownload {
-    Game *game;
-    CNetGet *net;
-};
-std::vector<RunningDownload> running;
-
 Control Label(std::string name, int left, int top, int width, int height) {
     return MakeControl(ControlKind::Label, std::move(name), -1, left, top, width, height);
 }
@@ -158,11 +151,11 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
         *g.ports.internet, [&g] { g.ports.clock.WaitProcessingEvents(0); }, g.info.exeName);
     net.Init();
     net.SetMaxBytes(SizeBound(MaxFile));
-    running.push_back({&g, &net});
+    g.runningDownloads.push_back(&net);
     bool ok = net.ReadUrl(Origine, Destinazione, [&](double kilobytes, const std::string &text) {
         ShowProgress(g, MaxFile, kilobytes, text);
     });
-    std::erase_if(running, [&](const RunningDownload &d) { return d.net == &net; });
+    std::erase(g.runningDownloads, &net);
     std::string result = net.sLastError;
     if (result.empty() && !ok)
         result = "Error";
@@ -177,11 +170,8 @@ std::string DownloadWithProgress(Game &g, const std::string &url, const std::str
 }
 
 void DownloadLblStopClick(Game &g) {
-    for (auto it = running.rbegin(); it != running.rend(); ++it)
-        if (it->game == &g) {
-            it->net->StopMe();
-            return;
-        }
+    if (!g.runningDownloads.empty())
+        g.runningDownloads.back()->StopMe();
 }
 
 } // namespace quintaro

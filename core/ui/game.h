@@ -18,6 +18,8 @@
 
 namespace quintaro {
 
+class CNetGet;
+
 // Visibility of the table window itself.
 struct WindowState {
     bool visible = false;
@@ -52,6 +54,10 @@ class Game {
     int AttractCreditStep = 0, AttractBetStep = 0;
     bool exited = false;        // ExitGame ran
     std::string paytableReturn; // worked out once, when first shown
+    // The upgrade check under way, and its downloads, innermost last, so that a second check
+    // is refused and Cancel reaches the fetcher that runs now.
+    bool upgradeCheckRunning = false;
+    std::vector<CNetGet *> runningDownloads;
 
     Form *FindWindow(const std::string &name);
     Form &OpenWindow(std::unique_ptr<Form> form);
