@@ -11,7 +11,8 @@ void RecordingSoundOutput::Start(const std::string &path, int flags, bool, bool 
 BoxAnswer ScriptedMessageBoxes::Show(const std::string &text, const std::string &,
                                      BoxButtons buttons, BoxIcon icon) {
     shown.push_back({text, buttons, icon});
-    if (answers.empty())
+    // Queued answers are for boxes that ask a question; a plain notice just takes its OK.
+    if (buttons == BoxButtons::Ok || answers.empty())
         return BoxAnswer::Ok;
     const BoxAnswer answer = answers.front();
     answers.pop_front();

@@ -6,8 +6,6 @@ const char *ButtonsName(BoxButtons buttons) {
     switch (buttons) {
     case BoxButtons::OkCancel:
         return "OKCancel";
-    case BoxButtons::YesNo:
-        return "YesNo";
     default:
         return "OK";
     }

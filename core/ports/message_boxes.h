@@ -3,9 +3,9 @@
 
 namespace quintaro {
 
-enum class BoxButtons { Ok, OkCancel, YesNo };
+enum class BoxButtons { Ok, OkCancel };
 enum class BoxIcon { None, Information, Question, Exclamation, Critical };
-enum class BoxAnswer { Ok, Cancel, Yes, No };
+enum class BoxAnswer { Ok, Cancel };
 
 // Modal message boxes.
 class MessageBoxes {

@@ -28,8 +28,6 @@ QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
     switch (buttons) {
     case BoxButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
-    case BoxButtons::YesNo:
-        return QMessageBox::Yes | QMessageBox::No;
     case BoxButtons::Ok:
         break;
     }
@@ -46,10 +44,6 @@ BoxAnswer QtMessageBoxes::Show(const std::string &text, const std::string &capti
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return BoxAnswer::Cancel;
-    case QMessageBox::Yes:
-        return BoxAnswer::Yes;
-    case QMessageBox::No:
-        return BoxAnswer::No;
     default:
         break;
     }
