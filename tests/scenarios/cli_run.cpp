@@ -78,9 +78,13 @@ CliResult CliMachine::RunIn(const std::string &gameFolder, const std::string &sc
     const std::string scriptFile = root_ + "/script.txt";
     WriteFile(scriptFile, script);
     CliResult result;
-    result.exitStatus = RunProgram(
-        {QUINTARO_CLI, "--folder", gameFolder, "--seed", std::to_string(seed), scriptFile},
-        root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
+    std::vector<std::string> arguments = {QUINTARO_CLI, "--folder", gameFolder, "--seed",
+                                          std::to_string(seed)};
+    if (!commandLine.empty())
+        arguments.insert(arguments.end(), {"--cmdline", commandLine});
+    arguments.push_back(scriptFile);
+    result.exitStatus =
+        RunProgram(arguments, root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
     std::istringstream lines(ReadWhole(root_ + "/out.txt"));
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())

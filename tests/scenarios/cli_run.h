@@ -33,6 +33,8 @@ class CliMachine {
     // A scratch folder of this machine, e.g. for a game folder of its own.
     const std::string &Root() const { return root_; }
     static std::string GameFolder();
+    // The game's command line for the next runs ("S": start in the tray); empty for none.
+    std::string commandLine;
 
   private:
     std::string root_;
