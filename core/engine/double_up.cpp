@@ -27,19 +27,6 @@ bool GameEnabled(const Game &g, int game) {
     }
 }
 
-void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
-    for (ControlId id : ids)
-        g.main[id].visible = visible;
-}
-
-// The buttons of a double-up game go; the play and double buttons come back.
-void ClearDoubleUpButtons(Game &g) {
-    MainForm &m = g.main;
-    SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
-               false);
-    SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
-}
-
 void SetUpHeartbeat(Game &g) {
     MainForm &m = g.main;
     TableState &s = g.state;
@@ -110,7 +97,7 @@ void GuessingStep(Game &g) {
     ShowComputerCard(g, s.ComputerShown, s.ComputerNext, false);
     // 47 cards drawn: the deck less the hand's five is used up and the win is collected.
     if (s.ComputerNext == 47) {
-        ClearDoubleUpButtons(g);
+        HideDoubleUpButtons(g);
         EnterPhase(g, "Incasso");
         return;
     }

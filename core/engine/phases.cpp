@@ -19,21 +19,9 @@
 namespace quintaro {
 namespace {
 
-void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
-    for (ControlId id : ids)
-        g.main[id].visible = visible;
-}
-
 void HideRaiseDisplay(Game &g) {
     SetVisible(g, {g.main.PicNumeriBatti, g.main.LblRaise, g.main.LblRaise_o}, false);
     g.state.RaiseLimit = 0;
-}
-
-void HideDoubleUpButtons(Game &g) {
-    MainForm &m = g.main;
-    SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
-               false);
-    SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
 }
 
 // A stake of nothing ended the game: the table stays in the attract mode that game over set,

@@ -86,6 +86,13 @@ void DisableDoubleButtons(Game &g) {
     DimButton(g, g.main.ImgButRaddSi);
 }
 
+void HideDoubleUpButtons(Game &g) {
+    MainForm &m = g.main;
+    SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
+               false);
+    SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
+}
+
 void StopWinBlink(Game &g) {
     g.main.Timer1->Stop();
     if (IsWinningHand(g.state.PlayerResult))

@@ -14,6 +14,8 @@ void ShowComputerCard(Game &g, int position, int index, bool withSound);
 void ShowPlayerCard(Game &g, int position, int index, bool withSound);
 void EnableDoubleButtons(Game &g);
 void DisableDoubleButtons(Game &g);
+// The guess, Ok and Pass buttons and the Heartbeat sign go; play and double come back.
+void HideDoubleUpButtons(Game &g);
 void StopWinBlink(Game &g);
 void BlinkTick(Game &g);
 

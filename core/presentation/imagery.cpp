@@ -51,6 +51,11 @@ void Repaint(Game &g, ControlId id) {
     g.ports.screen.Repaint(g.main[id]);
 }
 
+void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
+    for (ControlId id : ids)
+        g.main[id].visible = visible;
+}
+
 void ShowNumber(Game &g, double value, DigitRow row) {
     const auto cells = Cells(g.main, row);
     std::string text = NumberText(value);

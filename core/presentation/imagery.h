@@ -4,6 +4,7 @@
 #include "model/form.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace quintaro {
 
@@ -29,5 +30,6 @@ void FlyChip(Game &g, int pile, int startTop, float direction);
 void WaitSeconds(Game &g, double seconds);
 // Shows a control's current look at once.
 void Repaint(Game &g, ControlId id);
+void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible);
 
 } // namespace quintaro
