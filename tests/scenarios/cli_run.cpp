@@ -102,6 +102,16 @@ std::string UniformsLine(std::initializer_list<int> cards, int minRank) {
     return line.str() + "\n";
 }
 
+bool Played(const nlohmann::json &dump, const std::string &file, const std::string &after) {
+    bool counting = after.empty();
+    for (const auto &sound : dump["sounds"]) {
+        if (counting && sound["file"] == file)
+            return true;
+        counting = counting || sound["file"] == after;
+    }
+    return false;
+}
+
 void WriteFile(const std::string &path, const std::string &content) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << content;

@@ -45,4 +45,7 @@ std::string UniformsLine(std::initializer_list<int> cards, int minRank);
 
 void WriteFile(const std::string &path, const std::string &content);
 
+// Whether file was played since the dump before, after the sound after (when given).
+bool Played(const nlohmann::json &dump, const std::string &file, const std::string &after = "");
+
 } // namespace quintaro::test

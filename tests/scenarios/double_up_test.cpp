@@ -16,17 +16,6 @@ std::string PaidHandWith(const std::string &untickedGames) {
            UniformsLine({102, 305}, 1) + "press ImgButGioca\n";
 }
 
-// Whether file was played since the dump before, after the sound after (when given).
-bool Played(const json &dump, const std::string &file, const std::string &after = "") {
-    bool counting = after.empty();
-    for (const auto &sound : dump["sounds"]) {
-        if (counting && sound["file"] == file)
-            return true;
-        counting = counting || sound["file"] == after;
-    }
-    return false;
-}
-
 TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     CliMachine machine;
     std::string script = PaidHandWith("menu mnuRB\nmenu mnuUD\n");

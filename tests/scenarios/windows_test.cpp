@@ -9,13 +9,6 @@ namespace {
 
 using nlohmann::json;
 
-bool Played(const json &dump, const std::string &file) {
-    for (const auto &sound : dump["sounds"])
-        if (sound["file"] == file)
-            return true;
-    return false;
-}
-
 TEST(Windows, AboutWindowHoldsTheTableUntilItsOkButton) {
     CliMachine machine;
     const CliResult run = machine.Run("dump\n"
