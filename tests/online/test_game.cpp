@@ -6,30 +6,6 @@ namespace quintaro {
 
 namespace fs = std::filesystem;
 
-bool DiskFiles::IsFile(const std::string &path) {
-    return fs::is_regular_file(path);
-}
-bool DiskFiles::IsDirectory(const std::string &path) {
-    return fs::is_directory(path);
-}
-std::vector<std::string> DiskFiles::List(const std::string &folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto &entry : fs::directory_iterator(folder, ec))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-std::optional<std::string> DiskFiles::ReadAll(const std::string &path) {
-    std::string content = ReadFile(path);
-    if (content == "<missing>")
-        return std::nullopt;
-    return content;
-}
-bool DiskFiles::Remove(const std::string &path) {
-    std::error_code ec;
-    return fs::remove(path, ec);
-}
-
 void RecordingScreen::Repaint(const Control &control) {
     if (control.name == "LblBarra")
         painted.push_back("LblBarra.width=" + std::to_string(control.width));

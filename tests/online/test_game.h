@@ -2,13 +2,14 @@
 // A game on fake ports in a folder of its own, with the real HTTP and process adapters, for
 // the online services.
 #include "curl_internet.h"
+#include "local_file_system.h"
+#include "memory_ports.h"
 #include "posix_processes.h"
+#include "recording_ports.h"
 #include "test_folder.h"
 #include "ui/game.h"
 
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace quintaro {
@@ -30,51 +31,6 @@ class FakeClock : public Clock {
 class NoSound : public SoundOutput {
   public:
     void Start(const std::string &, int, bool, bool) override {}
-};
-
-class MapSettings : public SettingsStore {
-  public:
-    std::string Read(const std::string &app, const std::string &section, const std::string &key,
-                     const std::string &fallback) override {
-        auto it = values.find(app + "/" + section + "/" + key);
-        return it == values.end() ? fallback : it->second;
-    }
-    bool Write(const std::string &app, const std::string &section, const std::string &key,
-               const std::string &value) override {
-        values[app + "/" + section + "/" + key] = value;
-        return true;
-    }
-    std::map<std::string, std::string> values; // "app/section/key"
-};
-
-struct Box {
-    std::string text;
-    BoxButtons buttons;
-    BoxIcon icon;
-};
-
-class RecordingBoxes : public MessageBoxes {
-  public:
-    BoxAnswer Show(const std::string &text, const std::string &, BoxButtons buttons,
-                   BoxIcon icon) override {
-        shown.push_back({text, buttons, icon});
-        if (answers.empty())
-            return BoxAnswer::Ok;
-        BoxAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::vector<Box> shown;
-    std::deque<BoxAnswer> answers;
-};
-
-class DiskFiles : public FileSystem {
-  public:
-    bool IsFile(const std::string &path) override;
-    bool IsDirectory(const std::string &path) override;
-    std::vector<std::string> List(const std::string &folder) override;
-    std::optional<std::string> ReadAll(const std::string &path) override;
-    bool Remove(const std::string &path) override;
 };
 
 class QuietDesktop : public Desktop {
@@ -120,9 +76,9 @@ struct TestGame {
     TestFolder folder;
     FakeClock clock;
     NoSound sound;
-    MapSettings settings;
-    RecordingBoxes boxes;
-    DiskFiles files;
+    test::MemorySettings settings;
+    ScriptedMessageBoxes boxes;
+    LocalFileSystem files;
     QuietDesktop desktop;
     RecordingScreen screen;
     CurlInternet internet;
