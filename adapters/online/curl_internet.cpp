@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace quintaro {
 
@@ -17,9 +19,31 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPollSlice{50};
 // Above this many unread bytes the transfer pauses until the game has read them.
 constexpr std::size_t kMaxPending = 256 * 1024;
+// A response whose headers are longer than this is no answer of a sane server.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+constexpr int kMaxRedirects = 10;
 
 bool IsRedirect(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+struct UrlParts {
+    std::string scheme;
+    long port = 0;
+};
+
+std::optional<UrlParts> PartsOf(const std::string &url) {
+    CURLU *parsed = curl_url();
+    std::optional<UrlParts> parts;
+    char *scheme = nullptr, *port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+        parts = UrlParts{scheme, std::strtol(port, nullptr, 10)};
+    curl_free(scheme);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return parts;
 }
 
 } // namespace
@@ -29,8 +53,9 @@ struct CurlInternet::Transfer {
     CURLM *multi = nullptr;
     curl_slist *headers = nullptr;
     std::string pending; // body bytes received and not yet read
+    std::size_t headerBytes = 0;
     bool headersDone = false;
-    bool sawLocation = false;
+    bool headersTooLarge = false;
     bool paused = false;
     bool finished = false;
     CURLcode result = CURLE_OK;
@@ -58,19 +83,20 @@ struct CurlInternet::Transfer {
         return size * count;
     }
 
-    // The headers are in once the block of a final (not followed) response ends.
+    // The headers are in once the block of a final (not informational) response ends.
     static size_t OnHeader(char *data, size_t size, size_t count, void *self) {
         auto &t = *static_cast<Transfer *>(self);
         std::string_view line(data, size * count);
         t.lastProgress = Clock::now();
-        if (line.starts_with("HTTP/"))
-            t.sawLocation = false;
-        else if (line.size() > 9 && curl_strnequal(line.data(), "location:", 9))
-            t.sawLocation = true;
-        else if (line == "\r\n" || line == "\n") {
+        t.headerBytes += line.size();
+        if (t.headerBytes > kMaxHeaderBytes) {
+            t.headersTooLarge = true;
+            return 0;
+        }
+        if (line == "\r\n" || line == "\n") {
             long status = 0;
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 200 && !(IsRedirect(status) && t.sawLocation))
+            if (status >= 200)
                 t.headersDone = true;
         }
         return size * count;
@@ -121,6 +147,8 @@ struct CurlInternet::Transfer {
     }
 
     int ErrorCode() const {
+        if (headersTooLarge)
+            return net_error::kInvalidServerResponse;
         long osErrno = 0;
         curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osErrno);
         return WinInetCodeOf(result, osErrno);
@@ -148,31 +176,35 @@ NetHandle CurlInternet::Open(const std::string &userAgent) {
     return handle;
 }
 
-NetHandle CurlInternet::OpenUrl(NetHandle root, const std::string &url,
-                                const NetWaitHook &whileWaiting) {
-    auto agent = roots_.find(root);
-    if (agent == roots_.end()) {
-        lastError_ = net_error::kIncorrectHandleType;
-        return 0;
-    }
+bool RedirectAllowed(const std::string &start, const std::string &from, const std::string &to) {
+    auto first = PartsOf(start), previous = PartsOf(from), next = PartsOf(to);
+    if (!first || !previous || !next || (next->scheme != "http" && next->scheme != "https"))
+        return false;
+    if (previous->scheme == "https" && next->scheme != "https")
+        return false;
+    const long standardPort = next->scheme == "https" ? 443 : 80;
+    return next->port == first->port || next->port == standardPort;
+}
 
+// Opens url and runs it until its headers are in, or until it fails.
+std::unique_ptr<CurlInternet::Transfer> CurlInternet::Request(const std::string &url,
+                                                              const std::string &agent,
+                                                              const NetWaitHook &whileWaiting) {
     auto t = std::make_unique<Transfer>();
     t->easy = curl_easy_init();
     t->multi = curl_multi_init();
     if (!t->easy || !t->multi) {
         lastError_ = net_error::kInternalError;
-        return 0;
+        return nullptr;
     }
     CURL *e = t->easy;
     // A fresh copy, as a reload asks for; no compression, so the bytes read are the file's.
     t->headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_USERAGENT, agent->second.c_str());
+    curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectMs));
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
@@ -190,13 +222,40 @@ NetHandle CurlInternet::OpenUrl(NetHandle root, const std::string &url,
         transfer.headersDone = true; // a response without headers and body
     if (!transfer.headersDone) {
         lastError_ = transfer.ErrorCode();
+        return nullptr;
+    }
+    return t;
+}
+
+NetHandle CurlInternet::OpenUrl(NetHandle root, const std::string &url,
+                                const NetWaitHook &whileWaiting) {
+    auto agent = roots_.find(root);
+    if (agent == roots_.end()) {
+        lastError_ = net_error::kIncorrectHandleType;
         return 0;
     }
-
-    lastError_ = 0;
-    NetHandle handle = nextHandle_++;
-    transfers_[handle] = std::move(t);
-    return handle;
+    std::string current = url;
+    for (int redirects = 0;; ++redirects) {
+        auto t = Request(current, agent->second, whileWaiting);
+        if (!t)
+            return 0;
+        long status = 0;
+        char *location = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location);
+        if (IsRedirect(status) && location) {
+            if (redirects == kMaxRedirects || !RedirectAllowed(url, current, location)) {
+                lastError_ = net_error::kRedirectFailed;
+                return 0;
+            }
+            current = location;
+            continue;
+        }
+        lastError_ = 0;
+        NetHandle handle = nextHandle_++;
+        transfers_[handle] = std::move(t);
+        return handle;
+    }
 }
 
 int CurlInternet::HttpStatus(NetHandle url) {

@@ -15,6 +15,11 @@ struct NetLimits {
     int64_t idleMs = 30000;    // no byte of the response for this long
 };
 
+// Redirects are followed one by one, each judged before it is opened: at most 10, only to
+// http or https, only to https once a request is on https, and only to the port that the
+// request started on or to the standard port of the target's scheme (80 or 443).
+bool RedirectAllowed(const std::string &start, const std::string &from, const std::string &to);
+
 class CurlInternet : public Internet {
   public:
     explicit CurlInternet(NetLimits limits = {});
@@ -35,6 +40,8 @@ class CurlInternet : public Internet {
 
   private:
     bool Fail(int code);
+    std::unique_ptr<Transfer> Request(const std::string &url, const std::string &agent,
+                                      const NetWaitHook &whileWaiting);
 
     NetLimits limits_;
     NetHandle nextHandle_ = 1;

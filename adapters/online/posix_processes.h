@@ -1,6 +1,6 @@
 #pragma once
-// Other programs on Linux: started detached with fork and exec (no shell), signatures checked
-// with libsodium.
+// Other programs on Linux: started detached with fork and exec (no shell), signatures and
+// digests checked with libsodium.
 #include "ports/processes.h"
 
 namespace quintaro {
@@ -12,6 +12,7 @@ class PosixProcesses : public Processes {
                        const std::string &directory) override;
     bool SignatureValid(const std::string &data, const std::string &signature,
                         const PublicKey &key) override;
+    std::string Sha256Hex(const std::string &data) override;
 
   private:
     bool sodiumReady_ = false;

@@ -1,12 +1,14 @@
 #include "engine/phases.h"
 #include "language/language.h"
 #include "online/connection_probe.h"
+#include "online/download_limits.h"
 #include "online/download_window.h"
 #include "online/ini_file.h"
 #include "online/program_files.h"
 #include "online/run_program.h"
 #include "online/upgrade.h"
 #include "online/upgrade_build_settings.h"
+#include "online/upgrade_manifest.h"
 #include "online/upgrade_version.h"
 #include "ports/processes.h"
 #include "presentation/messages.h"
@@ -17,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace quintaro {
 
@@ -47,7 +50,45 @@ class CheckGuard {
     bool busy_;
 };
 
+// Largest bodies of the small files of a check.
+constexpr int64_t kMaxDescriptionBytes = 64 * 1024;
+constexpr int64_t kMaxManifestBytes = 4 * 1024;
+constexpr int64_t kMaxSignatureBytes = 512;
+
+// The files that a check writes in the game folder. None outlives the check except the
+// package that it starts.
+class CheckFiles {
+  public:
+    explicit CheckFiles(Game &g) : game_(g) {}
+    ~CheckFiles() {
+        for (const auto &path : paths_)
+            RemoveIfThere(path);
+    }
+    CheckFiles(const CheckFiles &) = delete;
+    CheckFiles &operator=(const CheckFiles &) = delete;
+
+    // The path, emptied of any earlier file now and removed again when the check ends.
+    std::string Track(const std::string &path) {
+        RemoveIfThere(path);
+        paths_.push_back(path);
+        return path;
+    }
+    void Keep(const std::string &path) { std::erase(paths_, path); }
+
+  private:
+    void RemoveIfThere(const std::string &path) {
+        if (game_.ports.files.IsFile(path))
+            game_.ports.files.Remove(path);
+    }
+    Game &game_;
+    std::vector<std::string> paths_;
+};
+
+// Once the player has left the game the check shows nothing more, and every question counts
+// as answered with Cancel.
 BoxAnswer Box(Game &g, const std::string &text, BoxButtons buttons, BoxIcon icon) {
+    if (g.exited)
+        return BoxAnswer::Cancel;
     return g.ports.boxes.Show(text, g.info.productName, buttons, icon);
 }
 
@@ -67,6 +108,11 @@ std::optional<double> DecimalNumber(const std::string &text) {
     return value;
 }
 
+// A size in kilobytes that a package can have; anything else is refused before a download.
+bool SaneAnnouncedSize(double kilobytes) {
+    return kilobytes >= 0 && kilobytes * 1024 <= static_cast<double>(kMaxPackageBytes);
+}
+
 std::string ProductPageUrl(Game &g) {
     return UpgradeServer(g) + "/software/quintaro/";
 }
@@ -82,16 +128,17 @@ VersionNumbers InstalledVersion(const Game &g) {
 
 // Asks pollr, then fetches and reads upgrade.txt. Nothing (after its message) when the
 // check cannot go on; an empty offer when there is no connection.
-std::optional<Offer> FetchOffer(Game &g) {
+std::optional<Offer> FetchOffer(Game &g, CheckFiles &files) {
     Offer offer;
     if (!CheckConnection(g, "")) {
-        ShowMessage(g, GetText(g, "peref"), 0, 0);
+        if (!g.exited)
+            ShowMessage(g, GetText(g, "peref"), 0, 0);
         return offer;
     }
-    const std::string local = g.InFolder("/upgrade.txt");
-    if (g.ports.files.IsFile(local))
-        g.ports.files.Remove(local);
-    if (auto error = DownloadWithProgress(g, DescriptionUrl(g), local, 5); !error.empty()) {
+    const std::string local = files.Track(g.InFolder("/upgrade.txt"));
+    if (auto error = DownloadWithProgress(g, DescriptionUrl(g), local, 5,
+                                          LimitsFor(g, kMaxDescriptionBytes));
+        !error.empty()) {
         Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
         return std::nullopt;
     }
@@ -99,7 +146,7 @@ std::optional<Offer> FetchOffer(Game &g) {
     offer.ver = ReadIniValue(local, section, "Ver");
     offer.message = ReadIniValue(local, section, "Message");
     auto size = DecimalNumber(ReadIniValue(local, section, "Dim"));
-    if (!size) {
+    if (!size || !SaneAnnouncedSize(*size)) {
         Fail(g);
         return std::nullopt;
     }
@@ -114,48 +161,68 @@ bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &mess
     return Box(g, text, BoxButtons::OkCancel, BoxIcon::Question) == BoxAnswer::Ok;
 }
 
-// The package runs only when its detached signature, published beside it, verifies against
-// the key built into the program; the bytes checked are the bytes of the file that runs.
-bool PackageTrusted(Game &g, const std::string &url, const std::string &package) {
-    const std::string signatureFile = package + ".sig";
-    if (g.ports.files.IsFile(signatureFile))
-        g.ports.files.Remove(signatureFile);
-    bool trusted = false;
-    if (DownloadWithProgress(g, url + ".sig", signatureFile, 0).empty() && g.ports.processes) {
-        auto data = g.ports.files.ReadAll(package);
-        auto signature = g.ports.files.ReadAll(signatureFile);
-        trusted = data && signature &&
-                  g.ports.processes->SignatureValid(*data, *signature, UpgradePublicKey());
-    }
-    g.ports.files.Remove(signatureFile);
-    return trusted;
+// The manifest published beside the package, when its detached signature verifies against
+// the key built into the program and it offers exactly this package, newer than this
+// program.
+std::optional<UpgradeManifest> TrustedManifest(Game &g, CheckFiles &files, const std::string &url,
+                                               const std::string &ver) {
+    const std::string manifestFile = files.Track(g.InFolder("/" + ver + ".manifest"));
+    const std::string signatureFile = files.Track(manifestFile + ".sig");
+    if (!g.ports.processes ||
+        !DownloadWithProgress(g, url + ".manifest", manifestFile, 0,
+                              LimitsFor(g, kMaxManifestBytes))
+             .empty() ||
+        !DownloadWithProgress(g, url + ".manifest.sig", signatureFile, 0,
+                              LimitsFor(g, kMaxSignatureBytes))
+             .empty())
+        return std::nullopt;
+    auto text = g.ports.files.ReadAll(manifestFile);
+    auto signature = g.ports.files.ReadAll(signatureFile);
+    if (!text || !signature ||
+        !g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
+        return std::nullopt;
+    return ManifestForOffer(*text, g.info.productName, ver, InstalledVersion(g));
 }
 
-// Downloads, verifies and starts the package, then ends the game.
-void InstallPackage(Game &g, const Offer &offer) {
+// The bytes checked are the bytes of the file that runs.
+bool PackageMatches(Game &g, const std::string &package, const UpgradeManifest &manifest) {
+    auto data = g.ports.files.ReadAll(package);
+    return data && static_cast<int64_t>(data->size()) == manifest.size &&
+           g.ports.processes->Sha256Hex(*data) == manifest.sha256;
+}
+
+// Checks the manifest, downloads and checks the package, starts it and ends the game.
+void InstallPackage(Game &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 0, 0);
-    // Read back under the product name by the upgrade program, whatever its own name.
-    g.ports.settings.Write(ProductAppName(g), kSettingsSection, "Path",
-                           g.InFolder("/" + g.info.exeName));
-    const std::string package = g.InFolder("/" + offer.ver);
-    if (g.ports.files.IsFile(package))
-        g.ports.files.Remove(package);
     const std::string url = ProductPageUrl(g) + offer.ver;
-    if (auto error = DownloadWithProgress(g, url, package, offer.sizeKb); !error.empty()) {
-        Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
-        return;
-    }
-    if (!PackageTrusted(g, url, package) || !MakeExecutable(package)) {
-        g.ports.files.Remove(package);
+    auto manifest = TrustedManifest(g, files, url, offer.ver);
+    if (!manifest) {
         Fail(g);
         return;
     }
+    const std::string package = files.Track(g.InFolder("/" + offer.ver));
+    if (auto error =
+            DownloadWithProgress(g, url, package, offer.sizeKb, LimitsFor(g, manifest->size));
+        !error.empty()) {
+        Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
+        return;
+    }
+    if (!PackageMatches(g, package, *manifest) || !MakeExecutable(package)) {
+        Fail(g);
+        return;
+    }
+    // Read back under the product name by the upgrade program, whatever its own name.
+    g.ports.settings.Write(ProductAppName(g), kSettingsSection, "Path",
+                           g.InFolder("/" + g.info.exeName));
     ShowMessage(g, GetText(g, "WITPL"), 1, 0);
     Box(g, GetText(g, "VERU4"), BoxButtons::Ok, BoxIcon::Information);
+    if (g.exited)
+        return;
     if (!RunProgram(g, package, {})) {
         Fail(g);
         return;
     }
+    files.Keep(package);
     ExitGame(g);
 }
 
@@ -175,7 +242,8 @@ void CheckForUpgrade(Game &g) {
     if (guard.Busy())
         return;
     ShowMessage(g, GetText(g, "WITPL"), 2000, 0);
-    auto offer = FetchOffer(g);
+    CheckFiles files(g);
+    auto offer = FetchOffer(g, files);
     if (!offer)
         return;
     auto offered = ParseOfferedVersion(offer->ver);
@@ -188,7 +256,7 @@ void CheckForUpgrade(Game &g) {
         return;
     }
     if (UserAccepts(g, *offered, offer->message))
-        InstallPackage(g, *offer);
+        InstallPackage(g, files, *offer);
 }
 
 } // namespace quintaro

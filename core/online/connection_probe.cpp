@@ -1,8 +1,8 @@
 #include "online/connection_probe.h"
 
+#include "online/online_settings.h"
 #include "online/run_program.h"
 #include "ui/game.h"
-#include "ui/settings.h"
 
 #include <chrono>
 #include <thread>
@@ -20,14 +20,7 @@ constexpr auto kPauseBetweenEvents = std::chrono::milliseconds(10);
 } // namespace
 
 int ProbeWaitSeconds(Game &g) {
-    std::string text = ReadSetting(g, "ProbeWait", "");
-    try {
-        int seconds = std::stoi(text);
-        if (seconds > 0)
-            return seconds;
-    } catch (const std::exception &) {
-    }
-    return kDefaultProbeWaitSeconds;
+    return PositiveWholeSetting(g, "ProbeWait", kDefaultProbeWaitSeconds);
 }
 
 void DeleteProbeMarkers(Game &g) {
@@ -51,6 +44,11 @@ bool CheckConnection(Game &g, const std::string &argument) {
     auto nextLook = steady_clock::now() + kProbeCheckInterval;
     for (;;) {
         g.ports.clock.WaitProcessingEvents(0);
+        // The player left the game while it waited: no answer is needed any more.
+        if (g.exited) {
+            DeleteProbeMarkers(g);
+            return false;
+        }
         if (steady_clock::now() >= nextLook) {
             nextLook += kProbeCheckInterval;
             bool on = g.ports.files.IsFile(g.InFolder("/pollron"));

@@ -17,11 +17,6 @@ constexpr int kFormWidth = 3960, kFormHeight = 525;
 constexpr int kStripWidth = 3945, kStripHeight = 240;
 const Font kProgressFont{"MS Sans Serif", 9.75, true};
 
-// Bounds of a download: twice the announced size and a megabyte more, or a fixed cap when
-// no size is announced.
-constexpr int64_t kMargin = 1024 * 1024;
-constexpr int64_t kCapWithoutSize = 256 * 1024 * 1024;
-
 Control Label(std::string name, int left, int top, int width, int height) {
     return MakeControl(ControlKind::Label, std::move(name), -1, left, top, width, height);
 }
@@ -96,12 +91,6 @@ Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFi
     return form;
 }
 
-int64_t SizeBound(double maxFileKb) {
-    if (maxFileKb <= 0)
-        return kCapWithoutSize;
-    return std::min(static_cast<int64_t>(maxFileKb * 1024) * 2 + kMargin, kCapWithoutSize);
-}
-
 } // namespace
 
 std::unique_ptr<Form> MakeDownloadForm() {
@@ -140,7 +129,8 @@ std::unique_ptr<Form> MakeDownloadForm() {
 }
 
 std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
-                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo) {
+                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
+                     const DownloadLimits &limits) {
     ShowDownloadForm(g, PrimoPiano, Sfondo, MaxFile);
     if (!g.ports.internet) {
         g.CloseWindow("frmDownload");
@@ -148,9 +138,17 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
     }
     // A fresh fetcher for every download: a Cancel of an earlier one never stops this one.
     CNetGet net(
-        *g.ports.internet, [&g] { g.ports.clock.WaitProcessingEvents(0); }, g.info.exeName);
+        *g.ports.internet,
+        [&g] {
+            g.ports.clock.WaitProcessingEvents(0);
+            // Leaving the game ends the download that runs now, as Cancel does.
+            if (g.exited)
+                DownloadLblStopClick(g);
+        },
+        g.info.exeName);
     net.Init();
-    net.SetMaxBytes(SizeBound(MaxFile));
+    net.SetMaxBytes(limits.maxBytes);
+    net.SetDeadlineMs(limits.deadlineMs);
     g.runningDownloads.push_back(&net);
     bool ok = net.ReadUrl(Origine, Destinazione, [&](double kilobytes, const std::string &text) {
         ShowProgress(g, MaxFile, kilobytes, text);
@@ -165,8 +163,8 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
 }
 
 std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
-                                 double sizeKb) {
-    return Download(g, url, path, sizeKb, kDownloadTextColour, kDownloadBarColour);
+                                 double sizeKb, const DownloadLimits &limits) {
+    return Download(g, url, path, sizeKb, kDownloadTextColour, kDownloadBarColour, limits);
 }
 
 void DownloadLblStopClick(Game &g) {

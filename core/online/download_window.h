@@ -1,6 +1,8 @@
 #pragma once
 // frmDownload: the small always-on-top strip that downloads one URL into one file, with a
 // percentage bar (or a kilobyte count when no size is known) and a Cancel button.
+#include "online/download_limits.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,12 +20,13 @@ std::unique_ptr<Form> MakeDownloadForm();
 
 // Downloads Origine into Destinazione with the window shown; "" on success, else the error
 // text ("Error" for a cancelled download without one). MaxFile is the size in kilobytes that
-// the bar counts up to, 0 or less for a kilobyte count; the download also fails once the body
-// is far larger than that.
+// the bar counts up to, 0 or less for a kilobyte count; limits bound the body and the time.
+// Leaving the game cancels the download at once.
 std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
-                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo);
+                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
+                     const DownloadLimits &limits);
 std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
-                                 double sizeKb);
+                                 double sizeKb, const DownloadLimits &limits);
 
 // The Cancel button, LblStop Click; a request to close the window means the same.
 void DownloadLblStopClick(Game &g);

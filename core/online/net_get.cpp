@@ -121,7 +121,11 @@ void CNetGet::ShowStatus(const std::string &text) {
 bool CNetGet::KeepWaiting() {
     if (processEvents_)
         processEvents_();
-    return !stopRequested_;
+    return !stopRequested_ && !PastDeadline();
+}
+
+bool CNetGet::PastDeadline() const {
+    return deadlineMs_ > 0 && std::chrono::steady_clock::now() >= deadline_;
 }
 
 void CNetGet::CheckError() {
@@ -171,6 +175,8 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
     };
     bool result = false;
     try {
+        // The server's pace counts, not the game's: the deadline runs in real time.
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs_);
         ShowStatus("Opening: " + sUrl);
         if (vFileName)
             file.emplace(*vFileName);
@@ -178,6 +184,8 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
         urlHandle_ = internet_.OpenUrl(internetHandle_, sUrl, whileWaiting);
         if (!urlHandle_) {
             CheckError();
+            if (PastDeadline())
+                sLastError = TranslateErrorCode(net_error::kTimeout);
             file.reset();
         } else if (int status = internet_.HttpStatus(urlHandle_); status >= 400) {
             // An error page is not the file asked for; the old target file stays as it was.
@@ -194,6 +202,8 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
                 std::size_t bytesRead = 0;
                 if (!internet_.ReadFile(urlHandle_, buffer, ReadBlockSize, bytesRead, whileWaiting))
                     CheckError();
+                if (PastDeadline())
+                    throw RuntimeFailure{TranslateErrorCode(net_error::kTimeout)};
                 if (bytesRead >
                     static_cast<std::size_t>(std::numeric_limits<int32_t>::max() - total))
                     throw RuntimeFailure{"Overflow"};

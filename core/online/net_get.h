@@ -4,6 +4,7 @@
 // in sLastError.
 #include "ports/internet.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -61,12 +62,16 @@ class CNetGet {
     // A body longer than this many bytes fails the read (0: only the 32-bit count bounds it),
     // so that a hostile server cannot fill the disk.
     void SetMaxBytes(int64_t bytes) { maxBytes_ = bytes; }
+    // One ReadUrl, from opening the URL to its last byte, may take this many milliseconds of
+    // real time (0: no bound); a slower one fails with the timeout text.
+    void SetDeadlineMs(int64_t ms) { deadlineMs_ = ms; }
     bool IsOpen() const { return isOpen_; }
     const std::string &UserAgent() const { return userAgent_; }
 
   private:
     void ShowStatus(const std::string &text);
     bool KeepWaiting();
+    bool PastDeadline() const;
 
     Internet &internet_;
     std::function<void()> processEvents_;
@@ -79,6 +84,8 @@ class CNetGet {
     std::string userAgent_;
     bool stopRequested_ = false;
     int64_t maxBytes_ = 0;
+    int64_t deadlineMs_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 // The characters 9 to 13 removed.

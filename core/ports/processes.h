@@ -19,6 +19,8 @@ class Processes {
     // True when signature (64 bytes) is a valid Ed25519 signature of data under key.
     virtual bool SignatureValid(const std::string &data, const std::string &signature,
                                 const PublicKey &key) = 0;
+    // The SHA-256 digest of data as 64 lower-case hex digits.
+    virtual std::string Sha256Hex(const std::string &data) = 0;
 };
 
 } // namespace quintaro

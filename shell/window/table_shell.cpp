@@ -230,8 +230,10 @@ void TableShell::CloseBox(Form &form) {
     if (!game_ || quitting_)
         return;
     if (&form == &game_->main) {
-        // A close from the table's frame ends the program, without the exit button's click.
+        // A close from the table's frame ends the program, without the exit button's click;
+        // whatever the game is waiting for (an upgrade's probe or download) ends with it.
         game_->ports.desktop.RemoveTrayIcon();
+        game_->exited = true;
         Quit();
         return;
     }

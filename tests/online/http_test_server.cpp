@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -34,21 +35,38 @@ int PortOf(int fd) {
     return ntohs(address.sin_port);
 }
 
-void SendAll(int fd, const std::string &data) {
+// Sends data unless the server stops first or the peer goes away; false then.
+bool SendAll(int fd, int stopEvent, const std::string &data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
+        pollfd fds[2] = {{fd, POLLOUT, 0}, {stopEvent, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN))
+            return false;
         ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
-            return;
+            return false;
         sent += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
-std::string Headers(int status, std::size_t length) {
-    return "HTTP/1.1 " + std::to_string(status) +
-           " Test\r\nContent-Length: " + std::to_string(length) +
-           "\r\nContent-Type: application/octet-stream\r\n"
-           "Connection: close\r\n\r\n";
+// False once the server stops.
+bool Pause(int stopEvent, int ms) {
+    pollfd stop{stopEvent, POLLIN, 0};
+    return poll(&stop, 1, ms) == 0;
+}
+
+std::string StatusLine(int status) {
+    return "HTTP/1.1 " + std::to_string(status) + " Test\r\n";
+}
+
+std::string Headers(const Reply &reply, std::optional<std::size_t> length) {
+    std::string headers = StatusLine(reply.status);
+    if (length)
+        headers += "Content-Length: " + std::to_string(*length) + "\r\n";
+    if (!reply.location.empty())
+        headers += "Location: " + reply.location + "\r\n";
+    return headers + "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
 }
 
 } // namespace
@@ -122,13 +140,10 @@ void HttpTestServer::Answer(int connection) {
             reply = it->second;
     }
     const std::string half = reply.body.substr(0, reply.body.size() / 2);
-    auto waitForStop = [this] {
-        pollfd stop{stopEvent_, POLLIN, 0};
-        poll(&stop, 1, -1);
-    };
+    const std::string whole = Headers(reply, reply.body.size()) + reply.body;
     switch (reply.behaviour) {
     case Behaviour::Normal:
-        SendAll(connection, Headers(reply.status, reply.body.size()) + reply.body);
+        SendAll(connection, stopEvent_, whole);
         break;
     case Behaviour::Reset: {
         linger hard{1, 0};
@@ -136,15 +151,41 @@ void HttpTestServer::Answer(int connection) {
         break;
     }
     case Behaviour::StallBody:
-        SendAll(connection, Headers(reply.status, reply.body.size()) + half);
-        waitForStop();
+        if (SendAll(connection, stopEvent_, Headers(reply, reply.body.size()) + half))
+            Pause(stopEvent_, -1);
         break;
     case Behaviour::StallHeaders:
-        waitForStop();
+        Pause(stopEvent_, -1);
         break;
     case Behaviour::CloseEarly:
-        SendAll(connection, Headers(reply.status, reply.body.size()) + half);
+        SendAll(connection, stopEvent_, Headers(reply, reply.body.size()) + half);
+        break;
+    case Behaviour::LongerThanSaid:
+        SendAll(connection, stopEvent_, Headers(reply, half.size()) + reply.body);
+        break;
+    case Behaviour::Endless:
+        if (SendAll(connection, stopEvent_, Headers(reply, std::nullopt)))
+            while (!reply.body.empty() && SendAll(connection, stopEvent_, reply.body)) {
+            }
+        break;
+    case Behaviour::Drip:
+        for (char c : whole)
+            if (!SendAll(connection, stopEvent_, std::string(1, c)) ||
+                !Pause(stopEvent_, reply.dripMs))
+                break;
+        break;
+    case Behaviour::HugeHeaders:
+        if (SendAll(connection, stopEvent_, StatusLine(reply.status)))
+            while (
+                SendAll(connection, stopEvent_, "X-Filler: " + std::string(1000, 'f') + "\r\n")) {
+            }
         break;
     }
     close(connection);
+}
+
+Reply Redirect(const std::string &location) {
+    Reply reply{"moved", 302};
+    reply.location = location;
+    return reply;
 }

@@ -4,22 +4,34 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
 enum class Behaviour {
-    Normal,       // status line, Content-Length, the whole body
-    Reset,        // reads the request, then resets the connection
-    StallBody,    // headers and half the body, then nothing
-    StallHeaders, // nothing at all
-    CloseEarly,   // headers announcing the whole body, half of it, then a normal close
+    Normal,         // status line, Content-Length, the whole body
+    Reset,          // reads the request, then resets the connection
+    StallBody,      // headers and half the body, then nothing
+    StallHeaders,   // nothing at all
+    CloseEarly,     // headers announcing the whole body, half of it, then a normal close
+    LongerThanSaid, // headers announcing half the body, then the whole body
+    Endless,        // headers without a length, then the body over and over
+    Drip,           // the whole answer, headers and body, one byte every dripMs
+    HugeHeaders,    // a status line, then header lines without end
 };
 
 struct Reply {
+    Reply(std::string body = "", int status = 200, Behaviour behaviour = Behaviour::Normal)
+        : body(std::move(body)), status(status), behaviour(behaviour) {}
     std::string body;
-    int status = 200;
-    Behaviour behaviour = Behaviour::Normal;
+    int status;
+    Behaviour behaviour;
+    std::string location; // sent as a Location header when not empty
+    int dripMs = 100;
 };
+
+// A redirect to location.
+Reply Redirect(const std::string &location);
 
 class HttpTestServer {
   public:

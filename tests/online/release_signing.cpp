@@ -1,6 +1,7 @@
 #include "release_signing.h"
 
 #include "run_and_wait.h"
+#include "test_folder.h"
 
 #include <filesystem>
 
@@ -9,7 +10,13 @@ bool BuildKeyAvailable() {
            std::filesystem::exists(UPGRADE_SECRET_KEY);
 }
 
-bool SignWithBuildKey(const std::string &package) {
-    return BuildKeyAvailable() &&
-           RunAndWait(SIGN_RELEASE_PATH, {"sign", UPGRADE_SECRET_KEY, package}) == 0;
+std::optional<ReleaseFiles> SignWithBuildKey(const std::string &name, const std::string &package) {
+    TestFolder staging;
+    const std::string path = staging.Path(name);
+    WriteFile(path, package);
+    if (!BuildKeyAvailable() ||
+        RunAndWait(SIGN_RELEASE_PATH, {"sign", UPGRADE_SECRET_KEY, path}) != 0)
+        return std::nullopt;
+    return ReleaseFiles{ReadFile(path + ".manifest"), ReadFile(path + ".manifest.sig"),
+                        ReadFile(path + ".sig")};
 }

@@ -1,86 +1,22 @@
 // The upgrade check and the hand-over, against a local server and the real pollr.
-#include "http_test_server.h"
+#include "engine/phases.h"
 #include "online/upgrade.h"
-#include "release_signing.h"
-#include "test_game.h"
+#include "upgrade_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 namespace quintaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPackageName = "quintaro_1_3_0.run";
-const std::string kPackage = "#!/bin/sh\necho new version\n";
-
-std::string Description(const std::string &ver, const std::string &dim = "1") {
-    return "[Quintaro]\r\nVer=" + ver + "\r\nMessage=Better cards\r\nDim=" + dim + "\r\n";
-}
-
-struct Shown {
-    std::string text;
-    BoxIcon icon;
-    bool operator==(const Shown &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Shown &box) {
-    return out << '{' << box.text << ", " << IconName(box.icon) << '}';
-}
-
-class UpgradeCheckTest : public ::testing::Test {
-  protected:
-    HttpTestServer server;
-    TestGame t;
-    std::string signature; // of kPackage with the build key
-
-    void SetUp() override {
-        if (!BuildKeyAvailable())
-            GTEST_SKIP() << "this build trusts an outside key; packages cannot be signed here";
-        TestFolder staging;
-        WriteFile(staging.Path("package"), kPackage);
-        ASSERT_TRUE(SignWithBuildKey(staging.Path("package")));
-        signature = ReadFile(staging.Path("package.sig"));
-
-        t.SetTexts({{"WITPL", "Please wait"},
-                    {"peref", "No connection"},
-                    {"VERU1", "Installed:"},
-                    {"VERU2", "Offered:"},
-                    {"VERU3", "Upgrade now?"},
-                    {"VERU4", "Starting the new version"},
-                    {"VERU5", "No newer version"},
-                    {"VERU6", "Upgrade failed"}});
-        t.settings.Write("quintaro", "Impostazioni", "Server", server.Url("/"));
-        t.InstallPollr(server.Url("/"));
-        server.Serve("/", {"home"});
-        Publish(Description(kPackageName), kPackage, signature);
-    }
-
-    void Publish(const std::string &description, const std::string &package,
-                 const std::string &sig) {
-        server.Serve("/software/Quintaro/upgrade.txt", {description});
-        server.Serve("/software/quintaro/" + kPackageName, {package});
-        server.Serve("/software/quintaro/" + kPackageName + ".sig", {sig});
-    }
-
-    std::vector<Shown> Boxes() {
-        std::vector<Shown> boxes;
-        for (const auto &b : t.boxes.shown)
-            boxes.push_back({b.text, b.icon});
-        return boxes;
-    }
-    bool PackageStarted() {
-        return std::find(t.processes.started.begin(), t.processes.started.end(),
-                         t.folder.Path(kPackageName)) != t.processes.started.end();
-    }
-    std::string SavedPath() { return t.settings.Read("Quintaro", "Impostazioni", "Path", ""); }
-};
-
-const Shown kOffer{"Installed: 1.0.0\nOffered: 1.3.0\nUpgrade now?\nBetter cards",
-                   BoxIcon::Question};
-const Shown kFailed{"Upgrade failed", BoxIcon::Information};
+// The files of the game folder that a check finds there and leaves alone.
+const std::set<std::string> kGameFolder{"pollr", "pollr.url"};
 
 TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
     CheckForUpgrade(t.g());
@@ -92,9 +28,11 @@ TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
     EXPECT_EQ(ReadFile(t.folder.Path(kPackageName)), kPackage);
     auto perms = fs::status(t.folder.Path(kPackageName)).permissions();
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_FALSE(fs::exists(t.folder.Path(kPackageName + ".sig")));
     EXPECT_EQ(SavedPath(), t.folder.Path("quintaro"));
-    EXPECT_EQ(ReadFile(t.folder.Path("upgrade.txt")), Description(kPackageName));
+    // Only the package that runs stays.
+    auto expected = kGameFolder;
+    expected.insert(kPackageName);
+    EXPECT_EQ(FolderFiles(), expected);
 }
 
 TEST_F(UpgradeCheckTest, CancelAtTheOfferEndsTheCheck) {
@@ -117,39 +55,66 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
         {"no connection", [&] { t.InstallPollr(closedProbe); }, {kFailed}},
         {"description missing",
          [&] {
-             server.Serve("/software/Quintaro/upgrade.txt", {"gone", 404});
+             server.Serve(DescriptionPath(), {"gone", 404});
          },
          {notFound}},
         {"malformed Ver",
-         [&] { Publish(Description("quintaro_1_3.run"), kPackage, signature); },
+         [&] { Publish(Description("quintaro_1_3.run"), kPackage, release); },
          {kFailed}},
         {"Ver with a folder",
-         [&] { Publish(Description("../" + kPackageName), kPackage, signature); },
+         [&] { Publish(Description("../" + kPackageName), kPackage, release); },
          {kFailed}},
         {"not newer",
-         [&] { Publish(Description("quintaro_1_0_0.run"), kPackage, signature); },
+         [&] { Publish(Description("quintaro_1_0_0.run"), kPackage, release); },
          {{"No newer version", BoxIcon::Information}}},
         {"Dim not a number",
-         [&] { Publish(Description(kPackageName, "five"), kPackage, signature); },
+         [&] { Publish(Description(kPackageName, "five"), kPackage, release); },
          {kFailed}},
         {"Dim missing",
-         [&] { Publish(Description(kPackageName, ""), kPackage, signature); },
+         [&] { Publish(Description(kPackageName, ""), kPackage, release); },
          {kFailed}},
         {"package missing",
          [&] {
-             server.Serve("/software/quintaro/" + kPackageName, {"gone", 404});
+             server.Serve(OnSite(kPackageName), {"gone", 404});
          },
          {kOffer, notFound}},
-        {"signature missing",
+        {"manifest missing",
          [&] {
-             server.Serve("/software/quintaro/" + kPackageName + ".sig", {"gone", 404});
+             server.Serve(OnSite(kPackageName + ".manifest"), {"gone", 404});
          },
          {kOffer, kFailed}},
-        {"wrong signature",
-         [&] { Publish(Description(kPackageName), kPackage + "tampered", signature); },
+        {"signature missing",
+         [&] {
+             server.Serve(OnSite(kPackageName + ".manifest.sig"), {"gone", 404});
+         },
+         {kOffer, kFailed}},
+        {"package changed after signing",
+         [&] {
+             std::string changed = kPackage;
+             changed[changed.find("new")] = 'N';
+             Publish(Description(kPackageName), changed, release);
+         },
+         {kOffer, kFailed}},
+        {"manifest changed after signing",
+         [&] {
+             ReleaseFiles changed = release;
+             changed.manifest.replace(changed.manifest.find("size="), 5, "size=1");
+             Publish(Description(kPackageName), kPackage, changed);
+         },
          {kOffer, kFailed}},
         {"signature of the wrong size",
-         [&] { Publish(Description(kPackageName), kPackage, signature.substr(1)); },
+         [&] {
+             ReleaseFiles changed = release;
+             changed.manifestSignature.erase(0, 1);
+             Publish(Description(kPackageName), kPackage, changed);
+         },
+         {kOffer, kFailed}},
+        {"only the package signed, as older releases were",
+         [&] {
+             ReleaseFiles old = release;
+             old.manifestSignature = release.packageSignature;
+             Publish(Description(kPackageName), kPackage, old);
+         },
          {kOffer, kFailed}},
     };
     for (const auto &c : cases) {
@@ -162,9 +127,8 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_FALSE(PackageStarted());
         EXPECT_FALSE(t.g().exited);
-        if (c.boxes.size() == 2 && c.boxes[1] == kFailed) {
-            EXPECT_FALSE(fs::exists(t.folder.Path(kPackageName))) << "unverified package kept";
-        }
+        EXPECT_EQ(SavedPath(), "");
+        EXPECT_EQ(FolderFiles(), kGameFolder);
     }
 }
 
@@ -173,6 +137,62 @@ TEST_F(UpgradeCheckTest, PackageThatCannotStartIsAFailure) {
     CheckForUpgrade(t.g());
     EXPECT_EQ(Boxes().back(), kFailed);
     EXPECT_FALSE(t.g().exited);
+}
+
+TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
+    // A large package served so slowly that its download would take hours, and a probe that
+    // never answers, waited for ten minutes.
+    const std::string large(1024 * 1024, 'p');
+    auto largeRelease = SignWithBuildKey(kPackageName, large);
+    ASSERT_TRUE(largeRelease);
+    Reply slow{large, 200, Behaviour::Drip};
+    slow.dripMs = 10;
+    const std::string package = OnSite(kPackageName);
+    struct Case {
+        std::string name;
+        std::function<void()> arrange;
+        std::function<bool()> leaveNow;
+        std::vector<Shown> boxes;
+    } cases[] = {
+        {"the probe wait",
+         [&] {
+             WriteFile(t.folder.Path("pollr"), "#!/bin/sh\nexit 0\n");
+             t.settings.Write("quintaro", "Impostazioni", "ProbeWait", "600");
+         },
+         [] { return true; },
+         {}},
+        {"the package download",
+         [&] {
+             Publish(Description(kPackageName), large, *largeRelease);
+             server.Serve(package, slow);
+         },
+         [&] {
+             auto requests = server.Requests();
+             return std::find(requests.begin(), requests.end(), package) != requests.end();
+         },
+         {kOffer}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.g().exited = false;
+        SetUp();
+        t.boxes.shown.clear();
+        t.processes.started.clear();
+        c.arrange();
+        t.clock.onEvents = [&] {
+            if (!t.g().exited && c.leaveNow())
+                ExitGame(t.g());
+        };
+        const auto start = std::chrono::steady_clock::now();
+        CheckForUpgrade(t.g());
+        t.clock.onEvents = {};
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        EXPECT_TRUE(t.g().exited);
+        EXPECT_EQ(Boxes(), c.boxes);
+        EXPECT_FALSE(PackageStarted());
+        EXPECT_EQ(SavedPath(), "");
+        EXPECT_EQ(FolderFiles(), kGameFolder);
+    }
 }
 
 TEST_F(UpgradeCheckTest, SecondCheckDuringOneIsIgnored) {

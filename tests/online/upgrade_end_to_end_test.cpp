@@ -1,5 +1,6 @@
-// The whole upgrade through quintaro-cli: the offer, the download, the signature check, the
-// package started, and the hand-over of the program that the package starts as "upgrade".
+// The whole upgrade through quintaro-cli: the offer, the signed manifest, the download, the
+// package checked and started, and the hand-over of the program that the package starts as
+// "upgrade".
 #include "http_test_server.h"
 #include "release_signing.h"
 #include "run_and_wait.h"
@@ -28,7 +29,6 @@ class UpgradeEndToEnd : public ::testing::Test {
   protected:
     TestFolder game;
     HttpTestServer server;
-    std::string signature;
 
     void SetUp() override {
         if (!BuildKeyAvailable())
@@ -45,15 +45,15 @@ class UpgradeEndToEnd : public ::testing::Test {
         WriteFile(game.Path("config/quintaro/quintaro.ini"),
                   "[Impostazioni]\nServer=" + server.Url("") + "\n");
 
-        TestFolder staging;
-        WriteFile(staging.Path("package"), kPackage);
-        ASSERT_TRUE(SignWithBuildKey(staging.Path("package")));
-        signature = ReadFile(staging.Path("package.sig"));
+        auto release = SignWithBuildKey(kPackageName, kPackage);
+        ASSERT_TRUE(release);
         server.Serve("/", {"home"});
         server.Serve("/software/Quintaro/upgrade.txt",
                      {"[Quintaro]\nVer=" + kPackageName + "\nMessage=Better cards\nDim=1\n"});
         server.Serve("/software/quintaro/" + kPackageName, {kPackage});
-        server.Serve("/software/quintaro/" + kPackageName + ".sig", {signature});
+        server.Serve("/software/quintaro/" + kPackageName + ".manifest", {release->manifest});
+        server.Serve("/software/quintaro/" + kPackageName + ".manifest.sig",
+                     {release->manifestSignature});
     }
 
     std::string RunUpgradeMenu() {
@@ -77,8 +77,8 @@ TEST_F(UpgradeEndToEnd, AcceptedUpgradeRunsThePackageAndTheHandOverInstallsTheNe
     RunUpgradeMenu();
     const std::string package = "/software/quintaro/" + kPackageName;
     auto requests = server.Requests();
-    for (const std::string &path :
-         {std::string("/software/Quintaro/upgrade.txt"), package, package + ".sig"})
+    for (const std::string &path : {std::string("/software/Quintaro/upgrade.txt"),
+                                    package + ".manifest", package + ".manifest.sig", package})
         EXPECT_NE(std::find(requests.begin(), requests.end(), path), requests.end()) << path;
     EXPECT_TRUE(EventuallyFile(game.Path("package-ran"), "ran\n"));
     // The hand-over copies the program started as "upgrade" over "Path": the game's
@@ -86,8 +86,10 @@ TEST_F(UpgradeEndToEnd, AcceptedUpgradeRunsThePackageAndTheHandOverInstallsTheNe
     EXPECT_TRUE(EventuallyFile(game.Path("quintaro"), ReadFile(CLI_PATH)));
 }
 
-TEST_F(UpgradeEndToEnd, WrongSignatureStartsNothing) {
-    server.Serve("/software/quintaro/" + kPackageName, {kPackage + "# changed\n"});
+TEST_F(UpgradeEndToEnd, ChangedPackageStartsNothing) {
+    std::string changed = kPackage;
+    changed[changed.find("ran")] = 'R';
+    server.Serve("/software/quintaro/" + kPackageName, {changed});
     const std::string out = RunUpgradeMenu();
     EXPECT_NE(out.find("Upgrade failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("Starting the new version"), std::string::npos) << out;

@@ -1,5 +1,6 @@
 // The version in a package name, and the description file reader.
 #include "online/ini_file.h"
+#include "online/upgrade_manifest.h"
 #include "online/upgrade_version.h"
 #include "test_folder.h"
 
@@ -48,6 +49,45 @@ TEST(UpgradeVersion, PlainFileNamesOnly) {
     for (const char *name : {"", ".", "../quintaro_1_3_0.run", "sub/quintaro_1_3_0.run",
                              "/tmp/q_1_3_0.run", "a\\b_1_3_0.run", "q_1_3_0..run", "q_1_3_0\n.run"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(UpgradeManifest, OnlyAManifestOfExactlyTheOfferFits) {
+    const std::string digest(64, 'a');
+    const std::string good = "product=Quintaro\nversion=1.3.0\nfile=quintaro_1_03_0.run\n"
+                             "size=27\nsha256=" +
+                             digest + "\n";
+    const VersionNumbers installed{"1", "0", "0"};
+    auto fits = ManifestForOffer(good, "Quintaro", "quintaro_1_03_0.run", installed);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(ManifestText(*fits), good);
+    EXPECT_EQ(fits->size, 27);
+
+    auto changed = [&](const std::string &from, const std::string &to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string misfits[] = {
+        changed("Quintaro", "Other"),
+        changed("version=1.3.0", "version=1.4.0"),
+        changed("version=1.3.0", "version=1.03.0"),
+        changed("file=quintaro_1_03_0.run", "file=quintaro_1_3_0.run"),
+        changed("size=27", "size=0"),
+        changed("size=27", "size=027"),
+        changed("size=27", "size=-27"),
+        changed("size=27", "size=268435457"),
+        changed("size=27", "size=99999999999999999999"),
+        changed(digest, std::string(64, 'A')),
+        changed(digest, std::string(63, 'a')),
+        changed("\nsize", "\r\nsize"),
+        good + "extra=1\n",
+        good.substr(0, good.size() - 1),
+        "",
+    };
+    for (const auto &text : misfits)
+        EXPECT_FALSE(ManifestForOffer(text, "Quintaro", "quintaro_1_03_0.run", installed)) << text;
+    // A manifest of the version installed, or of an older one, offers nothing new.
+    EXPECT_FALSE(ManifestForOffer(good, "Quintaro", "quintaro_1_03_0.run", {"1", "3", "0"}));
+    EXPECT_FALSE(ManifestForOffer(good, "Quintaro", "quintaro_1_03_0.run", {"2", "0", "0"}));
 }
 
 TEST(ReadIniValue, ProfileStringRules) {

@@ -115,6 +115,15 @@ TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
     EXPECT_EQ(shell.Window("FrmStatistic"), nullptr);
 }
 
+TEST_F(ShellTest, ClosingTheTableFromItsFrameEndsTheGameAndWhatItWaitsFor) {
+    Click(WindowWidget("Info", "Command1"));
+    shell.Table()->close();
+    // The game's waits (an upgrade's probe and downloads) end once it has ended.
+    EXPECT_TRUE(game->exited);
+    EXPECT_TRUE(shell.Quitting());
+    EXPECT_FALSE(shell.Table()->isVisible());
+}
+
 TEST_F(ShellTest, MinimisingWithoutATrayKeepsTheTableInTheTaskBar) {
     Click(WindowWidget("Info", "Command1"));
     ASSERT_FALSE(desktop.TrayAvailable()); // the offscreen desktop has no tray
