@@ -4,6 +4,7 @@
 #include "local_file_system.h"
 #include "online/upgrade_build_settings.h"
 #include "posix_processes.h"
+#include "program_layout.h"
 #include "qt_settings_store.h"
 #include "recording_ports.h"
 #include "script_runner.h"
@@ -28,15 +29,26 @@ using namespace quintaro;
 namespace {
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::string folder;
     std::string commandLine;
     std::optional<uint64_t> seed;
     std::string script;
 };
 
-void Usage(std::ostream &err) {
-    err << "usage: quintaro-cli [--folder DIR] [--seed N] [--cmdline TEXT] [SCRIPT]\n"
-           "       quintaro-cli analyze|advise ...\n";
+void Usage(std::ostream &out) {
+    out << "usage: quintaro-cli [--folder DIR] [--seed N] [--cmdline TEXT] [SCRIPT]\n"
+           "       quintaro-cli analyze [--rules quintaro|standard] [--paytable A,B,...] "
+           "[--json]\n"
+           "       quintaro-cli advise [--rules ...] [--paytable ...] [--json] C1 C2 C3 C4 C5\n"
+           "Plays Quintaro without a window: reads user actions from SCRIPT (or standard\n"
+           "input) and prints the table as JSON.\n"
+           "  --folder DIR    play the game whose program folder is DIR\n"
+           "  --seed N        seed of the shuffle\n"
+           "  --cmdline TEXT  the game's command line (\"S\" starts it in the tray)\n"
+           "  --help          show this text\n"
+           "  --version       show the version\n";
 }
 
 // false with a message on err when the command line is malformed.
@@ -44,7 +56,11 @@ bool ParseOptions(const std::vector<std::string> &args, Options &options, std::o
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--folder" && hasValue) {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--folder" && hasValue) {
             options.folder = args[++i];
         } else if (arg == "--cmdline" && hasValue) {
             options.commandLine = args[++i];
@@ -77,6 +93,7 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
                                          : fs::absolute(options.folder).lexically_normal().string();
     if (info.folder.size() > 1 && info.folder.back() == '/')
         info.folder.pop_back();
+    LocateProgramFiles(info);
     // The driver plays the game "quintaro"; a copy of it under another name is that program.
     const std::string base = fs::path(argv0).filename().string();
     info.exeName = base == "quintaro-cli" ? "quintaro" : base;
@@ -86,6 +103,7 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;
     info.siteHost = UpgradeDefaultServer();
+    info.onlineGuideUrl = kOnlineGuideUrl;
     return info;
 }
 
@@ -99,6 +117,14 @@ int main(int argc, char **argv) {
     if (!ParseOptions(args, options, std::cerr)) {
         Usage(std::cerr);
         return 2;
+    }
+    if (options.help) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "quintaro-cli " << kVersionText << '\n';
+        return 0;
     }
     std::ifstream scriptFile;
     if (!options.script.empty()) {

@@ -1,12 +1,35 @@
-// pollr: can this computer open a web page right now? The answer is a marker file beside the
-// program: "pollron" when the address answered, "pollroff" when it did not, none when HTTP
-// could not be started at all. No window, no message, no exit code with meaning.
+// pollr: can this computer open a web page right now? The answer is a marker file in the
+// folder its launcher names: "pollron" when the address answered, "pollroff" when it did not,
+// none when HTTP could not be started at all. No window, no message, no exit code with
+// meaning.
 #include "probe.h"
+#include "user_folders.h"
+
+#include <iostream>
 
 int main(int argc, char **argv) {
-    std::string folder = pollr::OwnFolder();
+    const pollr::CommandLine line = pollr::ParseCommandLine(argc, argv);
+    switch (line.action) {
+    case pollr::Action::Help:
+        pollr::PrintUsage(std::cout);
+        return 0;
+    case pollr::Action::Version:
+        std::cout << "pollr " << QUINTARO_VERSION << '\n';
+        return 0;
+    case pollr::Action::Usage:
+        std::cerr << line.error << '\n';
+        pollr::PrintUsage(std::cerr);
+        return 2;
+    case pollr::Action::Probe:
+        break;
+    }
+    std::string folder = line.markerFolder;
+    if (folder.empty()) {
+        folder = quintaro::ProbeMarkerFolder();
+        quintaro::MakePrivateFolder(folder);
+    }
     pollr::DeleteMarkers(folder);
-    switch (pollr::OpenUrl(pollr::ProbeAddress(argc, argv, folder))) {
+    switch (pollr::OpenUrl(pollr::ProbeAddress(line.address, pollr::OwnFolder()))) {
     case pollr::Outcome::Opened:
         pollr::WriteMarker(folder, "pollron");
         break;

@@ -11,12 +11,10 @@ std::string OwnFolder() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
-std::string ProbeAddress(int argc, char **argv, const std::string &folder) {
+std::string ProbeAddress(const std::string &given, const std::string &folder) {
+    if (!given.empty())
+        return given;
     std::string address;
-    for (int i = 1; i < argc; ++i)
-        address += (i > 1 ? " " : "") + std::string(argv[i]);
-    if (!address.empty())
-        return address;
     // A mirror, or a test, points the probe elsewhere with this file.
     std::ifstream file(folder + "/pollr.url");
     if (file && std::getline(file, address)) {

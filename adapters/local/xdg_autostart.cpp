@@ -1,19 +1,13 @@
 #include "xdg_autostart.h"
 
-#include <cstdlib>
+#include "user_folders.h"
+
 #include <filesystem>
 #include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace quintaro {
-
-std::string ConfigHome() {
-    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
-        return xdg;
-    const char *home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
-}
 
 std::string QuoteExecArgument(const std::string &program) {
     // Inside double quotes ", `, $ and \ are escaped with a backslash; the string escape of
@@ -47,6 +41,7 @@ bool XdgAutostart::Write(const std::string &program, const std::string &argument
             << "Type=Application\n"
             << "Name=" << name << "\n"
             << "Exec=" << QuoteExecArgument(program) << " " << arguments << "\n"
+            << (iconName_.empty() ? "" : "Icon=" + iconName_ + "\n")
             << "X-GNOME-Autostart-enabled=true\n";
         if (!out.flush())
             return false;

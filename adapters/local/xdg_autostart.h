@@ -4,12 +4,11 @@
 
 namespace quintaro {
 
-// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
-std::string ConfigHome();
-
 class XdgAutostart {
   public:
-    explicit XdgAutostart(std::string entryName) : entryName_(std::move(entryName)) {}
+    // iconName: the icon the session shows for the entry; none when empty.
+    explicit XdgAutostart(std::string entryName, std::string iconName = {})
+        : entryName_(std::move(entryName)), iconName_(std::move(iconName)) {}
     std::string EntryPath() const;
     // Written atomically (a temporary file renamed over the entry).
     bool Write(const std::string &program, const std::string &arguments, const std::string &name);
@@ -17,6 +16,7 @@ class XdgAutostart {
 
   private:
     std::string entryName_;
+    std::string iconName_;
 };
 
 // program quoted for an Exec line as the Desktop Entry rules ask.

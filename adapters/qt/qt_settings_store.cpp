@@ -1,6 +1,6 @@
 #include "qt_settings_store.h"
 
-#include "xdg_autostart.h"
+#include "user_folders.h"
 
 #include <QFile>
 #include <QSettings>

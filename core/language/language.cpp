@@ -23,7 +23,7 @@ std::string FindIgnoringCase(Game &g, const std::string &folder, const std::stri
 }
 
 std::string LanguageFolder(Game &g) {
-    return FindIgnoringCase(g, g.info.folder, "Language");
+    return FindIgnoringCase(g, g.info.dataFolder, "Language");
 }
 
 bool HasPackExtension(const std::string &file) {

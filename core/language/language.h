@@ -9,7 +9,7 @@ class Game;
 
 // The current pack's text for key; "" when the key or the pack is missing.
 std::string GetText(const Game &g, std::string_view key);
-// Loads "<folder>/Language/<name>.res" (folder and file found without regard to case).
+// Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Game &g, const std::string &name);
 void BuildLanguageMenu(Game &g);
 void ApplyLanguage(Game &g);

@@ -55,7 +55,7 @@ constexpr int64_t kMaxDescriptionBytes = 64 * 1024;
 constexpr int64_t kMaxManifestBytes = 4 * 1024;
 constexpr int64_t kMaxSignatureBytes = 512;
 
-// The files that a check writes in the game folder. None outlives the check except the
+// The files that a check writes in the download folder. None outlives the check except the
 // package that it starts.
 class CheckFiles {
   public:
@@ -135,7 +135,7 @@ std::optional<Offer> FetchOffer(Game &g, CheckFiles &files) {
             ShowMessage(g, GetText(g, "peref"), 0, 0);
         return offer;
     }
-    const std::string local = files.Track(g.InFolder("/upgrade.txt"));
+    const std::string local = files.Track(g.info.cacheFolder + "/upgrade.txt");
     if (auto error = DownloadWithProgress(g, DescriptionUrl(g), local, 5,
                                           LimitsFor(g, kMaxDescriptionBytes));
         !error.empty()) {
@@ -154,11 +154,20 @@ std::optional<Offer> FetchOffer(Game &g, CheckFiles &files) {
     return offer;
 }
 
+std::string Versions(Game &g, const VersionNumbers &offered) {
+    return GetText(g, "VERU1") + " " + InstalledVersion(g).Text() + "\n" + GetText(g, "VERU2") +
+           " " + offered.Text() + "\n";
+}
+
 bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &message) {
-    const std::string text = GetText(g, "VERU1") + " " + InstalledVersion(g).Text() + "\n" +
-                             GetText(g, "VERU2") + " " + offered.Text() + "\n" +
-                             GetText(g, "VERU3") + "\n" + message;
+    const std::string text = Versions(g, offered) + GetText(g, "VERU3") + "\n" + message;
     return Box(g, text, BoxButtons::OkCancel, BoxIcon::Question) == BoxAnswer::Ok;
+}
+
+// A game installed by the system cannot replace its own program: the offer only names the
+// new version and leaves it to the system's package manager.
+void TellSystemInstall(Game &g, const VersionNumbers &offered) {
+    Box(g, Versions(g, offered) + GetText(g, "VERU7"), BoxButtons::Ok, BoxIcon::Information);
 }
 
 // The manifest published beside the package, when its detached signature verifies against
@@ -166,7 +175,7 @@ bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &mess
 // program.
 std::optional<UpgradeManifest> TrustedManifest(Game &g, CheckFiles &files, const std::string &url,
                                                const std::string &ver) {
-    const std::string manifestFile = files.Track(g.InFolder("/" + ver + ".manifest"));
+    const std::string manifestFile = files.Track(g.info.cacheFolder + "/" + ver + ".manifest");
     const std::string signatureFile = files.Track(manifestFile + ".sig");
     if (!g.ports.processes ||
         !DownloadWithProgress(g, url + ".manifest", manifestFile, 0,
@@ -200,7 +209,7 @@ void InstallPackage(Game &g, CheckFiles &files, const Offer &offer) {
         Fail(g);
         return;
     }
-    const std::string package = files.Track(g.InFolder("/" + offer.ver));
+    const std::string package = files.Track(g.info.cacheFolder + "/" + offer.ver);
     if (auto error =
             DownloadWithProgress(g, url, package, offer.sizeKb, LimitsFor(g, manifest->size));
         !error.empty()) {
@@ -255,7 +264,9 @@ void CheckForUpgrade(Game &g) {
         Box(g, GetText(g, "VERU5"), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    if (UserAccepts(g, *offered, offer->message))
+    if (!g.info.programFolderWritable)
+        TellSystemInstall(g, *offered);
+    else if (UserAccepts(g, *offered, offer->message))
         InstallPackage(g, files, *offer);
 }
 

@@ -17,6 +17,10 @@ constexpr int kDefaultProbeWaitSeconds = 15;
 constexpr auto kProbeCheckInterval = std::chrono::milliseconds(100);
 constexpr auto kPauseBetweenEvents = std::chrono::milliseconds(10);
 
+std::string ProbeMarker(const Game &g, const char *name) {
+    return g.info.probeFolder + "/" + name;
+}
+
 } // namespace
 
 int ProbeWaitSeconds(Game &g) {
@@ -24,16 +28,16 @@ int ProbeWaitSeconds(Game &g) {
 }
 
 void DeleteProbeMarkers(Game &g) {
-    for (const char *marker : {"/pollron", "/pollroff"})
-        if (g.ports.files.IsFile(g.InFolder(marker)))
-            g.ports.files.Remove(g.InFolder(marker));
+    for (const char *marker : {"pollron", "pollroff"})
+        if (g.ports.files.IsFile(ProbeMarker(g, marker)))
+            g.ports.files.Remove(ProbeMarker(g, marker));
 }
 
 bool CheckConnection(Game &g, const std::string &argument) {
     using std::chrono::steady_clock;
     DeleteProbeMarkers(g);
     const std::string probe = g.InFolder("/pollr");
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments{"--markers", g.info.probeFolder};
     if (!argument.empty())
         arguments.push_back(argument);
     if (!g.ports.files.IsFile(probe) || !RunProgram(g, probe, arguments)) {
@@ -51,8 +55,8 @@ bool CheckConnection(Game &g, const std::string &argument) {
         }
         if (steady_clock::now() >= nextLook) {
             nextLook += kProbeCheckInterval;
-            bool on = g.ports.files.IsFile(g.InFolder("/pollron"));
-            bool off = !on && g.ports.files.IsFile(g.InFolder("/pollroff"));
+            bool on = g.ports.files.IsFile(ProbeMarker(g, "pollron"));
+            bool off = !on && g.ports.files.IsFile(ProbeMarker(g, "pollroff"));
             if (on || off || steady_clock::now() >= deadline) {
                 DeleteProbeMarkers(g);
                 return on;

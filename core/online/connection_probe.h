@@ -1,7 +1,7 @@
 #pragma once
 // Asks the probe program pollr whether the web can be reached: pollr leaves "pollron" or
-// "pollroff" in the game folder, and the game waits for one of them while its table keeps
-// running.
+// "pollroff" in the folder it is told (the user's runtime folder, never the program's), and
+// the game waits for one of them while its table keeps running.
 #include <string>
 
 namespace quintaro {

@@ -16,16 +16,15 @@ bool StartedInTray(const Game &g) {
 
 void PlaySoundFile(Game &g, const std::string &name) {
     if (SoundOn(g))
-        g.sounds.Play(g.InFolder(name), sound_flags::kAsync);
+        g.sounds.Play(g.InData(name), sound_flags::kAsync);
 }
 
 void PlaySoundLoop(Game &g, const std::string &name) {
-    g.sounds.Play(g.InFolder(name),
-                  sound_flags::kAsync | sound_flags::kLoop | sound_flags::kNoStop);
+    g.sounds.Play(g.InData(name), sound_flags::kAsync | sound_flags::kLoop | sound_flags::kNoStop);
 }
 
 void PlayClickAlways(Game &g) {
-    g.sounds.Play(g.InFolder("/Sclick.wav"), sound_flags::kAsync);
+    g.sounds.Play(g.InData("/Sclick.wav"), sound_flags::kAsync);
 }
 
 void PlayClick(Game &g) {

@@ -70,6 +70,8 @@ class Game {
 
     // The program's folder followed by a file name given with a leading slash.
     std::string InFolder(const std::string &name) const { return info.folder + name; }
+    // The same for the data that comes with the program.
+    std::string InData(const std::string &name) const { return info.dataFolder + name; }
     // The timers of every open window.
     std::vector<std::pair<Form *, Timer *>> AllTimers();
     // Switches a timer on; one that runs already keeps its countdown.

@@ -5,7 +5,12 @@ namespace quintaro {
 
 // What the program knows about itself and how it was started.
 struct ProgramInfo {
-    std::string folder;  // the game folder, without a trailing slash
+    std::string folder;      // the program's folder, without a trailing slash; never written
+    std::string dataFolder;  // language packs, wave files and the guide
+    std::string cacheFolder; // upgrade.txt and downloaded upgrade packages
+    std::string probeFolder; // pollr's answers
+    // False for a system install: its upgrades come from the system's package manager.
+    bool programFolderWritable = true;
     std::string exePath; // full path of the running executable
     std::string exeName; // its base name, without folder and extension
     std::string productName = "Quintaro";
@@ -16,6 +21,7 @@ struct ProgramInfo {
     bool otherInstanceRunning = false;
     std::string siteHost;       // the maker's web server, e.g. "https://www.example.org"
     std::string contactAddress; // the maker's mail address
+    std::string onlineGuideUrl; // the on-line guide, when the build names one
 };
 
 } // namespace quintaro

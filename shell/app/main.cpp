@@ -1,4 +1,5 @@
 // quintaro: the game's table on the desktop.
+#include "command_line.h"
 #include "curl_internet.h"
 #include "local_file_system.h"
 #include "platform/qt_clock.h"
@@ -8,9 +9,11 @@
 #include "platform/qt_sound_output.h"
 #include "posix_processes.h"
 #include "program_description.h"
+#include "program_settings.h"
 #include "qt_settings_store.h"
 #include "ui/game.h"
 #include "ui/startup.h"
+#include "version.h"
 #include "window/model_font.h"
 #include "window/table_shell.h"
 
@@ -21,27 +24,34 @@ using namespace quintaro;
 using namespace quintaro::shell;
 
 int main(int argc, char **argv) {
+    QCoreApplication::setApplicationName("quintaro");
+    QCoreApplication::setApplicationVersion(kVersionText);
+    if (AsksForInformation(argc, argv)) {
+        const QCoreApplication information(argc, argv);
+        return ReadCommandLine(QCoreApplication::arguments()).exitCode.value_or(0);
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options out of the arguments; what is left is the game's.
+    const CommandLine line = ReadCommandLine(QApplication::arguments());
+    if (line.exitCode)
+        return *line.exitCode;
+    QGuiApplication::setDesktopFileName(kDesktopEntryId);
     // The table hides into the tray and the game ends only through its own ways out.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
 
-    // Qt has taken its own options out of argv; what is left is the game's command line.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     const InstanceLock instanceLock;
-    ProgramInfo info = DescribeProgram(arguments);
+    ProgramInfo info = DescribeProgram(line.gameArguments);
     info.otherInstanceRunning = instanceLock.OtherInstanceRunning();
 
     TableShell shell;
     QtClock clock(shell);
-    QtSoundOutput sound(info.folder);
+    QtSoundOutput sound(info.dataFolder);
     QtSettingsStore settings;
     QtMessageBoxes boxes(shell);
     LocalFileSystem files;
-    QtDesktop desktop(shell, info.exeName);
+    QtDesktop desktop(shell, info.exeName, kDesktopEntryId);
     QtScreen screen(shell);
     CurlInternet internet;
     PosixProcesses processes;

@@ -1,6 +1,7 @@
 #include "program_description.h"
 
 #include "online/upgrade_build_settings.h"
+#include "program_layout.h"
 #include "program_settings.h"
 #include "version.h"
 
@@ -17,12 +18,14 @@ ProgramInfo DescribeProgram(const QStringList &arguments) {
     info.folder = QDir::cleanPath(self.absolutePath()).toStdString();
     info.exePath = self.absoluteFilePath().toStdString();
     info.exeName = self.completeBaseName().toStdString();
+    LocateProgramFiles(info);
     info.versionMajor = kVersionMajor;
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;
     info.commandLine = arguments.join(' ').toStdString();
     info.siteHost = UpgradeDefaultServer();
     info.contactAddress = kContactAddress;
+    info.onlineGuideUrl = kOnlineGuideUrl;
     return info;
 }
 

@@ -34,7 +34,7 @@ TEST(Autostart, EntryIsWrittenAndRemoved) {
         fs::temp_directory_path() / ("quintaro-xdg-" + std::to_string(::getpid()));
     fs::remove_all(home);
     ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    XdgAutostart entry("quintaro");
+    XdgAutostart entry("quintaro", "games.quintaro.Quintaro");
     ASSERT_EQ(entry.EntryPath(), (home / "autostart" / "quintaro.desktop").string());
     ASSERT_TRUE(entry.Write("/games/my games/quintaro", "S", "Quintaro"));
     std::ifstream in(entry.EntryPath());
@@ -42,6 +42,7 @@ TEST(Autostart, EntryIsWrittenAndRemoved) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("Exec=\"/games/my games/quintaro\" S\n"), std::string::npos);
     EXPECT_NE(text.str().find("[Desktop Entry]\nType=Application\n"), std::string::npos);
+    EXPECT_NE(text.str().find("\nIcon=games.quintaro.Quintaro\n"), std::string::npos);
     EXPECT_TRUE(entry.Remove());
     EXPECT_FALSE(fs::exists(entry.EntryPath()));
     EXPECT_TRUE(entry.Remove()); // removing what is not there changes nothing

@@ -51,7 +51,8 @@ void Table::AddPack(const std::string &name, const std::string &content) {
 
 void Table::Start(uint64_t seed, const std::string &commandLine) {
     ProgramInfo info;
-    info.folder = kGameFolder;
+    info.folder = info.dataFolder = kGameFolder;
+    info.cacheFolder = info.probeFolder = kGameFolder + "/cache";
     info.exeName = "quintaro";
     info.exePath = kGameFolder + "/quintaro";
     info.commandLine = commandLine;

@@ -20,9 +20,18 @@ int RunAndWait(const std::string &program, const std::vector<std::string> &argum
     for (auto &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // An entry given replaces the one of the same name in the test's own environment.
+    const auto given = [&environment](const std::string &entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        for (const std::string &e : environment)
+            if (e.starts_with(name))
+                return true;
+        return false;
+    };
     std::vector<std::string> envText;
     for (char **e = environ; *e; ++e)
-        envText.emplace_back(*e);
+        if (!given(*e))
+            envText.emplace_back(*e);
     envText.insert(envText.end(), environment.begin(), environment.end());
     std::vector<char *> envp;
     for (auto &e : envText)

@@ -15,7 +15,7 @@ void RecordingScreen::Repaint(const Control &control) {
 
 TestGame::TestGame(NetLimits limits) : internet(limits) {
     ProgramInfo info;
-    info.folder = folder.Root();
+    info.folder = info.dataFolder = info.cacheFolder = info.probeFolder = folder.Root();
     info.exeName = "quintaro";
     info.exePath = folder.Path("quintaro");
     Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,27 @@ TEST_F(UpgradeCheckTest, CancelAtTheOfferEndsTheCheck) {
     EXPECT_EQ(SavedPath(), "");
     EXPECT_FALSE(PackageStarted());
     EXPECT_FALSE(t.g().exited);
+}
+
+TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
+    // The program's folder is the system's; what the check writes goes to the user's folders.
+    TestFolder user;
+    t.g().info.programFolderWritable = false;
+    t.g().info.cacheFolder = user.Path("cache");
+    t.g().info.probeFolder = user.Path("run");
+    fs::create_directories(t.g().info.cacheFolder);
+    fs::create_directories(t.g().info.probeFolder);
+    t.SetTexts({{"VERU1", "Installed:"}, {"VERU2", "Offered:"}, {"VERU7", "Ask the system."}});
+    CheckForUpgrade(t.g());
+    EXPECT_EQ(Boxes(), (std::vector<Shown>{{"Installed: 1.0.0\nOffered: 1.3.0\nAsk the system.",
+                                            BoxIcon::Information}}));
+    EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::Ok);
+    EXPECT_FALSE(PackageStarted());
+    EXPECT_FALSE(t.g().exited);
+    EXPECT_EQ(SavedPath(), "");
+    auto requests = server.Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), OnSite(kPackageName)), 0);
+    EXPECT_EQ(FolderFiles(), kGameFolder);
 }
 
 TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {

@@ -18,17 +18,23 @@ namespace fs = std::filesystem;
 
 const std::string kPackageName = "quintaro_9_0_0.run";
 
-// A package as a release would make it: it places the new program as "upgrade" and starts it.
-const std::string kPackage =
-    "#!/bin/sh\n"
-    "d=$(dirname \"$0\")\n"
-    "echo ran > \"$d/package-ran\"\n"
-    "cp \"$d/new-build\" \"$d/upgrade\" && exec \"$d/upgrade\" --folder \"$d\"\n";
+// A package as a release would make it: it places the new program as "upgrade" in the game
+// folder and starts it. It runs from the user's download folder.
+std::string Package(const std::string &gameFolder) {
+    return "#!/bin/sh\n"
+           "d='" +
+           gameFolder +
+           "'\n"
+           "echo ran > \"$d/package-ran\"\n"
+           "cp \"$d/new-build\" \"$d/upgrade\" && exec \"$d/upgrade\" --folder \"$d\"\n";
+}
 
 class UpgradeEndToEnd : public ::testing::Test {
   protected:
     TestFolder game;
+    TestFolder user; // the player's XDG folders
     HttpTestServer server;
+    const std::string packageScript = Package(game.Root());
 
     void SetUp() override {
         if (!BuildKeyAvailable())
@@ -45,12 +51,12 @@ class UpgradeEndToEnd : public ::testing::Test {
         WriteFile(game.Path("config/quintaro/quintaro.ini"),
                   "[Impostazioni]\nServer=" + server.Url("") + "\n");
 
-        auto release = SignWithBuildKey(kPackageName, kPackage);
+        auto release = SignWithBuildKey(kPackageName, packageScript);
         ASSERT_TRUE(release);
         server.Serve("/", {"home"});
         server.Serve("/software/Quintaro/upgrade.txt",
                      {"[Quintaro]\nVer=" + kPackageName + "\nMessage=Better cards\nDim=1\n"});
-        server.Serve("/software/quintaro/" + kPackageName, {kPackage});
+        server.Serve("/software/quintaro/" + kPackageName, {packageScript});
         server.Serve("/software/quintaro/" + kPackageName + ".manifest", {release->manifest});
         server.Serve("/software/quintaro/" + kPackageName + ".manifest.sig",
                      {release->manifestSignature});
@@ -59,8 +65,9 @@ class UpgradeEndToEnd : public ::testing::Test {
     std::string RunUpgradeMenu() {
         std::string out;
         RunAndWait(CLI_PATH, {"--folder", game.Root(), "--cmdline", "S"},
-                   {"XDG_CONFIG_HOME=" + game.Path("config")}, "answer ok\nmenu mnuUpgrade\ndump\n",
-                   &out);
+                   {"XDG_CONFIG_HOME=" + game.Path("config"),
+                    "XDG_CACHE_HOME=" + user.Path("cache"), "XDG_RUNTIME_DIR=" + user.Path("run")},
+                   "answer ok\nmenu mnuUpgrade\ndump\n", &out);
         return out;
     }
 
@@ -87,13 +94,13 @@ TEST_F(UpgradeEndToEnd, AcceptedUpgradeRunsThePackageAndTheHandOverInstallsTheNe
 }
 
 TEST_F(UpgradeEndToEnd, ChangedPackageStartsNothing) {
-    std::string changed = kPackage;
+    std::string changed = packageScript;
     changed[changed.find("ran")] = 'R';
     server.Serve("/software/quintaro/" + kPackageName, {changed});
     const std::string out = RunUpgradeMenu();
     EXPECT_NE(out.find("Upgrade failed"), std::string::npos) << out;
     EXPECT_EQ(out.find("Starting the new version"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(game.Path(kPackageName)));
+    EXPECT_FALSE(fs::exists(user.Path("cache/quintaro/" + kPackageName)));
     EXPECT_FALSE(fs::exists(game.Path("package-ran")));
 }
 

@@ -13,7 +13,7 @@ ShellTest::ShellTest() : settings(configFolder.path().toStdString()) {}
 void ShellTest::SetUp() {
     InstallFontSubstitutions();
     ProgramInfo info;
-    info.folder = QUINTARO_GAME_DIR;
+    info.folder = info.dataFolder = QUINTARO_GAME_DIR;
     info.exeName = "quintaro";
     info.exePath = info.folder + "/quintaro";
     info.siteHost = "https://www.quintaro-games.example";

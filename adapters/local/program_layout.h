@@ -1,0 +1,12 @@
+#pragma once
+// Where a running game finds its data and keeps what it writes.
+#include "ui/program_info.h"
+
+namespace quintaro {
+
+// From info.folder (the program's folder): the data folder beside the program, the user's
+// download and probe folders (created when missing), and whether the program's folder is
+// the user's to write.
+void LocateProgramFiles(ProgramInfo &info);
+
+} // namespace quintaro
