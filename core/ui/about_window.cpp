@@ -5,6 +5,7 @@
 #include "presentation/advisor.h"
 #include "presentation/pictures.h"
 #include "ui/game.h"
+#include "ui/guide.h"
 
 #include <memory>
 
@@ -89,7 +90,7 @@ void ShowAboutWindow(Game &g) {
         } else if (id == image1) {
             OpenWebPage(g, g.SiteUrl);
         } else if (id == site) {
-            OpenWebPage(g, g.ProductPageUrl + "Guide/index.htm");
+            OpenGuide(g);
         } else if (id == email) {
             OpenMailMessage(g, g.info.contactAddress);
         }

@@ -7,7 +7,6 @@
 #include "engine/phases.h"
 #include "language/language.h"
 #include "online/upgrade.h"
-#include "online/web_launcher.h"
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
 #include "presentation/imagery.h"
@@ -15,6 +14,7 @@
 #include "presentation/sounds.h"
 #include "ui/about_window.h"
 #include "ui/game.h"
+#include "ui/guide.h"
 #include "ui/saved_game.h"
 #include "ui/settings.h"
 #include "ui/statistics_window.h"
@@ -95,7 +95,7 @@ void OnClick(Game &g, ControlId id) {
     } else if (id == m.ImgButSet) {
         g.ports.desktop.PopupMenu();
     } else if (id == m.ImgButHelp) {
-        OpenWebPage(g, g.ProductPageUrl + "Guide/index.htm");
+        OpenGuide(g);
     } else if (id == m.ImgButM) {
         ShowAboutWindow(g);
     } else if (id == m.ImgButEnd) {

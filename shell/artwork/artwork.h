@@ -4,6 +4,7 @@
 // devicePixelRatio is the one asked for and whose logical size is the picture's size in
 // pixels. Drawing uses fonts, so a QGuiApplication must exist before the first call.
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QtGlobal>
 #include <vector>
@@ -59,5 +60,7 @@ std::vector<NamedPicture> namedPictures();
 
 // The program icon, square, side x side logical pixels.
 QImage renderProgramIcon(int side, qreal devicePixelRatio);
+// The same icon drawn with painter, side x side logical pixels from the origin.
+void paintProgramIcon(QPainter &painter, qreal side);
 
 } // namespace quintaro::artwork

@@ -110,8 +110,12 @@ QImage drawIcon(QSize size, qreal dpr) {
     QImage canvas = newCanvas(size, dpr);
     QPainter painter;
     beginPainting(painter, canvas);
-    // Drawn on a 64 x 64 grid.
     painter.scale(size.width() / 64.0, size.height() / 64.0);
+    paintIcon(painter);
+    return canvas;
+}
+
+void paintIcon(QPainter &painter) {
     const QRectF tile(1, 1, 62, 62);
     painter.setPen(QPen(kGold.darker(120), 2));
     painter.setBrush(feltGradient(tile));
@@ -138,7 +142,6 @@ QImage drawIcon(QSize size, qreal dpr) {
     };
     card(-16, QPointF(25, 32), false);
     card(12, QPointF(38, 33), true);
-    return canvas;
 }
 
 } // namespace quintaro::artwork

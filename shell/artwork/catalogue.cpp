@@ -178,4 +178,12 @@ QImage renderProgramIcon(int side, qreal devicePixelRatio) {
     return drawIcon(QSize(side, side), devicePixelRatio);
 }
 
+void paintProgramIcon(QPainter &painter, qreal side) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 64.0, side / 64.0);
+    paintIcon(painter);
+    painter.restore();
+}
+
 } // namespace quintaro::artwork

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 
@@ -32,5 +33,7 @@ QImage drawSpeaker(QSize size, bool on, qreal dpr);
 QImage drawMakerLogo(QSize size, qreal dpr);
 QImage drawAboutBackground(QSize size, qreal dpr);
 QImage drawIcon(QSize size, qreal dpr);
+// The icon on a 64 x 64 grid, with whatever painter: an image's or a vector file's.
+void paintIcon(QPainter &painter);
 
 } // namespace quintaro::artwork

@@ -1,10 +1,11 @@
 #include "platform/qt_desktop.h"
 
 #include "artwork/artwork.h"
+#include "platform/guide_window.h"
 #include "ui/table_handlers.h"
 #include "window/table_shell.h"
 
-#include <QDesktopServices>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QUrl>
 
@@ -17,8 +18,10 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-QtDesktop::QtDesktop(TableShell &shell, std::string entryName)
-    : shell_(shell), autostart_(std::move(entryName)) {}
+QtDesktop::QtDesktop(TableShell &shell, std::string entryName, std::string iconName,
+                     UrlOpener opener)
+    : shell_(shell), autostart_(std::move(entryName), std::move(iconName)),
+      opener_(std::move(opener)) {}
 
 QtDesktop::~QtDesktop() = default;
 
@@ -63,7 +66,13 @@ void QtDesktop::PopupMenu() {
 }
 
 bool QtDesktop::OpenUrl(const std::string &url) {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    const QUrl address(QString::fromStdString(url));
+    if (opener_(address))
+        return true;
+    if (!address.isLocalFile() || !QFileInfo(address.toLocalFile()).isFile())
+        return false;
+    guideWindow_ = ShowGuideWindow(address.toLocalFile());
+    return true;
 }
 
 bool QtDesktop::WriteAutostart(const std::string &program, const std::string &arguments) {

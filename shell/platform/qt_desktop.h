@@ -4,7 +4,11 @@
 #include "ports/desktop.h"
 #include "xdg_autostart.h"
 
+#include <QDesktopServices>
 #include <QSystemTrayIcon>
+#include <QTextBrowser>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 namespace quintaro::shell {
@@ -13,21 +17,31 @@ class TableShell;
 
 class QtDesktop : public Desktop {
   public:
-    QtDesktop(TableShell &shell, std::string entryName);
+    // Hands an address to the user's programs; true when one started.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+
+    // entryName names the automatic start entry, iconName the icon it shows.
+    QtDesktop(TableShell &shell, std::string entryName, std::string iconName = {},
+              UrlOpener opener = &QDesktopServices::openUrl);
     ~QtDesktop() override;
     bool AddTrayIcon(const std::string &toolTip) override;
     void RemoveTrayIcon() override;
     bool TrayAvailable() override;
     void PopupMenu() override;
+    // A page of the game's own that no browser opens is shown in a window of the game's own.
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override;
     void Quit() override;
+    // The window of the last page shown without a browser, if any.
+    QTextBrowser *GuideWindow() const { return guideWindow_.get(); }
 
   private:
     TableShell &shell_;
     XdgAutostart autostart_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    UrlOpener opener_;
+    std::unique_ptr<QTextBrowser> guideWindow_;
 };
 
 // The program's icon at the sizes a desktop asks for.
