@@ -9,7 +9,7 @@ namespace quintaro::shell {
 
 bool AsksForInformation(int argc, char **argv) {
     for (int i = 1; i < argc; ++i)
-        for (const char *option : {"--help", "-h", "--version", "-v"})
+        for (const char *option : {"--help", "-h", "--help-all", "--version", "-v"})
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     return false;
@@ -31,7 +31,7 @@ CommandLine ReadCommandLine(const QStringList &arguments) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()),
                      qPrintable(parser.helpText()));
         line.exitCode = 2;
-    } else if (parser.isSet(help)) {
+    } else if (parser.isSet(help) || parser.isSet("help-all")) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         line.exitCode = 0;
     } else if (parser.isSet(version)) {

@@ -170,9 +170,11 @@ TEST_F(InstalledGame, CliPlaysAHandWithItsInstalledDataAndWritesNothingUnderTheP
     ASSERT_EQ(Play({"--seed", "7"}, "close Info\npress ImgButNew\npress ImgButGioca\ndump\n", &out),
               0)
         << out;
-    // The English pack's captions and the wave files come from the installed data folder.
-    EXPECT_NE(out.find("Jacks or Better"), std::string::npos) << out;
-    EXPECT_NE(out.find(prefix + "/share/quintaro/"), std::string::npos) << out;
+    // The language packs come from the installed data folder: the English captions, and
+    // both packs in the language menu.
+    EXPECT_NE(out.find("\"caption\":\"Jacks or Better\""), std::string::npos);
+    EXPECT_NE(out.find("\"caption\":\"Italiano\""), std::string::npos);
+    EXPECT_NE(out.find("\"Phase\":\"Giocata\""), std::string::npos);
     EXPECT_EQ(Snapshot(prefix), before);
 }
 
