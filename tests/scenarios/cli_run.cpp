@@ -38,6 +38,9 @@ int RunProgram(const std::vector<std::string> &arguments, const std::string &con
         dup2(out, 1);
         dup2(err, 2);
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        // The game's cache and probe folders too stay inside the test's own folder.
+        setenv("XDG_CACHE_HOME", (configHome + "/cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (configHome + "/run").c_str(), 1);
         std::vector<char *> argv;
         for (const auto &argument : arguments)
             argv.push_back(const_cast<char *>(argument.c_str()));

@@ -35,8 +35,9 @@ TEST(Windows, AboutWindowHoldsTheTableUntilItsOkButton) {
     EXPECT_FALSE(closed["windows"].contains("Info"));
     EXPECT_EQ(closed["Phase"], "Puntata");
     ASSERT_EQ(closed["openedUrls"].size(), 1U);
-    EXPECT_NE(closed["openedUrls"][0].get<std::string>().find("/software/quintaro/Guide/index.htm"),
-              std::string::npos);
+    // The guide that comes with the game, in the chosen language.
+    const std::string guide = closed["openedUrls"][0];
+    EXPECT_TRUE(guide.starts_with("file:///") && guide.ends_with("/Guide/English.html")) << guide;
 }
 
 TEST(Windows, StatisticsWindowRefreshesEveryOneAndAHalfSeconds) {
