@@ -45,12 +45,18 @@ std::pair<int, int> PngSize(const std::string &path) {
     return {number(16), number(20)};
 }
 
+// The tests that run the installed programs need a mount namespace of their own.
+#define REQUIRE_HIDING()                                                                           \
+    if (!hidingAvailable)                                                                          \
+    GTEST_SKIP() << "no mount namespace here (unshare needs root or user namespaces)"
+
 class InstalledGame : public ::testing::Test {
   protected:
     static inline TestFolder *root = nullptr;
     static inline HttpTestServer *server = nullptr;
     static inline std::string prefix;
-    static inline std::string skipReason;
+    static inline std::string installError;
+    static inline bool hidingAvailable = false;
 
     static void SetUpTestSuite() {
         root = new TestFolder;
@@ -59,7 +65,7 @@ class InstalledGame : public ::testing::Test {
         std::string out;
         if (RunAndWait(CMAKE_PROGRAM, {"--install", BUILD_DIR, "--prefix", "/usr"},
                        {"DESTDIR=" + stage}, "", &out) != 0) {
-            skipReason = "cmake --install failed: " + out;
+            installError = "cmake --install failed: " + out;
             return;
         }
         // Moved away from where it was installed: the programs find their data from where
@@ -70,8 +76,7 @@ class InstalledGame : public ::testing::Test {
         // The probe asks the test's server, as a mirror would point it.
         server->Serve("/", {"home"});
         WriteFile(prefix + "/games/pollr.url", server->Url("/") + "\n");
-        if (Hidden({"/bin/true"}) != 0)
-            skipReason = "no mount namespace here (unshare needs root or user namespaces)";
+        hidingAvailable = Hidden({"/bin/true"}) == 0;
     }
     static void TearDownTestSuite() {
         delete server;
@@ -79,8 +84,7 @@ class InstalledGame : public ::testing::Test {
     }
 
     void SetUp() override {
-        if (!skipReason.empty())
-            GTEST_SKIP() << skipReason;
+        ASSERT_EQ(installError, "");
         user = std::make_unique<TestFolder>();
         fs::create_directories(user->Path("config/quintaro"));
         WriteFile(user->Path("config/quintaro/quintaro.ini"),
@@ -151,6 +155,7 @@ TEST_F(InstalledGame, DesktopEntryAndMetainfoPassTheirValidators) {
 }
 
 TEST_F(InstalledGame, ProgramsAnswerHelpAndVersionAndRefuseUnknownOptions) {
+    REQUIRE_HIDING();
     for (const std::string program : {"quintaro", "quintaro-cli", "pollr"}) {
         SCOPED_TRACE(program);
         const std::string path = prefix + "/games/" + program;
@@ -165,6 +170,10 @@ TEST_F(InstalledGame, ProgramsAnswerHelpAndVersionAndRefuseUnknownOptions) {
 }
 
 TEST_F(InstalledGame, CliPlaysAHandWithItsInstalledDataAndWritesNothingUnderThePrefix) {
+    REQUIRE_HIDING();
+    // Where the programs run, the build is gone and the prefix cannot be written.
+    EXPECT_EQ(Hidden({"/usr/bin/test", "!", "-e", BUILD_DIR "/CMakeCache.txt"}), 0);
+    EXPECT_NE(Hidden({"/usr/bin/touch", prefix + "/games/written"}), 0);
     const auto before = Snapshot(prefix);
     std::string out;
     ASSERT_EQ(Play({"--seed", "7"}, "close Info\npress ImgButNew\npress ImgButGioca\ndump\n", &out),
@@ -179,6 +188,7 @@ TEST_F(InstalledGame, CliPlaysAHandWithItsInstalledDataAndWritesNothingUnderTheP
 }
 
 TEST_F(InstalledGame, PollrAnswersIntoTheUsersRuntimeFolder) {
+    REQUIRE_HIDING();
     std::string out;
     EXPECT_EQ(Hidden({prefix + "/games/pollr", server->Url("/")}, "", &out, UserEnvironment()), 0);
     EXPECT_EQ(ReadFile(user->Path("run/quintaro/pollron")), "X\r\n");
@@ -186,6 +196,7 @@ TEST_F(InstalledGame, PollrAnswersIntoTheUsersRuntimeFolder) {
 }
 
 TEST_F(InstalledGame, ReadOnlyInstallNamesTheNewerVersionInsteadOfDownloadingIt) {
+    REQUIRE_HIDING();
     server->Serve("/software/Quintaro/upgrade.txt",
                   {"[Quintaro]\nVer=quintaro_9_1_0.run\nMessage=More cards\nDim=1\n"});
     const auto before = Snapshot(prefix);
