@@ -161,7 +161,8 @@ std::string Versions(Game &g, const VersionNumbers &offered) {
 
 bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &message) {
     const std::string text = Versions(g, offered) + GetText(g, "VERU3") + "\n" + message;
-    return Box(g, text, BoxButtons::OkCancel, BoxIcon::Question) == BoxAnswer::Ok;
+    // A player who left while the question was open has answered it.
+    return Box(g, text, BoxButtons::OkCancel, BoxIcon::Question) == BoxAnswer::Ok && !g.exited;
 }
 
 // A game installed by the system cannot replace its own program: the offer only names the
