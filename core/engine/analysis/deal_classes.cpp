@@ -18,11 +18,15 @@ std::vector<DealClass> SuitIsomorphicDeals() {
             masks.push_back(static_cast<uint16_t>(mask));
     std::stable_sort(masks.begin(), masks.end(),
                      [](uint16_t a, uint16_t b) { return std::popcount(a) > std::popcount(b); });
+    std::vector<int> sizes(masks.size());
     std::array<std::size_t, kHandSize + 1> firstOfSize{};
-    for (std::size_t i = masks.size(); i-- > 0;)
-        firstOfSize[std::popcount(masks[i])] = i;
+    for (std::size_t i = masks.size(); i-- > 0;) {
+        sizes[i] = std::popcount(masks[i]);
+        firstOfSize[static_cast<std::size_t>(sizes[i])] = i;
+    }
 
     std::vector<DealClass> deals;
+    deals.reserve(kDealClassCount);
     std::array<std::size_t, kSuits> chosen{};
     std::function<void(int, std::size_t, int)> choose = [&](int suit, std::size_t from, int left) {
         if (suit == kSuits) {
@@ -42,7 +46,7 @@ std::vector<DealClass> SuitIsomorphicDeals() {
             return;
         }
         for (std::size_t i = std::max(from, firstOfSize[left]); i < masks.size(); ++i) {
-            const int size = std::popcount(masks[i]);
+            const int size = sizes[i];
             if (size * (kSuits - suit) < left) // the suits left cannot take the cards left
                 break;
             chosen[suit] = i;

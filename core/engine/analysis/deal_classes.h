@@ -13,6 +13,8 @@ struct DealClass {
     int Weight = 0;                     // how many deals the class stands for
 };
 
+constexpr std::size_t kDealClassCount = 134459;
+
 std::vector<DealClass> SuitIsomorphicDeals();
 
 } // namespace quintaro::analysis

@@ -40,7 +40,8 @@ PayRow ClassifyShape(RuleSet rules, const RankShape &shape, bool flush) {
     if (shape.Thrice != 0)
         return shape.Twice != shape.Thrice ? kRowFullHouse : kRowThreeOfAKind;
     if (shape.Twice != 0) {
-        if (std::popcount(shape.Twice) == 2)
+        // Five cards hold at most two pairs; more than one bit means two.
+        if ((shape.Twice & (shape.Twice - 1)) != 0)
             return kRowTwoPair;
         return (shape.Twice & kJacksOrBetterRanks) != 0 ? kRowJacksOrBetter : kRowNothing;
     }

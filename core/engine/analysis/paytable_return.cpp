@@ -24,6 +24,14 @@ constexpr int64_t kDrawScale = [] {
     return scale;
 }();
 
+// What one draw of a hold weighs in units of 1 / kDrawScale, by the mask of the held cards.
+constexpr auto kDrawScaleOfHold = [] {
+    std::array<int64_t, 1 << kHandSize> scales{};
+    for (unsigned mask = 0; mask < scales.size(); ++mask)
+        scales[mask] = kDrawScale / Binomial(kLeftInDeck, kHandSize - std::popcount(mask));
+    return scales;
+}();
+
 // Sums weighted by deals, in units of 1 / kDrawScale.
 struct Totals {
     int64_t Payout = 0;
@@ -31,31 +39,29 @@ struct Totals {
     int64_t Deals = 0;
 };
 
-void AnalyseShare(const SubsetOutcomeTable &table, const Paytable &paytable,
-                  const std::vector<DealClass> &deals, unsigned first, unsigned stride,
-                  Totals &totals) {
-    std::array<RowCounts32, 1 << kHandSize> holds{};
+// The best hold of each deal is found on one payout per set of cards; only the hold chosen is
+// counted row by row.
+void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::PayoutLevels &payouts,
+                  const Paytable &paytable, const std::vector<DealClass> &deals, unsigned first,
+                  unsigned stride, Totals &totals) {
+    SubsetPayouts holds{};
     for (std::size_t d = first; d < deals.size(); d += stride) {
-        table.CountHolds(deals[d].Cards, holds);
+        table.PayHolds(payouts, paytable, deals[d].Cards, holds);
         unsigned best = 0;
         int64_t bestValue = -1;
         for (unsigned mask = 0; mask < holds.size(); ++mask) {
-            int64_t payout = 0;
-            for (int row = 0; row < kRowCount; ++row)
-                payout += holds[mask][row] * paytable.Multiplier[row];
-            const int64_t value =
-                payout * (kDrawScale / Binomial(kLeftInDeck, kHandSize - std::popcount(mask)));
+            const int64_t value = holds[mask] * kDrawScaleOfHold[mask];
             if (value > bestValue) {
                 bestValue = value;
                 best = mask;
             }
         }
         const int64_t weight = deals[d].Weight;
-        const int64_t rowScale =
-            kDrawScale / Binomial(kLeftInDeck, kHandSize - std::popcount(best));
+        const int64_t rowScale = kDrawScaleOfHold[best];
+        const RowCounts32 rows = table.CountHold(deals[d].Cards, best);
         totals.Payout += weight * bestValue;
         for (int row = 0; row < kRowCount; ++row)
-            totals.Rows[row] += weight * holds[best][row] * rowScale;
+            totals.Rows[row] += weight * rows[row] * rowScale;
         totals.Deals += weight;
     }
 }
@@ -67,12 +73,14 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
     assert(table.Rules() == paytable.Rules);
     threads = threads == 0 ? 1 : threads;
     const std::vector<DealClass> deals = SuitIsomorphicDeals();
+    const SubsetOutcomeTable::PayoutLevels payouts = table.Payouts(paytable);
     std::vector<Totals> shares(threads);
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < threads; ++t)
-        workers.emplace_back(AnalyseShare, std::cref(table), std::cref(paytable), std::cref(deals),
-                             t, threads, std::ref(shares[t]));
-    AnalyseShare(table, paytable, deals, 0, threads, shares[0]);
+        workers.emplace_back(AnalyseShare, std::cref(table), std::cref(payouts),
+                             std::cref(paytable), std::cref(deals), t, threads,
+                             std::ref(shares[t]));
+    AnalyseShare(table, payouts, paytable, deals, 0, threads, shares[0]);
     for (std::thread &worker : workers)
         worker.join();
 
