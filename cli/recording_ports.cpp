@@ -3,6 +3,8 @@
 namespace quintaro {
 
 void RecordingSoundOutput::Start(const std::string &path, int flags, bool, bool fileExists) {
+    if (played.size() == kKept)
+        played.pop_front();
     const auto slash = path.find_last_of('/');
     played.push_back(
         {slash == std::string::npos ? path : path.substr(slash + 1), flags, fileExists});

@@ -19,10 +19,13 @@ struct PlayedSound {
     bool fileExists = true;
 };
 
+// Keeps the latest sounds since the last dump only, so that a long script without dumps runs
+// in flat memory.
 class RecordingSoundOutput : public SoundOutput {
   public:
+    static constexpr std::size_t kKept = 1000;
     void Start(const std::string &path, int flags, bool loop, bool fileExists) override;
-    std::vector<PlayedSound> played;
+    std::deque<PlayedSound> played;
 };
 
 struct ShownBox {

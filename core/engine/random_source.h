@@ -1,17 +1,19 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <vector>
 
 namespace quintaro {
 
-// The program's one random generator of uniform numbers in [0, 1). Reseeding mixes the time
-// into the running state instead of restarting the sequence, so two draws within the same
-// clock tick still differ. Scripted values, when queued, come out first.
+// The program's one random generator of uniform numbers in [0, 1): xoshiro256**, whose state
+// is four words. Reseeding mixes the time into the running state instead of restarting the
+// sequence, so two draws within the same clock tick still differ; the game reseeds before
+// every card, so the mix is a few multiplications, not a fresh seeding. Scripted values, when
+// queued, come out first.
 class RandomSource {
   public:
-    explicit RandomSource(uint64_t seed) : engine_(seed) {}
+    explicit RandomSource(uint64_t seed);
 
     double Uniform();
     void Reseed(int64_t timeOfDayMicros);
@@ -20,7 +22,9 @@ class RandomSource {
     }
 
   private:
-    std::mt19937_64 engine_;
+    uint64_t Next();
+
+    std::array<uint64_t, 4> state_{};
     std::deque<double> queued_;
 };
 
