@@ -3,6 +3,7 @@
 #include "ui/game.h"
 #include "ui/table_handlers.h"
 #include "ui/table_timers.h"
+#include "ui/window_state.h"
 
 #include <limits>
 
@@ -12,7 +13,7 @@ bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
     if (g.exited)
         return false;
     // The table takes no clicks while it is hidden in the tray or minimised.
-    if (&form == &g.main ? !g.window.visible || g.window.minimized : !form.visible)
+    if (&form == &g.main ? !TableInSight(g) : !form.visible)
         return false;
     if (const Form *modal = g.ModalWindow(); modal && modal != &form)
         return false;
@@ -64,7 +65,8 @@ void RunDueTimers(Game &g, int64_t now) {
         Form *dueForm = nullptr;
         Timer *due = nullptr;
         for (auto [form, timer] : g.AllTimers())
-            if (timer->Due(now) && (!due || timer->nextDue < due->nextDue)) {
+            if (timer->Due(now) && !TimerResting(g, *timer) &&
+                (!due || timer->nextDue < due->nextDue)) {
                 dueForm = form;
                 due = timer;
             }
@@ -89,7 +91,8 @@ void RunDueTimers(Game &g, int64_t now) {
 int64_t NextTimerDue(Game &g) {
     int64_t next = -1;
     for (auto [form, timer] : g.AllTimers())
-        if (timer->enabled && timer->interval > 0 && (next < 0 || timer->nextDue < next))
+        if (timer->enabled && timer->interval > 0 && !TimerResting(g, *timer) &&
+            (next < 0 || timer->nextDue < next))
             next = timer->nextDue;
     return next;
 }

@@ -15,4 +15,12 @@ void RestoreMain(Game &g) {
     g.window.visible = true;
 }
 
+bool TableInSight(const Game &g) {
+    return g.window.visible && !g.window.minimized;
+}
+
+bool TimerResting(const Game &g, const Timer &timer) {
+    return &timer == g.main.TimerPre && !TableInSight(g);
+}
+
 } // namespace quintaro

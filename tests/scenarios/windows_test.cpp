@@ -1,5 +1,6 @@
 // The windows around the table: the About window at start and from the logo, the statistics
-// window and its refresh, minimising into the tray and back, and the start in the tray.
+// window and its refresh, minimising into the tray and back, the start in the tray, and the
+// attract mode at rest while the table is out of sight.
 #include "cli_run.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,41 @@ TEST(Windows, StartInTheTrayHasNoAboutWindowAndNoMusic) {
     EXPECT_FALSE(Played(start, "Music.wav"));
     EXPECT_TRUE(start["timers"]["TimerPre"]["enabled"]) << "the attract mode runs hidden";
     EXPECT_EQ(run.dumps[1]["Phase"], "Puntata") << "the menu restarts the hidden table";
+}
+
+// The attract mode animates for the eye only: out of sight it stands still, and it goes on
+// from there once the table shows again.
+TEST(Windows, AttractModeRestsWhileTheTableIsOutOfSight) {
+    const std::string outOfSight = "dump\n"
+                                   "wait 5000\n"
+                                   "dump\n";
+    const std::string backInSight = "wait 100\n"
+                                    "dump\n";
+    CliMachine minimised;
+    const CliResult run = minimised.Run("close Info\n"
+                                        "dump\n"
+                                        "wait 100\n"
+                                        "dump\n"
+                                        "minimize\n" +
+                                        outOfSight + "restore\n" + backInSight);
+    CliMachine inTray;
+    inTray.commandLine = "S";
+    const CliResult hidden = inTray.Run(outOfSight + "tray left\n" + backInSight);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(hidden.exitStatus, 0) << hidden.errors;
+    EXPECT_NE(run.dumps[0]["controls"], run.dumps[1]["controls"]) << "the attract mode runs";
+
+    for (const auto &[dumps, start] : {std::pair{&run.dumps, 2}, std::pair{&hidden.dumps, 0}}) {
+        const json &before = (*dumps)[start];
+        const json &after = (*dumps)[start + 1];
+        EXPECT_FALSE(after["window"]["visible"] == true && after["window"]["minimized"] == false);
+        EXPECT_EQ(after["clock"].get<int64_t>() - before["clock"].get<int64_t>(), 5000);
+        EXPECT_TRUE(after["timers"]["TimerPre"]["enabled"]);
+        EXPECT_EQ(before["controls"], after["controls"]) << "the piles moved out of sight";
+        const json &shown = (*dumps)[start + 2];
+        EXPECT_TRUE(shown["window"]["visible"]);
+        EXPECT_NE(after["controls"], shown["controls"]) << "the attract mode did not resume";
+    }
 }
 
 } // namespace
