@@ -14,6 +14,8 @@ struct Font {
     double points = 0;
     bool bold = false;
     bool underline = false;
+
+    bool operator==(const Font &) const = default;
 };
 
 constexpr int64_t kNoColour = -1;
@@ -46,6 +48,8 @@ struct Control {
 
     // "ImgButHold(3)" or "ImgButGioca".
     std::string Key() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
+
+    bool operator==(const Control &) const = default;
 };
 
 // A control of the given kind at its place, with every other property at its default.

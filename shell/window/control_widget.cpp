@@ -55,6 +55,9 @@ QRect ControlWidget::RectInWindow() const {
 }
 
 QRegion ControlWidget::Apply(const Control &control) {
+    // The window looks at every control after each event; most of them have not changed.
+    if (applied_ && control == shown_)
+        return {};
     const bool first = !applied_;
     const Control before = shown_;
     const QRect placeBefore = RectInWindow();

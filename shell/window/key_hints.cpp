@@ -32,9 +32,14 @@ KeyHints::KeyHints(FormView &table, const MainForm &model)
     : QWidget(&table), table_(table), font_(ToQFont(kBadgeFont, table.font())) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(table.rect());
-    for (const KeyBinding &binding : KeyBindings(model))
+    const QFontMetrics metrics(font_);
+    const int height = metrics.height() + 1;
+    for (const KeyBinding &binding : KeyBindings(model)) {
+        const QString text = QString::fromUtf8(binding.hint);
+        const int width = std::max(height, metrics.horizontalAdvance(text) + 2 * kPadding);
         badges_.push_back(
-            {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), QRect()});
+            {binding.control, text, OverCorner(binding.key), QSize(width, height), QRect()});
+    }
     show();
 }
 
@@ -42,10 +47,7 @@ QRect KeyHints::PlaceFor(const Badge &badge) const {
     const ControlWidget *widget = table_.WidgetOf(badge.control);
     if (!widget || !widget->isVisibleTo(&table_))
         return {};
-    const QFontMetrics metrics(font_);
-    const int height = metrics.height() + 1;
-    const int width = std::max(height, metrics.horizontalAdvance(badge.text) + 2 * kPadding);
-    QRect place(0, 0, width, height);
+    QRect place(QPoint(0, 0), badge.size);
     const QPoint corner = widget->RectInWindow().topRight();
     if (badge.overCorner)
         place.moveCenter(corner);

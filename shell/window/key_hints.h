@@ -36,6 +36,7 @@ class KeyHints : public QWidget {
         ControlId control;
         QString text;
         bool overCorner;
+        QSize size;  // measured once: the badge's font and text never change
         QRect place; // empty while the control is not shown
     };
     QRect PlaceFor(const Badge &badge) const;
