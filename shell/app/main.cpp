@@ -14,6 +14,7 @@
 #include "ui/game.h"
 #include "ui/startup.h"
 #include "version.h"
+#include "window/first_frame_report.h"
 #include "window/model_font.h"
 #include "window/table_shell.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char **argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
+    ReportFirstFrameIfAsked();
 
     const InstanceLock instanceLock;
     ProgramInfo info = DescribeProgram(line.gameArguments);

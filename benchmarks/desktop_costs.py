@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""What the table costs on the desktop, next to an empty Qt window built by the project.
+
+Under a private Xvfb it measures, in one run so that the ratios hold on any machine:
+  - start-up: from starting the program to its first window drawn on the screen (both
+    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set), interleaved runs;
+  - idle CPU over --idle seconds from /proc: the table visible in the attract mode, the table
+    minimised, the table started with "S"; the empty window visible and minimised. Besides the
+    CPU share it counts the program's context switches (its wake-ups) and the X server's CPU.
+
+Usage: benchmarks/desktop_costs.py [--build build] [--runs 7] [--idle 30]
+Needs Xvfb and libX11 (to mark a window iconic, as a window manager would).
+"""
+import argparse
+import ctypes
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def start_xvfb():
+    for number in range(91, 140):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        server = subprocess.Popen(
+            ["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                return server, f":{number}"
+            if server.poll() is not None:
+                break
+            time.sleep(0.05)
+        server.kill()
+    sys.exit("desktop_costs: no Xvfb display could be started")
+
+
+class Program:
+    """One started program: the game or the empty window, with a settings home of its own."""
+
+    def __init__(self, command, display, home, cwd):
+        env = dict(os.environ, DISPLAY=display, QUINTARO_REPORT_FIRST_FRAME="1",
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_DATA_HOME=os.path.join(home, "data"), QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        self.started = time.monotonic_ns()
+        self.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True)
+
+    def first_frame_ms(self):
+        for line in self.process.stdout:
+            if line.startswith("first-frame "):
+                return (int(line.split()[1]) - self.started) / 1e6
+        sys.exit(f"desktop_costs: {self.process.args[0]} ended before drawing a window")
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime and stime
+
+
+def context_switches(pid):
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as status:
+                for line in status:
+                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass
+    return total
+
+
+def minimise(display, pid):
+    """Marks the program's shown windows iconic and unmaps them, as a window manager does."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True, text=True)
+    windows = [int(w) for w in found.stdout.split()]
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                    ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_void_p, ctypes.c_int]
+    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    wm_state = x11.XInternAtom(connection, b"WM_STATE", 0)
+    iconic = (ctypes.c_long * 2)(3, 0)
+    for window in windows:
+        x11.XChangeProperty(connection, window, wm_state, wm_state, 32, 0, iconic, 2)
+        x11.XUnmapWindow(connection, window)
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+    return len(windows)
+
+
+def idle(command, display, cwd, seconds, xvfb, minimised=False, drawn=True):
+    with tempfile.TemporaryDirectory() as home:
+        program = Program(command, display, home, cwd)
+        if drawn:
+            program.first_frame_ms()
+        if minimised and minimise(display, program.process.pid) == 0:
+            sys.exit("desktop_costs: no window to minimise")
+        time.sleep(3)  # start-up work and the first animations settle
+        pid = program.process.pid
+        ticks, switches, server = cpu_ticks(pid), context_switches(pid), cpu_ticks(xvfb.pid)
+        time.sleep(seconds)
+        ticks = cpu_ticks(pid) - ticks
+        switches = context_switches(pid) - switches
+        server = cpu_ticks(xvfb.pid) - server
+        program.stop()
+    to_percent = 100.0 / CLOCK_TICKS / seconds
+    return ticks * to_percent, switches / seconds, server * to_percent
+
+
+def ratio(a, b):
+    return f"{a / b:6.2f} x" if b > 0 else "   n/a (yardstick at 0)"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build", help="the CMake build folder")
+    parser.add_argument("--runs", type=int, default=7, help="start-ups of each program")
+    parser.add_argument("--idle", type=float, default=30, help="seconds of each idle measure")
+    args = parser.parse_args()
+    game_dir = os.path.abspath(os.path.join(args.build, "game"))
+    game = [os.path.join(game_dir, "quintaro")]
+    empty = [os.path.abspath(os.path.join(args.build, "benchmarks", "quintaro-empty-window"))]
+    for program in (game[0], empty[0]):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"desktop_costs: build {program} first")
+
+    xvfb, display = start_xvfb()
+    try:
+        print(f"start-up to the first drawn window, {args.runs} runs each, interleaved (ms)")
+        times = {"table": [], "empty": []}
+        with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
+            for run in range(args.runs + 1):
+                for name, command in (("table", game), ("empty", empty)):
+                    program = Program(command, display, home, game_dir)
+                    elapsed = program.first_frame_ms()
+                    program.stop()
+                    if run > 0:  # the first start fills caches: not counted
+                        times[name].append(elapsed)
+        table, yardstick = statistics.median(times["table"]), statistics.median(times["empty"])
+        pairs = statistics.median(a / b for a, b in zip(times["table"], times["empty"]))
+        print(f"  table  median {table:8.1f}   (min {min(times['table']):.1f}, "
+              f"max {max(times['table']):.1f})")
+        print(f"  empty  median {yardstick:8.1f}   (min {min(times['empty']):.1f}, "
+              f"max {max(times['empty']):.1f})")
+        print(f"  table / empty: {pairs:.2f} x (median of the paired runs)")
+
+        print(f"\nidle over {args.idle:g} s: CPU % of one core, wake-ups/s, X server CPU %")
+        cases = [
+            ("table visible", game, False, True),
+            ("table minimised", game, True, True),
+            ('table started with "S"', game + ["S"], False, False),
+            ("empty visible", empty, False, True),
+            ("empty minimised", empty, True, True),
+        ]
+        results = {}
+        for name, command, minimised, drawn in cases:
+            results[name] = idle(command, display, game_dir, args.idle, xvfb, minimised, drawn)
+            cpu, wakeups, server = results[name]
+            print(f"  {name:24} {cpu:6.2f} %  {wakeups:8.1f}/s  X {server:5.2f} %")
+        print("\nagainst the empty window (CPU, wake-ups)")
+        for name, yardstick in (("table visible", "empty visible"),
+                                ("table minimised", "empty minimised"),
+                                ('table started with "S"', "empty minimised")):
+            print(f"  {name:24} {ratio(results[name][0], results[yardstick][0])}  "
+                  f"{ratio(results[name][1], results[yardstick][1])}")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
