@@ -8,7 +8,7 @@ Under a private Xvfb it measures, in one run so that the ratios hold on any mach
     minimised, the table started with "S"; the empty window visible and minimised. Besides the
     CPU share it counts the program's context switches (its wake-ups) and the X server's CPU.
 
-Usage: benchmarks/desktop_costs.py [--build build] [--runs 7] [--idle 30]
+Usage: benchmarks/desktop_costs.py [--build build] [--game FOLDER] [--runs 7] [--idle 30]
 Needs Xvfb and libX11 (to mark a window iconic, as a window manager would).
 """
 import argparse
@@ -75,16 +75,22 @@ def cpu_ticks(pid):
 
 
 def context_switches(pid):
-    total = 0
+    """Context switches of each of the program's threads, by thread id."""
+    counts = {}
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/status") as status:
-                for line in status:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
-        except FileNotFoundError:
+                counts[task] = sum(int(line.split()[1]) for line in status if line.startswith(
+                    ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:  # the thread has just ended
             pass
-    return total
+    return counts
+
+
+def switches_since(pid, before):
+    """The switches since `before` of the threads that run now (ended ones are not seen)."""
+    now = context_switches(pid)
+    return sum(count - before.get(task, 0) for task, count in now.items())
 
 
 def minimise(display, pid):
@@ -125,7 +131,7 @@ def idle(command, display, cwd, seconds, xvfb, minimised=False, drawn=True):
         ticks, switches, server = cpu_ticks(pid), context_switches(pid), cpu_ticks(xvfb.pid)
         time.sleep(seconds)
         ticks = cpu_ticks(pid) - ticks
-        switches = context_switches(pid) - switches
+        switches = switches_since(pid, switches)
         server = cpu_ticks(xvfb.pid) - server
         program.stop()
     to_percent = 100.0 / CLOCK_TICKS / seconds
@@ -139,10 +145,11 @@ def ratio(a, b):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build", help="the CMake build folder")
+    parser.add_argument("--game", help="the game folder to measure (default: BUILD/game)")
     parser.add_argument("--runs", type=int, default=7, help="start-ups of each program")
     parser.add_argument("--idle", type=float, default=30, help="seconds of each idle measure")
     args = parser.parse_args()
-    game_dir = os.path.abspath(os.path.join(args.build, "game"))
+    game_dir = os.path.abspath(args.game or os.path.join(args.build, "game"))
     game = [os.path.join(game_dir, "quintaro")]
     empty = [os.path.abspath(os.path.join(args.build, "benchmarks", "quintaro-empty-window"))]
     for program in (game[0], empty[0]):
