@@ -53,8 +53,10 @@ class RecordingDesktop : public Desktop {
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override { return autostart_.Remove(); }
     void Quit() override { quit = true; }
+    void ShowHistory() override { ++historyShown; }
 
     bool trayShown = false;
+    int historyShown = 0;
     std::string trayToolTip;
     int menuPopups = 0;
     std::vector<std::string> openedUrls;

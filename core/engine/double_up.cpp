@@ -1,5 +1,6 @@
 #include "engine/double_up.h"
 
+#include "coach/hand_recorder.h"
 #include "engine/deal.h"
 #include "engine/phases.h"
 #include "language/language.h"
@@ -75,6 +76,7 @@ void StartDoubleUp(Game &g) {
     do {
         RotateDoubleGame(g);
     } while (!GameEnabled(g, s.DoubleGame));
+    coach::NoteDoubleUpStart(g);
     if (s.DoubleGame == kHeartbeat) {
         SetUpHeartbeat(g);
     } else {

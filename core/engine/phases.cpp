@@ -1,5 +1,8 @@
 #include "engine/phases.h"
 
+#include "coach/double_up_odds_panel.h"
+#include "coach/hand_recorder.h"
+#include "coach/trainer.h"
 #include "engine/deal.h"
 #include "engine/double_up.h"
 #include "engine/heartbeat.h"
@@ -48,6 +51,8 @@ void NewGame(Game &g) {
     MainForm &m = g.main;
     TableState &s = g.state;
     ResetStatistics(g);
+    coach::NoteNewGame(g);
+    coach::UpdateTrainerPlaque(g);
     HideRaiseDisplay(g);
     m.TimerPre->Stop();
     m.Timermusic->Stop();
@@ -70,6 +75,7 @@ void NewGame(Game &g) {
     for (int i = 1; i <= 8; ++i)
         PaintRowNormal(g, i);
     s.PlayerResult.Category = 0;
+    coach::UpdateOddsLabels(g);
 }
 
 void Puntata(Game &g) {
@@ -104,6 +110,7 @@ void FineMano(Game &g) {
         DimButton(g, g.main.ImgButGioca);
         return;
     }
+    coach::FinishHand(g, 0, s.Credit);
     StakeLastBet(g);
     UpdateCreditDisplay(g, 0);
     UpdateBetDisplay(g, 0, 0);
@@ -118,7 +125,11 @@ void Incasso(Game &g) {
     TableState &s = g.state;
     HideRaiseDisplay(g);
     StopWinBlink(g);
+    const int64_t payout = s.Win;
+    const double creditBeforePayout = s.Credit;
     CollectWin(g);
+    coach::FinishHand(g, payout, creditBeforePayout);
+    coach::UpdateOddsLabels(g);
     ClearHand(s.PlayerHand);
     RevealPlayerCards(g, 0);
     ClearHolds(g);
@@ -136,6 +147,8 @@ void PerditaRaddoppio(Game &g) {
     TableState &s = g.state;
     HideRaiseDisplay(g);
     s.Win = 0;
+    coach::FinishHand(g, 0, s.Credit);
+    coach::UpdateOddsLabels(g);
     StakeLastBet(g);
     UpdateCreditDisplay(g, 1);
     UpdateBetDisplay(g, 0, 0);
@@ -151,10 +164,12 @@ void PerditaRaddoppio(Game &g) {
 }
 
 void Raddoppio(Game &g) {
+    coach::NoteDoubleUpStep(g);
     if (g.state.DoubleGame == kHeartbeat)
         HeartbeatRevealStep(g);
     else
         GuessingStep(g);
+    coach::UpdateOddsLabels(g);
 }
 
 } // namespace
@@ -189,6 +204,8 @@ void DealOrDraw(Game &g) {
         MoveChip(g, 0, 0);
     StopWinBlink(g);
     if (s.Phase == "Puntata") {
+        coach::NoteDeal(g);
+        coach::UpdateTrainerPlaque(g);
         s.Win1Played = s.Win2Played = false;
         ClearUnheld(s.PlayerHand, false);
         CoverCards(g, s.PlayerHand, Row::Player, true, false);
@@ -205,6 +222,7 @@ void DealOrDraw(Game &g) {
         UpdateAdvisorPanel(g);
         return;
     }
+    coach::NoteHold(g);
     ClearUnheld(s.PlayerHand, false);
     CoverCards(g, s.PlayerHand, Row::Player, true, false);
     WaitSeconds(g, 0.7);
@@ -213,7 +231,9 @@ void DealOrDraw(Game &g) {
     DealCards(g, s.PlayerHand, CountUnheld(g), minRank);
     RevealPlayerCards(g, s.DealPause);
     ScorePlayerHand(g);
+    coach::NoteFinalHand(g);
     ShowHoldsFromHand(g);
+    coach::UpdateTrainerPlaque(g);
     EnterPhase(g, "FineMano");
     UpdateAdvisorPanel(g);
 }
@@ -229,6 +249,7 @@ void ToggleHold(Game &g, int index) {
         slot.Marked = true;
     }
     ShowHoldBar(g, index);
+    UpdateAdvisorPanel(g);
     PlaySoundFile(g, "/S11.wav");
 }
 

@@ -76,7 +76,8 @@ void ApplyLanguage(Game &g) {
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
     const std::pair<const char *, ControlId> captions[] = {
         {"raise", m.LblRaise},     {"raise", m.LblRaise_o},   {"Autom", m.avvioautom},
-        {"Advisor", m.mnuAdvisor}, {"Resta", m.mnurestart},   {"Load", m.mnuLoad},
+        {"Advisor", m.mnuAdvisor}, {"Trainr", m.mnuTrainer},  {"Odds", m.mnuOdds},
+        {"Histo", m.mnuHistory},   {"Resta", m.mnurestart},   {"Load", m.mnuLoad},
         {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat}, {"RedBl", m.mnuRB},
         {"UpDow", m.mnuUD},        {"Exit", m.chiudi},        {"langu", m.mnuLan},
         {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic}};

@@ -18,6 +18,8 @@ class Desktop {
     // Writes or removes the automatic start entry that starts program with arguments.
     virtual bool WriteAutostart(const std::string &program, const std::string &arguments) = 0;
     virtual bool RemoveAutostart() = 0;
+    // Opens the hand history's window; a desktop without one has nothing to show.
+    virtual void ShowHistory() {}
     // Ends the process at once.
     virtual void Quit() = 0;
 };

@@ -1,8 +1,9 @@
 #include "presentation/advisor.h"
 
-#include "engine/analysis/deck.h"
-#include "engine/analysis/hold_ranking.h"
+#include "coach/hold_verdict.h"
+#include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
+#include "language/language.h"
 #include "ui/game.h"
 #include "ui/settings.h"
 
@@ -23,20 +24,23 @@ void ToggleAdvisor(Game &g) {
 }
 
 std::string AdviceText(const Game &g) {
-    std::array<int, analysis::kHandSize> hand{};
-    for (int i = 0; i < analysis::kHandSize; ++i)
-        hand[static_cast<std::size_t>(i)] =
-            analysis::CodeToIndex(g.state.PlayerHand[static_cast<std::size_t>(i + 1)].Card);
-    const auto best = analysis::RankHolds(analysis::GamePaytable(), hand).front();
-    std::string text = "HOLD";
-    for (int i = 0; i < analysis::kHandSize; ++i)
-        if (best.Outcomes.HeldMask & (1U << i))
-            text += " " + std::to_string(i + 1);
-    if (best.Outcomes.HeldMask == 0)
-        text += " -";
+    std::array<int16_t, analysis::kHandSize> hand{};
+    unsigned held = 0;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        hand[i] = g.state.PlayerHand[i + 1].Card;
+        if (g.state.PlayerHand[i + 1].Marked)
+            held |= 1U << i;
+    }
+    const coach::HoldVerdict verdict = coach::JudgeHold(analysis::GamePaytable(), hand, held);
     char value[32];
-    std::snprintf(value, sizeof value, "EV %.2f", best.ExpectedValue * g.state.Bet);
-    return text + "\r" + value;
+    std::snprintf(value, sizeof value, "EV %.2f", verdict.BestValue * g.state.Bet);
+    std::string text = "HOLD " + coach::HoldPositions(verdict.BestMask) + "\r" + value;
+    // The value of the player's own choice, while it falls short of the best.
+    if (!verdict.Correct) {
+        std::snprintf(value, sizeof value, "%.2f", verdict.HeldValue * g.state.Bet);
+        text += " " + GetText(g, "TrnYo") + " " + value;
+    }
+    return text;
 }
 
 void UpdateAdvisorPanel(Game &g) {

@@ -98,6 +98,22 @@ MainForm::MainForm() : Form("Main") {
     advisor.backColour = 0x1F3A1F;
     advisor.visible = false;
     LblAdvisor = Add(advisor);
+    // Right of the bet piles, between the save button and the fifth HOLD bar.
+    auto trainer = Label("LblTrainer", -1, 7620, 2555, 1770, 540, 0xA2EACD, Font{"Arial", 7, true},
+                         Align::Centre);
+    trainer.backColour = 0x1F3A1F;
+    trainer.visible = false;
+    LblTrainer = Add(trainer);
+    // The odds: above the first guess button (or the Heartbeat picture) and under the second.
+    const auto odds = [this](const char *name, int left, int top, int height) {
+        auto label = Label(name, -1, left, top, 870, height, 0xA2EACD, Font{"Arial", 6.75, true},
+                           Align::Centre);
+        label.backColour = 0x1F3A1F;
+        label.visible = false;
+        return Add(label);
+    };
+    LblOdds1 = odds("LblOdds1", 5415, 15, 190);
+    LblOdds2 = odds("LblOdds2", 5430, 1445, 160);
 
     PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));
@@ -197,6 +213,8 @@ MainForm::MainForm() : Form("Main") {
     Add(MenuItem("divpop0", -1, "-", "", true));
     avvioautom = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
     mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
+    mnuTrainer = Add(MenuItem("mnuTrainer", -1, "Trainer", ""));
+    mnuOdds = Add(MenuItem("mnuOdds", -1, "Odds", ""));
     mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {
         auto item = MenuItem("mnuLanguage", i, "", "mnuLan");
@@ -208,6 +226,7 @@ MainForm::MainForm() : Form("Main") {
     mnuLoad = Add(MenuItem("mnuLoad", -1, "Load", ""));
     Add(MenuItem("divpop4", -1, "-", "", true));
     mnuStatistic = Add(MenuItem("mnuStatistic", -1, "Statistic", ""));
+    mnuHistory = Add(MenuItem("mnuHistory", -1, "History", ""));
     Add(MenuItem("divpop5", -1, "-", "", true));
     mnuUpgrade = Add(MenuItem("mnuUpgrade", -1, "UpGrade", ""));
     Add(MenuItem("divpop6", -1, "-", "", true));

@@ -35,9 +35,12 @@ struct MainForm : Form {
     ControlId ImgMsg{}, LblMsg{}, LblMsg_o{}, LblRaise{}, LblRaise_o{}, PicTray{};
     // The advisor's panel: the best hold of the dealt hand and its expected value.
     ControlId LblAdvisor{};
+    // The trainer's plaque after the draw, and the double-up odds beside the guess buttons.
+    ControlId LblTrainer{}, LblOdds1{}, LblOdds2{};
 
     // The pop-up menu menupop3.
     ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
+    ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{};
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 

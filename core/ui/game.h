@@ -2,6 +2,7 @@
 // The running program: the table state, the windows as data, the language, the sound
 // channel, the random generator and the ports to the platform. Every operation of the game
 // takes it as its first argument.
+#include "coach/coach_state.h"
 #include "engine/chip_counts.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
@@ -43,6 +44,7 @@ class Game {
     RandomSource random;
     SoundChannel sounds;
     WindowState window;
+    coach::CoachState coach;
 
     // Window-level state of the table.
     bool AutostartDisabled = false;

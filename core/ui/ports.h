@@ -9,6 +9,7 @@
 
 namespace quintaro {
 
+class HandHistory;
 class Internet;
 class Processes;
 
@@ -23,6 +24,7 @@ struct Ports {
     Screen &screen;
     Internet *internet = nullptr;   // HTTP, for the upgrade check
     Processes *processes = nullptr; // starting other programs
+    HandHistory *history = nullptr; // the player's finished hands
 };
 
 } // namespace quintaro

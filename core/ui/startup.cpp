@@ -61,6 +61,8 @@ void LoadMain(Game &g) {
     g.AutostartDisabled = autostart != "S";
     m[m.avvioautom].checked = autostart == "S";
     m[m.mnuAdvisor].checked = ReadSetting(g, "Advisor", "N") == "S";
+    m[m.mnuTrainer].checked = ReadSetting(g, "Trainer", "N") == "S";
+    m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";
     Salvalingua(g);
     SetMainCaption(g);
     s.CardBack = 1;

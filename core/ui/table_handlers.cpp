@@ -1,5 +1,7 @@
 #include "ui/table_handlers.h"
 
+#include "coach/double_up_odds_panel.h"
+#include "coach/trainer.h"
 #include "desktop/autostart.h"
 #include "engine/double_up.h"
 #include "engine/heartbeat.h"
@@ -148,6 +150,12 @@ void OnMenu(Game &g, ControlId item) {
         ToggleAutostart(g);
     } else if (item == m.mnuAdvisor) {
         ToggleAdvisor(g);
+    } else if (item == m.mnuTrainer) {
+        coach::ToggleTrainer(g);
+    } else if (item == m.mnuOdds) {
+        coach::ToggleOdds(g);
+    } else if (item == m.mnuHistory) {
+        g.ports.desktop.ShowHistory();
     } else if (const int language = IndexIn(m.mnuLanguage, item); language >= 0) {
         ChooseLanguage(g, language);
     } else if (item == m.mnurestart) {

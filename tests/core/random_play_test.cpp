@@ -20,10 +20,11 @@ constexpr int kGames = 300;
 constexpr int kActionsPerGame = 150;
 
 // Menu items left out: two reach beyond the game (the desktop's autostart entry, the
-// network), and the advisor's exact analysis of every deal would take most of the run while
-// it changes nothing on the table.
+// network), and the exact analyses of the advisor, the trainer and the odds would take most
+// of the run while they change nothing in the game.
 bool LeftOut(const std::string &name) {
-    return name == "avvioautom" || name == "mnuUpgrade" || name == "mnuAdvisor";
+    return name == "avvioautom" || name == "mnuUpgrade" || name == "mnuAdvisor" ||
+           name == "mnuTrainer" || name == "mnuOdds";
 }
 
 class RandomPlayer {

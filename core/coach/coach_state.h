@@ -1,0 +1,22 @@
+#pragma once
+// What the coach keeps about the hand in play until it is written to the history.
+#include "coach/hand_record.h"
+#include "coach/hold_verdict.h"
+
+#include <optional>
+
+namespace quintaro::coach {
+
+struct CoachState {
+    // The hand from its draw until it ends; empty before the draw.
+    std::optional<HandRecord> hand;
+    // The verdict on the last draw, shown by the trainer until the next deal.
+    std::optional<HoldVerdict> verdict;
+    int verdictBet = 0;
+    double creditAtDraw = 0;
+    bool gameStarted = false; // the next hand written opens a new game number
+    bool historyOff = false;  // it failed in this run and the player was told
+    bool movedAsideTold = false;
+};
+
+} // namespace quintaro::coach

@@ -1,0 +1,98 @@
+#include "coach/double_up_odds_panel.h"
+
+#include "engine/table_state.h"
+#include "language/language.h"
+#include "ui/game.h"
+#include "ui/settings.h"
+
+#include <cstdio>
+
+namespace quintaro::coach {
+namespace {
+
+// The guessing games draw their last judged card into slot 46; the draw into slot 47 ends the
+// run unjudged.
+constexpr int kLastJudgedSlot = 46;
+
+CardSet DealtSet(const CardArray &dealt) {
+    CardSet cards = 0;
+    for (const CardSlot &slot : dealt)
+        cards |= CardBit(slot.Card);
+    return cards;
+}
+
+std::vector<int16_t> FirstCards(const CardArray &hand, int count) {
+    std::vector<int16_t> cards;
+    for (int i = 1; i <= count && i <= 5; ++i)
+        cards.push_back(hand[static_cast<std::size_t>(i)].Card);
+    return cards;
+}
+
+} // namespace
+
+bool OddsOn(const Game &g) {
+    return g.main[g.main.mnuOdds].checked;
+}
+
+void ToggleOdds(Game &g) {
+    Control &item = g.main[g.main.mnuOdds];
+    item.checked = !item.checked;
+    WriteSetting(g, "Odds", item.checked ? "S" : "N");
+    UpdateOddsLabels(g);
+}
+
+std::optional<TableOdds> CurrentOdds(const Game &g) {
+    const TableState &s = g.state;
+    if (s.Phase != phase::kRaddoppio)
+        return std::nullopt;
+    TableOdds odds;
+    odds.DoubleGame = s.DoubleGame;
+    if (s.DoubleGame == kHeartbeat) {
+        ShowdownView view;
+        view.PlayerShown = FirstCards(s.PlayerHand, s.PlayerShown);
+        view.ComputerShown = FirstCards(s.ComputerHand, s.ComputerShown);
+        const CardSet showdown = DealtSet(s.PlayerHand) | DealtSet(s.ComputerHand);
+        view.SeenBefore = DealtSet(s.DealtCards) & ~showdown;
+        odds.Showdown = HeartbeatOdds(view);
+        return odds;
+    }
+    if (s.DoubleGame != kRedAndBlack && s.DoubleGame != kUpAndDown)
+        return std::nullopt;
+    if (s.ComputerNext < 2 || s.ComputerNext > kLastJudgedSlot)
+        return std::nullopt;
+    const CardSet out = DealtSet(s.DealtCards);
+    odds.Guess =
+        s.DoubleGame == kRedAndBlack
+            ? RedBlackOdds(out)
+            : UpDownOdds(s.ComputerHand[static_cast<std::size_t>(s.ComputerNext - 1)].Card, out);
+    return odds;
+}
+
+std::string PercentText(double chance, bool estimate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%.1f %%", estimate ? "~" : "", chance * 100);
+    return text;
+}
+
+void UpdateOddsLabels(Game &g) {
+    MainForm &m = g.main;
+    Control &first = m[m.LblOdds1];
+    Control &second = m[m.LblOdds2];
+    first.visible = second.visible = false;
+    if (!OddsOn(g))
+        return;
+    const auto odds = CurrentOdds(g);
+    if (!odds)
+        return;
+    if (odds->DoubleGame == kHeartbeat) {
+        first.caption = GetText(g, "OddsW") + " " +
+                        PercentText(odds->Showdown.PlayerWins, !odds->Showdown.Exact);
+        first.visible = true;
+        return;
+    }
+    first.caption = PercentText(odds->Guess.First);
+    second.caption = PercentText(odds->Guess.Second);
+    first.visible = second.visible = true;
+}
+
+} // namespace quintaro::coach

@@ -1,0 +1,122 @@
+#include "coach/hand_recorder.h"
+
+#include "coach/trainer.h"
+#include "engine/analysis/rules.h"
+#include "language/language.h"
+#include "ports/hand_history.h"
+#include "ui/game.h"
+
+namespace quintaro::coach {
+namespace {
+
+std::array<int16_t, 5> HandCards(const CardArray &hand) {
+    std::array<int16_t, 5> cards{};
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i] = hand[i + 1].Card;
+    return cards;
+}
+
+void TellOnce(Game &g, bool &told, const char *key) {
+    if (told)
+        return;
+    told = true;
+    std::string text = GetText(g, key);
+    const std::string detail = g.ports.history->Detail();
+    if (!detail.empty())
+        text += "\r\n" + detail;
+    g.ports.boxes.Show(text, g.main.caption, BoxButtons::Ok, BoxIcon::Exclamation);
+}
+
+} // namespace
+
+void NoteNewGame(Game &g) {
+    g.coach.hand.reset();
+    g.coach.verdict.reset();
+    g.coach.gameStarted = true;
+}
+
+void NoteDeal(Game &g) {
+    g.coach.hand.reset();
+    g.coach.verdict.reset();
+}
+
+void NoteHold(Game &g) {
+    const TableState &s = g.state;
+    CoachState &c = g.coach;
+    c.hand.reset();
+    c.verdict.reset();
+    const bool recording = g.ports.history && !c.historyOff;
+    if (!recording && !TrainerOn(g))
+        return;
+    HandRecord hand;
+    hand.Bet = s.Bet;
+    hand.Staked = s.Bet;
+    hand.Dealt = HandCards(s.PlayerHand);
+    for (std::size_t i = 0; i < hand.Dealt.size(); ++i) {
+        if (!IsValidCard(hand.Dealt[i]))
+            return; // a hand without its five cards has no verdict
+        if (s.PlayerHand[i + 1].Marked)
+            hand.Held |= 1U << i;
+    }
+    const HoldVerdict verdict = JudgeHold(analysis::GamePaytable(), hand.Dealt, hand.Held);
+    hand.BestHold = verdict.BestMask;
+    hand.HeldValue = verdict.HeldValue;
+    hand.BestValue = verdict.BestValue;
+    hand.Cost = verdict.Cost(s.Bet);
+    c.verdict = verdict;
+    c.verdictBet = s.Bet;
+    c.creditAtDraw = s.Credit;
+    if (recording)
+        c.hand = hand;
+}
+
+void NoteFinalHand(Game &g) {
+    if (!g.coach.hand)
+        return;
+    HandRecord &hand = *g.coach.hand;
+    hand.Final = HandCards(g.state.PlayerHand);
+    hand.Category = g.state.PlayerResult.Category;
+    hand.Win = IsWinningHand(g.state.PlayerResult) ? g.state.Win : 0;
+}
+
+void NoteDoubleUpStart(Game &g) {
+    if (g.coach.hand)
+        g.coach.hand->DoubleGame = g.state.DoubleGame;
+}
+
+void NoteDoubleUpStep(Game &g) {
+    if (g.coach.hand)
+        ++g.coach.hand->DoubleSteps;
+}
+
+void FinishHand(Game &g, int64_t payout, double creditBeforePayout) {
+    CoachState &c = g.coach;
+    if (!c.hand || !g.ports.history || c.historyOff)
+        return;
+    HandRecord hand = *c.hand;
+    c.hand.reset();
+    // The first step of a double-up game deals its cards; only the later ones are choices.
+    if (hand.DoubleGame != 0 && hand.DoubleSteps > 0)
+        --hand.DoubleSteps;
+    hand.Staked += static_cast<int64_t>(c.creditAtDraw - creditBeforePayout);
+    hand.Payout = payout;
+    hand.End = hand.Win == 0 ? HandEnd::kNotPaid
+               : payout > 0  ? HandEnd::kCollected
+                             : HandEnd::kLost;
+    hand.CreditAfter = g.state.Credit;
+    hand.StartsGame = c.gameStarted;
+    switch (g.ports.history->Append(hand)) {
+    case HistoryWrite::kWritten:
+        c.gameStarted = false;
+        break;
+    case HistoryWrite::kWrittenAfterMovingAside:
+        c.gameStarted = false;
+        TellOnce(g, c.movedAsideTold, "HisMv");
+        break;
+    case HistoryWrite::kFailed:
+        TellOnce(g, c.historyOff, "HisOf");
+        break;
+    }
+}
+
+} // namespace quintaro::coach

@@ -1,0 +1,81 @@
+#include "coach/history_csv.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quintaro::coach {
+namespace {
+
+std::string Cards(const std::array<int16_t, 5> &cards) {
+    std::string text;
+    for (int16_t card : cards)
+        text += (text.empty() ? "" : " ") + std::to_string(card);
+    return text;
+}
+
+// Shortest text that reads back as the same double.
+std::string Real(double value) {
+    char text[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    return text;
+}
+
+} // namespace
+
+const std::vector<std::string> &HistoryColumns() {
+    static const std::vector<std::string> columns = {
+        "id",          "played_at",    "game",    "bet",    "staked",      "dealt",    "held",
+        "best_hold",   "held_ev",      "best_ev", "cost",   "final",       "category", "win",
+        "double_game", "double_steps", "outcome", "payout", "credit_after"};
+    return columns;
+}
+
+std::vector<std::string> HistoryFields(const HandRecord &hand) {
+    return {std::to_string(hand.Id),
+            hand.PlayedAt,
+            std::to_string(hand.GameNumber),
+            std::to_string(hand.Bet),
+            std::to_string(hand.Staked),
+            Cards(hand.Dealt),
+            std::to_string(hand.Held),
+            std::to_string(hand.BestHold),
+            Real(hand.HeldValue),
+            Real(hand.BestValue),
+            Real(hand.Cost),
+            Cards(hand.Final),
+            std::to_string(hand.Category),
+            std::to_string(hand.Win),
+            std::to_string(hand.DoubleGame),
+            std::to_string(hand.DoubleSteps),
+            std::string(HandEndName(hand.End)),
+            std::to_string(hand.Payout),
+            Real(hand.CreditAfter)};
+}
+
+std::string CsvField(const std::string &text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string HistoryCsv(const std::vector<HandRecord> &hands) {
+    const auto row = [](const std::vector<std::string> &fields) {
+        std::string line;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            line += (i ? "," : "") + CsvField(fields[i]);
+        return line + "\r\n";
+    };
+    std::string csv = row(HistoryColumns());
+    for (const HandRecord &hand : hands)
+        csv += row(HistoryFields(hand));
+    return csv;
+}
+
+} // namespace quintaro::coach

@@ -1,0 +1,19 @@
+#pragma once
+// The hand history as RFC 4180 CSV: a header row, then one row per hand, lines ending in
+// CRLF; fields holding a comma, a quote or a line break are quoted.
+#include "coach/hand_record.h"
+
+#include <string>
+#include <vector>
+
+namespace quintaro::coach {
+
+// The columns, in the order of the rows; the same names as the database's.
+const std::vector<std::string> &HistoryColumns();
+// The fields of one hand as text, in the order of HistoryColumns().
+std::vector<std::string> HistoryFields(const HandRecord &hand);
+std::string CsvField(const std::string &text);
+// The hands in the order given, after the header.
+std::string HistoryCsv(const std::vector<HandRecord> &hands);
+
+} // namespace quintaro::coach

@@ -1,0 +1,57 @@
+#pragma once
+// What the History window shows, worked out from the stored hands: the lifetime figures, the
+// credit over the current game, and how often each final hand came beside its exact chance
+// under perfect play.
+#include "coach/hand_record.h"
+#include "engine/analysis/rules.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quintaro {
+class HandHistory;
+}
+
+namespace quintaro::coach {
+
+struct LifetimeFigures {
+    int64_t Hands = 0;
+    int64_t Staked = 0;
+    int64_t Won = 0;     // chips collected
+    double Return = 0;   // won / staked
+    int64_t Correct = 0; // holds worth the best one
+    double Accuracy = 0; // correct / hands
+    double TotalCost = 0;
+    std::optional<HandRecord> Best; // the highest final hand, the bigger win first
+};
+
+// Final hands by the paytable row they pay as: a pair below jacks counts as nothing.
+using RowShares = std::array<double, 9>;
+int PayRowOf(const HandRecord &hand);
+
+struct HistoryReport {
+    std::vector<HandRecord> Hands; // newest first
+    LifetimeFigures Figures;
+    std::vector<double> CurrentGameCredit; // after each hand of the newest game, in order
+    RowShares Observed{};                  // share of the hands ending in each row
+};
+
+HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst);
+// Reads every stored hand; false when the history cannot be read.
+bool LoadHistoryReport(HandHistory &history, HistoryReport &report);
+// The chance of each final row of the game's paytable under perfect play; worked out over all
+// deals the first time it is asked for, which takes a moment.
+const RowShares &PerfectPlayRows();
+
+// The hands the table view lists: all, one final category (0..8), or mistakes only.
+struct HandFilter {
+    std::optional<int> Category;
+    bool MistakesOnly = false;
+    bool Accepts(const HandRecord &hand) const {
+        return (!Category || hand.Category == *Category) && (!MistakesOnly || hand.Mistake());
+    }
+};
+
+} // namespace quintaro::coach

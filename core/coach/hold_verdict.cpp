@@ -1,0 +1,25 @@
+#include "coach/hold_verdict.h"
+
+#include "engine/analysis/deck.h"
+#include "engine/analysis/hold_ranking.h"
+
+namespace quintaro::coach {
+
+HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16_t, 5> &hand,
+                      unsigned heldMask) {
+    std::array<int, analysis::kHandSize> indexes{};
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        indexes[i] = analysis::CodeToIndex(hand[i]);
+    const auto ranked = analysis::RankHolds(paytable, indexes);
+    HoldVerdict verdict;
+    verdict.HeldMask = heldMask;
+    verdict.BestMask = ranked.front().Outcomes.HeldMask;
+    verdict.BestValue = ranked.front().ExpectedValue;
+    for (const auto &hold : ranked)
+        if (hold.Outcomes.HeldMask == heldMask)
+            verdict.HeldValue = hold.ExpectedValue;
+    verdict.Correct = verdict.HeldValue >= verdict.BestValue - kEqualValueTolerance;
+    return verdict;
+}
+
+} // namespace quintaro::coach

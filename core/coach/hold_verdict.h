@@ -1,0 +1,29 @@
+#pragma once
+// The trainer's verdict on a hold: how much of the best hold's value the player's own hold
+// gives up. Holds within kEqualValueTolerance of the best one are all correct.
+#include "engine/analysis/rules.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quintaro::coach {
+
+constexpr double kEqualValueTolerance = 1e-9;
+
+struct HoldVerdict {
+    unsigned HeldMask = 0; // bit i: the hand's card i is kept
+    unsigned BestMask = 0;
+    double HeldValue = 0; // expected payout in multiples of the bet
+    double BestValue = 0;
+    bool Correct = true;
+    // What the hold cost for a bet, in chips: nothing for a correct hold.
+    double Cost(int64_t bet) const {
+        return Correct ? 0 : (BestValue - HeldValue) * static_cast<double>(bet);
+    }
+};
+
+// hand: the five dealt card codes in the order of the table.
+HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16_t, 5> &hand,
+                      unsigned heldMask);
+
+} // namespace quintaro::coach

@@ -1,0 +1,58 @@
+#include "coach/trainer.h"
+
+#include "coach/hold_verdict.h"
+#include "language/language.h"
+#include "ui/game.h"
+#include "ui/settings.h"
+
+#include <cstdio>
+
+namespace quintaro::coach {
+namespace {
+
+std::string Chips(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+} // namespace
+
+bool TrainerOn(const Game &g) {
+    return g.main[g.main.mnuTrainer].checked;
+}
+
+void ToggleTrainer(Game &g) {
+    Control &item = g.main[g.main.mnuTrainer];
+    item.checked = !item.checked;
+    WriteSetting(g, "Trainer", item.checked ? "S" : "N");
+    UpdateTrainerPlaque(g);
+}
+
+std::string HoldPositions(unsigned mask) {
+    std::string text;
+    for (int i = 0; i < 5; ++i)
+        if (mask & (1U << i))
+            text += (text.empty() ? "" : " ") + std::to_string(i + 1);
+    return text.empty() ? "-" : text;
+}
+
+std::string TrainerText(const Game &g, const HoldVerdict &verdict, int bet) {
+    const std::string best = " " + Chips(verdict.BestValue * bet);
+    if (verdict.Correct)
+        return GetText(g, "TrnOk") + "\r" + GetText(g, "TrnEV") + best;
+    return GetText(g, "TrnBs") + " " + HoldPositions(verdict.BestMask) + "  " +
+           GetText(g, "TrnEV") + best + "\r" + GetText(g, "TrnYo") + " " + GetText(g, "TrnEV") +
+           " " + Chips(verdict.HeldValue * bet) + "\r" + GetText(g, "TrnCo") + " " +
+           Chips(verdict.Cost(bet));
+}
+
+void UpdateTrainerPlaque(Game &g) {
+    Control &plaque = g.main[g.main.LblTrainer];
+    const auto &verdict = g.coach.verdict;
+    plaque.visible = TrainerOn(g) && verdict.has_value();
+    if (plaque.visible)
+        plaque.caption = TrainerText(g, *verdict, g.coach.verdictBet);
+}
+
+} // namespace quintaro::coach

@@ -1,0 +1,25 @@
+#pragma once
+// The trainer: after each draw, the verdict on the player's hold in a plaque of its own,
+// from the draw until the next deal.
+#include <string>
+
+namespace quintaro {
+class Game;
+}
+
+namespace quintaro::coach {
+
+struct HoldVerdict;
+
+// The pop-up menu's "Trainer" item: ticks or unticks it and stores the choice.
+void ToggleTrainer(Game &g);
+bool TrainerOn(const Game &g);
+// Shows the verdict of the last draw while there is one and the trainer is on.
+void UpdateTrainerPlaque(Game &g);
+// E.g. "BEST 1 2 5  EV 7.32\rYOURS EV 5.10\rCOST 2.22", or "BEST HOLD!\rEV 7.32" for a correct
+// hold; values for the bet.
+std::string TrainerText(const Game &g, const HoldVerdict &verdict, int bet);
+// The positions 1..5 of the cards a mask keeps, e.g. "1 2 5", or "-" for none.
+std::string HoldPositions(unsigned mask);
+
+} // namespace quintaro::coach

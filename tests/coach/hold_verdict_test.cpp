@@ -1,0 +1,70 @@
+// The trainer's verdict on a table of hands: a clear mistake, an equal-value alternative and
+// the best hold, against the ranking of all 32 holds.
+#include "coach/hold_verdict.h"
+#include "engine/analysis/deck.h"
+#include "engine/analysis/hold_ranking.h"
+
+#include <gtest/gtest.h>
+
+namespace quintaro::coach {
+namespace {
+
+struct Case {
+    const char *name;
+    std::array<int16_t, 5> hand;
+    unsigned held;
+    bool correct;
+};
+
+double RankedValue(const std::array<int16_t, 5> &hand, unsigned mask) {
+    std::array<int, 5> indexes{};
+    for (std::size_t i = 0; i < 5; ++i)
+        indexes[i] = analysis::CodeToIndex(hand[i]);
+    for (const auto &hold : analysis::RankHolds(analysis::GamePaytable(), indexes))
+        if (hold.Outcomes.HeldMask == mask)
+            return hold.ExpectedValue;
+    ADD_FAILURE() << "no hold " << mask;
+    return 0;
+}
+
+class Verdicts : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Verdicts, JudgeTheHoldAgainstTheBestOne) {
+    const Case &c = GetParam();
+    const HoldVerdict verdict = JudgeHold(analysis::GamePaytable(), c.hand, c.held);
+    EXPECT_EQ(verdict.Correct, c.correct);
+    EXPECT_EQ(verdict.HeldMask, c.held);
+    EXPECT_DOUBLE_EQ(verdict.HeldValue, RankedValue(c.hand, c.held));
+    EXPECT_DOUBLE_EQ(verdict.BestValue, RankedValue(c.hand, verdict.BestMask));
+    EXPECT_GE(verdict.BestValue, verdict.HeldValue);
+    if (c.correct) {
+        EXPECT_EQ(verdict.Cost(5), 0);
+    } else {
+        EXPECT_GT(verdict.BestValue - verdict.HeldValue, kEqualValueTolerance);
+        EXPECT_DOUBLE_EQ(verdict.Cost(5), 5 * (verdict.BestValue - verdict.HeldValue));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Verdicts,
+    ::testing::Values(
+        // Jacks kept: the best hold of a paying pair with nothing else.
+        Case{"PairOfJacksKept", {111, 411, 304, 207, 109}, 0b00011, true},
+        // A paying pair thrown away for a fresh five.
+        Case{"PairOfJacksThrown", {111, 411, 304, 207, 109}, 0b00000, false},
+        // A made flush broken up to chase a straight.
+        Case{"FlushBroken", {102, 105, 107, 109, 113}, 0b01110, false},
+        // K-A-2-3 runs round the ace with either three: both holds are worth the same.
+        Case{"OtherThreeOfTheStraightRoundTheAce", {413, 202, 303, 103, 301}, 0b11011, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Verdicts, EqualValueHoldsWithinTheToleranceCountAsCorrect) {
+    const std::array<int16_t, 5> hand{413, 202, 303, 103, 301};
+    const HoldVerdict verdict = JudgeHold(analysis::GamePaytable(), hand, 0b11011);
+    EXPECT_NE(verdict.BestMask, verdict.HeldMask) << "the other three ranks first";
+    EXPECT_TRUE(verdict.Correct);
+    EXPECT_EQ(verdict.Cost(100), 0);
+}
+
+} // namespace
+} // namespace quintaro::coach
