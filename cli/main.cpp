@@ -1,6 +1,8 @@
 // quintaro-cli: the whole game without a window, driven by a script of user actions.
 #include "analysis_command.h"
 #include "curl_internet.h"
+#include "history_command.h"
+#include "history_path.h"
 #include "local_file_system.h"
 #include "online/upgrade_build_settings.h"
 #include "posix_processes.h"
@@ -8,6 +10,7 @@
 #include "qt_settings_store.h"
 #include "recording_ports.h"
 #include "script_runner.h"
+#include "sqlite_hand_history.h"
 #include "state_dump.h"
 #include "ui/events.h"
 #include "ui/game.h"
@@ -42,6 +45,7 @@ void Usage(std::ostream &out) {
            "       quintaro-cli analyze [--rules quintaro|standard] [--paytable A,B,...] "
            "[--json]\n"
            "       quintaro-cli advise [--rules ...] [--paytable ...] [--json] C1 C2 C3 C4 C5\n"
+           "       quintaro-cli history [--csv|--json] [--limit N]\n"
            "Plays Quintaro without a window: reads user actions from SCRIPT (or standard\n"
            "input) and prints the table as JSON.\n"
            "  --folder DIR    play the game whose program folder is DIR\n"
@@ -113,6 +117,9 @@ int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "analyze" || args[0] == "advise"))
         return cli::RunAnalysisCommand(args, std::cout, std::cerr);
+    SqliteHandHistory history(DefaultHistoryPath());
+    if (!args.empty() && args[0] == "history")
+        return cli::RunHistoryCommand(args, history, std::cout, std::cerr);
     Options options;
     if (!ParseOptions(args, options, std::cerr)) {
         Usage(std::cerr);
@@ -144,7 +151,8 @@ int main(int argc, char **argv) {
     NoScreen screen;
     CurlInternet internet;
     PosixProcesses processes;
-    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};
+    Ports ports{clock,   sound,  settings,  boxes,      files,
+                desktop, screen, &internet, &processes, &history};
     const uint64_t seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     Game game(ports, DescribeProgram(options, argv[0]), seed);

@@ -1,6 +1,7 @@
 #include "state_dump.h"
 
 #include "json_writer.h"
+#include "odds_dump.h"
 #include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "recording_ports.h"
@@ -154,6 +155,7 @@ std::string DumpState(DumpSources src) {
     for (const auto &url : src.desktop.openedUrls)
         json.String(url);
     json.EndArray();
+    WriteOdds(json, g);
     json.Key("clock").Number(static_cast<double>(g.ports.clock.NowMs()));
     json.EndObject();
     src.sounds.played.clear();

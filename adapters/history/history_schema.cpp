@@ -1,0 +1,42 @@
+#include "history_schema.h"
+
+#include <array>
+
+namespace quintaro {
+namespace {
+
+constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
+    // 1: one row per finished hand. Cards are codes (suit x 100 + rank) separated by blanks;
+    // holds are masks of the five cards (bit 0 the first); values are expected payouts in
+    // multiples of the bet, the cost in chips.
+    R"(CREATE TABLE hands (
+        id INTEGER PRIMARY KEY,
+        played_at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')),
+        game INTEGER NOT NULL,
+        bet INTEGER NOT NULL,
+        staked INTEGER NOT NULL,
+        dealt TEXT NOT NULL,
+        held INTEGER NOT NULL,
+        best_hold INTEGER NOT NULL,
+        held_ev REAL NOT NULL,
+        best_ev REAL NOT NULL,
+        cost REAL NOT NULL,
+        final TEXT NOT NULL,
+        category INTEGER NOT NULL,
+        win INTEGER NOT NULL,
+        double_game INTEGER NOT NULL,
+        double_steps INTEGER NOT NULL,
+        outcome TEXT NOT NULL,
+        payout INTEGER NOT NULL,
+        credit_after REAL NOT NULL))",
+    // 2: the hands of one game found without reading them all.
+    "CREATE INDEX hands_by_game ON hands (game)",
+};
+
+} // namespace
+
+std::span<const std::string_view> HistorySchemaSteps() {
+    return kSteps;
+}
+
+} // namespace quintaro

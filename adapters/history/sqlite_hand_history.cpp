@@ -1,0 +1,295 @@
+#include "sqlite_hand_history.h"
+
+#include "history_schema.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace quintaro {
+namespace {
+
+constexpr int kBusyWaitMs = 2000;
+
+bool IsDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A prepared statement that finalises itself.
+class Statement {
+  public:
+    Statement(sqlite3 *db, const char *sql) {
+        result = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return s_; }
+    int result = SQLITE_OK;
+
+  private:
+    sqlite3_stmt *s_ = nullptr;
+};
+
+std::string CardsText(const std::array<int16_t, 5> &cards) {
+    std::string text;
+    for (int16_t card : cards)
+        text += (text.empty() ? "" : " ") + std::to_string(card);
+    return text;
+}
+
+std::array<int16_t, 5> ParseCards(const unsigned char *text) {
+    std::array<int16_t, 5> cards{};
+    std::istringstream in(text ? reinterpret_cast<const char *>(text) : "");
+    for (int16_t &card : cards)
+        in >> card;
+    return cards;
+}
+
+std::string Text(sqlite3_stmt *s, int column) {
+    const unsigned char *text = sqlite3_column_text(s, column);
+    return text ? reinterpret_cast<const char *>(text) : "";
+}
+
+// A free name beside the file for its damaged copy, e.g. history.sqlite3.damaged-20261215T104200Z.
+std::string AsideName(const std::string &path) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string name = path + ".damaged-" + stamp;
+    std::error_code error;
+    for (int n = 2; fs::exists(name, error) || fs::exists(name + "-wal", error); ++n)
+        name = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    return name;
+}
+
+} // namespace
+
+SqliteHandHistory::SqliteHandHistory(std::string path) : path_(std::move(path)) {}
+
+SqliteHandHistory::~SqliteHandHistory() {
+    Close();
+}
+
+void SqliteHandHistory::Close() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteHandHistory::Failed(int result) {
+    detail_ = path_ + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+    return IsDamage(result);
+}
+
+SqliteHandHistory::Opened SqliteHandHistory::Open() {
+    if (path_.empty()) {
+        detail_ = "no folder for the hand history (HOME is not set)";
+        return Opened::kFailed;
+    }
+    std::error_code error;
+    fs::create_directories(fs::path(path_).parent_path(), error);
+    const int opened =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        const bool damaged = Failed(opened);
+        Close();
+        return damaged ? Opened::kDamaged : Opened::kFailed;
+    }
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        detail_ = path_ + ": the file is read-only";
+        Close();
+        return Opened::kFailed;
+    }
+    const auto fail = [this](int result) {
+        const bool damaged = Failed(result);
+        Close();
+        return damaged ? Opened::kDamaged : Opened::kFailed;
+    };
+    int version = 0;
+    {
+        Statement read(db_, "PRAGMA user_version");
+        if (read.result != SQLITE_OK)
+            return fail(read.result);
+        if (const int r = sqlite3_step(read.get()); r != SQLITE_ROW)
+            return fail(r);
+        version = sqlite3_column_int(read.get(), 0);
+    }
+    if (version > kHistorySchemaVersion) {
+        detail_ = path_ + ": written by a newer version of the game";
+        Close();
+        return Opened::kFailed;
+    }
+    {
+        Statement wal(db_, "PRAGMA journal_mode = WAL");
+        if (wal.result != SQLITE_OK)
+            return fail(wal.result);
+        const int stepped = sqlite3_step(wal.get());
+        if (stepped != SQLITE_ROW)
+            return fail(stepped);
+        if (Text(wal.get(), 0) != "wal") {
+            detail_ = path_ + ": the write-ahead journal cannot be used";
+            Close();
+            return Opened::kFailed;
+        }
+    }
+    // A crash of the program loses nothing written; only a crash of the machine could take
+    // back the last hands.
+    if (const int r = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        r != SQLITE_OK)
+        return fail(r);
+    if (version == kHistorySchemaVersion)
+        return Opened::kReady;
+    std::string upgrade = "BEGIN IMMEDIATE;";
+    const auto steps = HistorySchemaSteps();
+    for (int step = version; step < kHistorySchemaVersion; ++step)
+        upgrade += std::string(steps[static_cast<std::size_t>(step)]) + ";";
+    upgrade += "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion) + "; COMMIT;";
+    if (const int r = sqlite3_exec(db_, upgrade.c_str(), nullptr, nullptr, nullptr);
+        r != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return fail(r);
+    }
+    return Opened::kReady;
+}
+
+bool SqliteHandHistory::MoveAside() {
+    const std::string aside = AsideName(path_);
+    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+        detail_ = path_ + ": damaged, and it cannot be moved aside: " + std::strerror(errno);
+        return false;
+    }
+    // The journal belongs to the damaged file; the shared-memory index is rebuilt.
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const std::string from = path_ + suffix;
+        std::error_code error;
+        if (fs::exists(from, error))
+            std::rename(from.c_str(), (aside + suffix).c_str());
+    }
+    detail_ = aside;
+    movedAside_ = true;
+    return true;
+}
+
+bool SqliteHandHistory::Ready() {
+    if (db_)
+        return true;
+    switch (Open()) {
+    case Opened::kReady:
+        return true;
+    case Opened::kFailed:
+        return false;
+    case Opened::kDamaged:
+        break;
+    }
+    return MoveAside() && Open() == Opened::kReady;
+}
+
+int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
+    Statement insert(db_, R"(INSERT INTO hands (game, bet, staked, dealt, held, best_hold,
+        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
+        credit_after) VALUES ((SELECT IFNULL(MAX(game), 0) FROM hands) + ?, ?, ?, ?, ?, ?, ?, ?,
+        ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    if (insert.result != SQLITE_OK)
+        return insert.result;
+    sqlite3_stmt *s = insert.get();
+    const std::string dealt = CardsText(hand.Dealt);
+    const std::string final = CardsText(hand.Final);
+    const std::string_view outcome = coach::HandEndName(hand.End);
+    int i = 0;
+    sqlite3_bind_int(s, ++i, hand.StartsGame ? 1 : 0);
+    sqlite3_bind_int(s, ++i, hand.Bet);
+    sqlite3_bind_int64(s, ++i, hand.Staked);
+    sqlite3_bind_text(s, ++i, dealt.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_int(s, ++i, static_cast<int>(hand.Held));
+    sqlite3_bind_int(s, ++i, static_cast<int>(hand.BestHold));
+    sqlite3_bind_double(s, ++i, hand.HeldValue);
+    sqlite3_bind_double(s, ++i, hand.BestValue);
+    sqlite3_bind_double(s, ++i, hand.Cost);
+    sqlite3_bind_text(s, ++i, final.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_int(s, ++i, hand.Category);
+    sqlite3_bind_int(s, ++i, hand.Win);
+    sqlite3_bind_int(s, ++i, hand.DoubleGame);
+    sqlite3_bind_int(s, ++i, hand.DoubleSteps);
+    sqlite3_bind_text(s, ++i, outcome.data(), static_cast<int>(outcome.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(s, ++i, hand.Payout);
+    sqlite3_bind_double(s, ++i, hand.CreditAfter);
+    const int stepped = sqlite3_step(s);
+    return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+}
+
+HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
+    movedAside_ = false;
+    if (!Ready())
+        return HistoryWrite::kFailed;
+    int result = Insert(hand);
+    if (result != SQLITE_OK && Failed(result)) {
+        Close();
+        if (!MoveAside() || Open() != Opened::kReady)
+            return HistoryWrite::kFailed;
+        result = Insert(hand);
+    }
+    if (result != SQLITE_OK) {
+        Failed(result);
+        return HistoryWrite::kFailed;
+    }
+    return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
+}
+
+bool SqliteHandHistory::ReadNewest(std::size_t limit, std::vector<coach::HandRecord> &hands) {
+    hands.clear();
+    if (!Ready())
+        return false;
+    Statement select(db_, R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
+        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
+        credit_after FROM hands ORDER BY id DESC LIMIT ?)");
+    if (select.result != SQLITE_OK) {
+        Failed(select.result);
+        return false;
+    }
+    sqlite3_stmt *s = select.get();
+    sqlite3_bind_int64(s, 1, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
+        coach::HandRecord &hand = hands.emplace_back();
+        int i = 0;
+        hand.Id = sqlite3_column_int64(s, i++);
+        hand.PlayedAt = Text(s, i++);
+        hand.GameNumber = sqlite3_column_int64(s, i++);
+        hand.Bet = sqlite3_column_int(s, i++);
+        hand.Staked = sqlite3_column_int64(s, i++);
+        hand.Dealt = ParseCards(sqlite3_column_text(s, i++));
+        hand.Held = static_cast<unsigned>(sqlite3_column_int(s, i++));
+        hand.BestHold = static_cast<unsigned>(sqlite3_column_int(s, i++));
+        hand.HeldValue = sqlite3_column_double(s, i++);
+        hand.BestValue = sqlite3_column_double(s, i++);
+        hand.Cost = sqlite3_column_double(s, i++);
+        hand.Final = ParseCards(sqlite3_column_text(s, i++));
+        hand.Category = static_cast<int16_t>(sqlite3_column_int(s, i++));
+        hand.Win = sqlite3_column_int(s, i++);
+        hand.DoubleGame = static_cast<int16_t>(sqlite3_column_int(s, i++));
+        hand.DoubleSteps = sqlite3_column_int(s, i++);
+        hand.End = coach::HandEndFromName(Text(s, i++));
+        hand.Payout = sqlite3_column_int64(s, i++);
+        hand.CreditAfter = sqlite3_column_double(s, i++);
+    }
+    if (stepped != SQLITE_DONE) {
+        Failed(stepped);
+        hands.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quintaro

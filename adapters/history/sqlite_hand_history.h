@@ -1,0 +1,44 @@
+#pragma once
+// The hand history in an SQLite 3 database: write-ahead journal, one transaction per hand, a
+// schema version with its upgrade steps. A damaged file is moved aside, never overwritten;
+// a database that cannot be opened or written fails every call without harming the file.
+#include "ports/hand_history.h"
+
+#include <string>
+
+struct sqlite3;
+
+namespace quintaro {
+
+class SqliteHandHistory : public HandHistory {
+  public:
+    // The database is opened on first use; its folder is made when missing.
+    explicit SqliteHandHistory(std::string path);
+    ~SqliteHandHistory() override;
+    SqliteHandHistory(const SqliteHandHistory &) = delete;
+    SqliteHandHistory &operator=(const SqliteHandHistory &) = delete;
+
+    HistoryWrite Append(const coach::HandRecord &hand) override;
+    bool ReadNewest(std::size_t limit, std::vector<coach::HandRecord> &hands) override;
+    std::string Detail() const override { return detail_; }
+
+    const std::string &Path() const { return path_; }
+
+  private:
+    enum class Opened { kReady, kDamaged, kFailed };
+    Opened Open();
+    // Opens, moving a damaged file aside once; false when there is no usable database.
+    bool Ready();
+    void Close();
+    bool MoveAside();
+    // Keeps SQLite's message for the player; true when the result means a damaged file.
+    bool Failed(int result);
+    int Insert(const coach::HandRecord &hand);
+
+    std::string path_;
+    std::string detail_;
+    sqlite3 *db_ = nullptr;
+    bool movedAside_ = false; // during the call that moved it
+};
+
+} // namespace quintaro

@@ -1,0 +1,92 @@
+#include "history_command.h"
+
+#include "coach/history_csv.h"
+#include "json_writer.h"
+#include "ports/hand_history.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace quintaro::cli {
+namespace {
+
+enum class Format { kText, kCsv, kJson };
+
+void WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
+    static const std::set<std::string> kTextColumns = {"played_at", "dealt", "final", "outcome"};
+    const auto &columns = coach::HistoryColumns();
+    JsonWriter json;
+    json.BeginArray();
+    for (const auto &hand : hands) {
+        const auto fields = coach::HistoryFields(hand);
+        json.BeginObject();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            json.Key(columns[i]);
+            if (kTextColumns.contains(columns[i]))
+                json.String(fields[i]);
+            else
+                json.Number(std::stod(fields[i]));
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    out << json.Text() << '\n';
+}
+
+void WriteText(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
+    for (const auto &hand : hands)
+        out << '#' << hand.Id << ' ' << hand.PlayedAt << " game " << hand.GameNumber << " bet "
+            << hand.Bet << " dealt " << coach::HistoryFields(hand)[5] << " final "
+            << coach::HistoryFields(hand)[11] << " category " << hand.Category << " win "
+            << hand.Win << ' ' << coach::HandEndName(hand.End) << " credit " << hand.CreditAfter
+            << (hand.Mistake() ? " mistake" : "") << '\n';
+}
+
+} // namespace
+
+int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history, std::ostream &out,
+                      std::ostream &err) {
+    Format format = Format::kText;
+    std::size_t limit = 0;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--csv") {
+            format = Format::kCsv;
+        } else if (arg == "--json") {
+            format = Format::kJson;
+        } else if (arg == "--limit" && i + 1 < args.size()) {
+            const std::string &text = args[++i];
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), limit);
+            if (error != std::errc{} || end != text.data() + text.size() || limit == 0) {
+                err << "quintaro-cli: --limit takes a whole number above 0, not " << text << '\n';
+                return 2;
+            }
+        } else {
+            err << "quintaro-cli: unexpected argument " << arg << "\n"
+                << "usage: quintaro-cli history [--csv|--json] [--limit N]\n";
+            return 2;
+        }
+    }
+    std::vector<coach::HandRecord> hands;
+    if (!history.ReadNewest(limit, hands)) {
+        err << "quintaro-cli: the hand history cannot be read: " << history.Detail() << '\n';
+        return 1;
+    }
+    std::reverse(hands.begin(), hands.end());
+    switch (format) {
+    case Format::kCsv:
+        out << coach::HistoryCsv(hands);
+        break;
+    case Format::kJson:
+        WriteJson(hands, out);
+        break;
+    case Format::kText:
+        WriteText(hands, out);
+        break;
+    }
+    return 0;
+}
+
+} // namespace quintaro::cli

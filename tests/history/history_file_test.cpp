@@ -1,0 +1,155 @@
+// The SQLite history in-process: older files upgraded in place, newer and read-only files
+// left untouched, and what it writes read back both ways.
+#include "history_db.h"
+#include "sqlite_hand_history.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace quintaro::test {
+namespace {
+
+class HistoryFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quintaro-history-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        path = folder + "/history.sqlite3";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    }
+    std::string folder, path;
+};
+
+coach::HandRecord SampleHand(bool startsGame) {
+    coach::HandRecord hand;
+    hand.StartsGame = startsGame;
+    hand.Bet = hand.Staked = 5;
+    hand.Dealt = {111, 411, 310, 212, 113};
+    hand.Held = 3;
+    hand.BestHold = 3;
+    hand.HeldValue = hand.BestValue = 1.5372;
+    hand.Final = {111, 411, 102, 203, 304};
+    hand.Category = 1;
+    hand.Win = 5;
+    hand.End = coach::HandEnd::kCollected;
+    hand.Payout = 5;
+    hand.CreditAfter = 1234;
+    return hand;
+}
+
+// The first version of the file: the table without its index.
+void WriteVersionOne(const std::string &path) {
+    const Db db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.Exec(R"(CREATE TABLE hands (id INTEGER PRIMARY KEY, played_at TEXT NOT NULL DEFAULT
+        (strftime('%Y-%m-%dT%H:%M:%fZ', 'now')), game INTEGER NOT NULL, bet INTEGER NOT NULL,
+        staked INTEGER NOT NULL, dealt TEXT NOT NULL, held INTEGER NOT NULL, best_hold INTEGER
+        NOT NULL, held_ev REAL NOT NULL, best_ev REAL NOT NULL, cost REAL NOT NULL, final TEXT
+        NOT NULL, category INTEGER NOT NULL, win INTEGER NOT NULL, double_game INTEGER NOT NULL,
+        double_steps INTEGER NOT NULL, outcome TEXT NOT NULL, payout INTEGER NOT NULL,
+        credit_after REAL NOT NULL);
+        INSERT INTO hands (game, bet, staked, dealt, held, best_hold, held_ev, best_ev, cost,
+        final, category, win, double_game, double_steps, outcome, payout, credit_after) VALUES
+        (7, 1, 1, '101 102 103 104 105', 0, 0, 0, 0, 0, '101 102 103 104 105', 0, 0, 0, 0,
+        'not paid', 0, 48);
+        PRAGMA user_version = 1;)");
+}
+
+TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
+    SqliteHandHistory history(path);
+    ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
+    ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
+    ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten);
+    std::vector<coach::HandRecord> hands;
+    ASSERT_TRUE(history.ReadNewest(2, hands));
+    ASSERT_EQ(hands.size(), 2U);
+    EXPECT_EQ(hands[0].Id, 3);
+    EXPECT_EQ(hands[0].GameNumber, 2);
+    EXPECT_EQ(hands[1].GameNumber, 1);
+    EXPECT_EQ(hands[1].Dealt, SampleHand(false).Dealt);
+    EXPECT_EQ(hands[1].Final, SampleHand(false).Final);
+    EXPECT_EQ(hands[1].HeldValue, 1.5372);
+    EXPECT_EQ(hands[1].End, coach::HandEnd::kCollected);
+    EXPECT_EQ(hands[1].CreditAfter, 1234);
+
+    const Db db(path);
+    EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
+              (std::vector<std::string>{"1", "1", "2"}));
+    EXPECT_EQ(db.One("SELECT dealt || '/' || outcome FROM hands WHERE id = 2"),
+              "111 411 310 212 113/collected");
+}
+
+TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
+    WriteVersionOne(path);
+    SqliteHandHistory history(path);
+    ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
+    const Db db(path);
+    EXPECT_EQ(db.One("PRAGMA user_version"), "2");
+    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name = 'hands_by_game'"), "1");
+    EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
+              (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(HistoryFile, NewerVersionIsLeftAlone) {
+    WriteVersionOne(path);
+    Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = 99");
+    const std::string before = ReadBytes(path);
+    SqliteHandHistory history(path);
+    EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
+    EXPECT_NE(history.Detail().find("newer"), std::string::npos) << history.Detail();
+    EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+}
+
+// Runs the check as a user without rights to the file: as root, the unprivileged "nobody".
+int RunUnprivileged(const std::function<bool()> &check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST_F(HistoryFile, ReadOnlyFileFailsWithoutHarm) {
+    {
+        SqliteHandHistory history(path);
+        ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten);
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    const std::string before = ReadBytes(path);
+    const int status = RunUnprivileged([this] {
+        SqliteHandHistory history(path);
+        return history.Append(SampleHand(false)) == HistoryWrite::kFailed &&
+               !history.Detail().empty();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
+    std::vector<fs::path> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"history.sqlite3"}) << "nothing moved aside";
+    EXPECT_EQ(Db(path).One("SELECT count(*) FROM hands"), "1");
+}
+
+} // namespace
+} // namespace quintaro::test

@@ -1,0 +1,194 @@
+// Scripted games through quintaro-cli and the history file they leave, read with the sqlite3
+// library: the rows of a game, a kill -9 in the middle of a long session, a damaged file and
+// a folder that cannot hold one.
+#include "cli_run.h"
+#include "history_db.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace quintaro::test {
+namespace {
+
+// A machine whose history lives in a data folder of its own.
+class HistoryMachine : public CliMachine {
+  public:
+    HistoryMachine() {
+        dataHome = Root() + "/data";
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
+    std::string Database() const { return dataHome + "/quintaro/history.sqlite3"; }
+    std::string dataHome;
+};
+
+// Three hands: a paying pair of jacks thrown away, the pair kept and collected, and the pair
+// kept and lost by passing in the Heartbeat showdown.
+std::string ThreeHands() {
+    return "close Info\n"
+           "press ImgButNew\n" +
+           UniformsLine({111, 411, 310, 212, 113}, 10) +
+           "press ImgButGioca\n"
+           "press ImgButHold(1)\n"
+           "press ImgButHold(2)\n" +
+           UniformsLine({102, 203, 304, 405, 108}, 1) + "press ImgButGioca\n" +
+           UniformsLine({111, 411, 310, 212, 113}, 9) + "press ImgButGioca\n" +
+           UniformsLine({102, 203, 304}, 1) +
+           "press ImgButGioca\n"
+           "press ImgButRaddNo\n" +
+           UniformsLine({111, 411, 310, 212, 113}, 8) + "press ImgButGioca\n" +
+           UniformsLine({102, 203, 304}, 1) +
+           "press ImgButGioca\n"
+           "press ImgButRaddSi\n"
+           "press ImgButPass\n"
+           "dump\n";
+}
+
+std::string Row(const Db &db, int id, const std::string &columns) {
+    return db.One("SELECT " + columns + " FROM hands WHERE id = " + std::to_string(id));
+}
+
+TEST(HistorySession, EachFinishedHandIsOneRow) {
+    HistoryMachine machine;
+    const CliResult run = machine.Run(ThreeHands());
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_TRUE(run.dumps[0]["boxes"].empty()) << run.dumps[0]["boxes"];
+
+    const Db db(machine.Database());
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "2");
+    EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(db.One("SELECT count(*) FROM hands"), "3");
+    EXPECT_EQ(db.Column("SELECT DISTINCT game FROM hands"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Row(db, 1,
+                  "dealt || '|' || held || '|' || final || '|' || category || '|' || "
+                  "win || '|' || outcome || '|' || payout || '|' || credit_after"),
+              "111 411 310 212 113|0|102 203 304 405 108|0|0|not paid|0|49.0");
+    EXPECT_EQ(Row(db, 1, "best_hold & 3"), "3") << "the best hold keeps the jacks";
+    EXPECT_EQ(Row(db, 1, "cost > 0 AND abs(cost - (best_ev - held_ev) * bet) < 1e-9"), "1");
+    EXPECT_EQ(Row(db, 2,
+                  "held || '|' || final || '|' || category || '|' || win || '|' || "
+                  "outcome || '|' || payout || '|' || credit_after || '|' || cost"),
+              "3|111 411 102 203 304|1|1|collected|1|49.0|0.0");
+    EXPECT_EQ(Row(db, 3,
+                  "double_game || '|' || double_steps || '|' || outcome || '|' || "
+                  "payout || '|' || credit_after || '|' || staked"),
+              "3|0|lost|0|48.0|1");
+    for (const std::string &stamp : db.Column("SELECT played_at FROM hands"))
+        EXPECT_TRUE(stamp.size() == 24 && stamp[10] == 'T' && stamp.back() == 'Z') << stamp;
+}
+
+// A long session of random hands with a restart now and then, so the credit never runs out.
+std::string LongSession(int rounds) {
+    std::string script = "close Info\npress ImgButNew\n";
+    for (int round = 0; round < rounds; ++round) {
+        for (int hand = 0; hand < 20; ++hand)
+            script += "press ImgButGioca\npress ImgButGioca\npress ImgButRaddNo\n";
+        script += "menu mnurestart\n";
+    }
+    return script;
+}
+
+pid_t StartCli(const HistoryMachine &machine, const std::string &scriptFile) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("XDG_CONFIG_HOME", (machine.Root() + "/config").c_str(), 1);
+        freopen("/dev/null", "w", stdout);
+        execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed", "5",
+              scriptFile.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+int CountRows(const std::string &path) {
+    if (!fs::exists(path))
+        return 0;
+    const Db db(path);
+    try {
+        return db.ok() ? std::stoi(db.One("SELECT count(*) FROM hands")) : 0;
+    } catch (const std::exception &) {
+        return 0; // not created yet
+    }
+}
+
+TEST(HistorySession, KillNineKeepsEveryFinishedHand) {
+    const std::string script = LongSession(100);
+    HistoryMachine killed;
+    WriteFile(killed.Root() + "/long.txt", script);
+    const pid_t child = StartCli(killed, killed.Root() + "/long.txt");
+    ASSERT_GT(child, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (CountRows(killed.Database()) < 40 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the session ended before the kill";
+
+    const Db db(killed.Database());
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
+    const int rows = std::stoi(db.One("SELECT count(*) FROM hands"));
+    ASSERT_GE(rows, 40);
+    EXPECT_EQ(db.One("SELECT max(id) FROM hands"), std::to_string(rows)) << "a hand is missing";
+
+    // The same seeded session played to its end deals the same hands: the killed run's rows
+    // are the first rows of the whole run, each complete.
+    HistoryMachine whole;
+    const CliResult run = whole.Run(script, 5);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const Db reference(whole.Database());
+    const std::string columns =
+        "SELECT game || dealt || held || final || category || win || outcome || payout || "
+        "credit_after || best_hold || held_ev FROM hands WHERE id <= " +
+        std::to_string(rows) + " ORDER BY id";
+    EXPECT_EQ(db.Column(columns), reference.Column(columns));
+}
+
+TEST(HistorySession, DamagedFileIsMovedAsideAndANewHistoryBegins) {
+    HistoryMachine machine;
+    const std::string garbage(8192, 'x');
+    WriteFile(machine.Database(), garbage);
+    const CliResult run = machine.Run(ThreeHands());
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps[0]["boxes"].size(), 1U) << "told once, not for every hand";
+    const std::string told = run.dumps[0]["boxes"][0]["text"];
+    EXPECT_NE(told.find("moved aside"), std::string::npos) << told;
+
+    std::vector<fs::path> aside;
+    for (const auto &entry : fs::directory_iterator(machine.dataHome + "/quintaro"))
+        if (entry.path().filename().string().starts_with("history.sqlite3.damaged-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_TRUE(ReadBytes(aside[0].string()) == garbage) << "the damaged file is kept as it was";
+    EXPECT_NE(told.find(aside[0].string()), std::string::npos) << "the notice names it";
+    const Db db(machine.Database());
+    EXPECT_EQ(db.One("SELECT count(*) FROM hands"), "3");
+}
+
+TEST(HistorySession, HistoryThatCannotBeOpenedLetsTheGameGoOn) {
+    HistoryMachine machine;
+    // The data folder is a file: no folder for the history can be made under it.
+    WriteFile(machine.dataHome, "a file, not a folder");
+    const CliResult run = machine.Run(ThreeHands());
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const auto &dump = run.dumps[0];
+    ASSERT_EQ(dump["boxes"].size(), 1U);
+    EXPECT_NE(std::string(dump["boxes"][0]["text"]).find("cannot be written"), std::string::npos);
+    EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 3) << "every hand was played";
+    EXPECT_EQ(dump["Credit"], 47);
+}
+
+} // namespace
+} // namespace quintaro::test
