@@ -1,6 +1,9 @@
 // quintaro: the game's table on the desktop.
 #include "command_line.h"
 #include "curl_internet.h"
+#include "history/history_window.h"
+#include "history_path.h"
+#include "language/language.h"
 #include "local_file_system.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_desktop.h"
@@ -11,6 +14,7 @@
 #include "program_description.h"
 #include "program_settings.h"
 #include "qt_settings_store.h"
+#include "sqlite_hand_history.h"
 #include "ui/game.h"
 #include "ui/startup.h"
 #include "version.h"
@@ -57,10 +61,23 @@ int main(int argc, char **argv) {
     QtScreen screen(shell);
     CurlInternet internet;
     PosixProcesses processes;
-    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &internet, &processes};
+    SqliteHandHistory history(DefaultHistoryPath());
+    Ports ports{clock,   sound,  settings,  boxes,      files,
+                desktop, screen, &internet, &processes, &history};
     const auto seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Game game(ports, info, seed);
+    std::unique_ptr<HistoryWindow> historyWindow;
+    desktop.showHistory = [&] {
+        if (!historyWindow)
+            historyWindow = std::make_unique<HistoryWindow>(
+                history, [&game](const char *key) { return GetText(game, key); });
+        else
+            historyWindow->Reload();
+        historyWindow->show();
+        historyWindow->raise();
+        historyWindow->activateWindow();
+    };
 
     shell.Attach(game);
     LoadMain(game);

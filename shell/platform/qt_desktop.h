@@ -35,6 +35,12 @@ class QtDesktop : public Desktop {
     void Quit() override;
     // The window of the last page shown without a browser, if any.
     QTextBrowser *GuideWindow() const { return guideWindow_.get(); }
+    void ShowHistory() override {
+        if (showHistory)
+            showHistory();
+    }
+    // Opens the History window; set by the program when it has a hand history.
+    std::function<void()> showHistory;
 
   private:
     TableShell &shell_;
