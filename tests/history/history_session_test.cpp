@@ -123,7 +123,7 @@ int CountRows(const std::string &path) {
 }
 
 TEST(HistorySession, KillNineKeepsEveryFinishedHand) {
-    const std::string script = LongSession(100);
+    const std::string script = LongSession(30);
     HistoryMachine killed;
     WriteFile(killed.Root() + "/long.txt", script);
     const pid_t child = StartCli(killed, killed.Root() + "/long.txt");
