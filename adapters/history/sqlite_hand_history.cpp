@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -47,11 +47,17 @@ std::string CardsText(const std::array<int16_t, 5> &cards) {
     return text;
 }
 
-std::array<int16_t, 5> ParseCards(const unsigned char *text) {
+// Five codes separated by blanks; what cannot be read stays 0.
+std::array<int16_t, 5> CardsColumn(sqlite3_stmt *s, int column) {
     std::array<int16_t, 5> cards{};
-    std::istringstream in(text ? reinterpret_cast<const char *>(text) : "");
-    for (int16_t &card : cards)
-        in >> card;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    const char *next = text;
+    const char *end = text ? text + sqlite3_column_bytes(s, column) : text;
+    for (int16_t &card : cards) {
+        while (next < end && *next == ' ')
+            ++next;
+        next = std::from_chars(next, end, card).ptr;
+    }
     return cards;
 }
 
@@ -269,13 +275,13 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, std::vector<coach::HandRec
         hand.GameNumber = sqlite3_column_int64(s, i++);
         hand.Bet = sqlite3_column_int(s, i++);
         hand.Staked = sqlite3_column_int64(s, i++);
-        hand.Dealt = ParseCards(sqlite3_column_text(s, i++));
+        hand.Dealt = CardsColumn(s, i++);
         hand.Held = static_cast<unsigned>(sqlite3_column_int(s, i++));
         hand.BestHold = static_cast<unsigned>(sqlite3_column_int(s, i++));
         hand.HeldValue = sqlite3_column_double(s, i++);
         hand.BestValue = sqlite3_column_double(s, i++);
         hand.Cost = sqlite3_column_double(s, i++);
-        hand.Final = ParseCards(sqlite3_column_text(s, i++));
+        hand.Final = CardsColumn(s, i++);
         hand.Category = static_cast<int16_t>(sqlite3_column_int(s, i++));
         hand.Win = sqlite3_column_int(s, i++);
         hand.DoubleGame = static_cast<int16_t>(sqlite3_column_int(s, i++));

@@ -16,6 +16,7 @@ HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst) {
     report.Hands = std::move(newestFirst);
     LifetimeFigures &f = report.Figures;
     std::array<int64_t, 9> rows{};
+    const HandRecord *best = nullptr;
     for (const HandRecord &hand : report.Hands) {
         ++f.Hands;
         f.Staked += hand.Staked;
@@ -24,10 +25,12 @@ HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst) {
         f.TotalCost += hand.Cost;
         ++rows[static_cast<std::size_t>(PayRowOf(hand))];
         // Newest first: an equal hand seen later in the loop is older and wins the tie.
-        if (!f.Best || hand.Category > f.Best->Category ||
-            (hand.Category == f.Best->Category && hand.Win >= f.Best->Win))
-            f.Best = hand;
+        if (!best || hand.Category > best->Category ||
+            (hand.Category == best->Category && hand.Win >= best->Win))
+            best = &hand;
     }
+    if (best)
+        f.Best = *best;
     if (f.Staked > 0)
         f.Return = static_cast<double>(f.Won) / static_cast<double>(f.Staked);
     if (f.Hands > 0) {

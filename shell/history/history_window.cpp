@@ -75,6 +75,8 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
 
 HistoryWindow::~HistoryWindow() {
     perfect_.waitForFinished();
+    // The table's rows point into the report, which goes before the child widgets do.
+    model_->Show({}, {});
 }
 
 bool HistoryWindow::Reload() {
@@ -126,6 +128,14 @@ void HistoryWindow::ShowCharts() {
     handsChart_ = MakeHandsChart(text_, report_.Observed, perfect);
     charts_->addWidget(creditChart_);
     charts_->addWidget(handsChart_);
+    creditChart_->setVisible(isVisible());
+    handsChart_->setVisible(isVisible());
+}
+
+void HistoryWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    creditChart_->show();
+    handsChart_->show();
 }
 
 bool HistoryWindow::SaveCsv(const QString &path) const {

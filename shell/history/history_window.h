@@ -38,6 +38,9 @@ class HistoryWindow : public QWidget {
     // Whether the hands chart shows the chances under perfect play yet.
     bool PerfectPlayShown() const { return perfectShown_; }
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   private:
     void ShowFigures();
     void ShowCharts();

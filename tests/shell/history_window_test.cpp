@@ -14,13 +14,28 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace quintaro::shell {
 namespace {
 
+// The English pack's text of a key, as the game would give it.
 std::string Text(const char *key) {
-    return std::string("<") + key + ">";
+    static const std::map<std::string, std::string> texts = [] {
+        std::map<std::string, std::string> read;
+        QFile pack(QString(LANGUAGE_PACKS) + "/English.res");
+        if (pack.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : pack.readAll().split('\n')) {
+                const int split = line.indexOf(';');
+                if (split > 0 && !line.startsWith('\''))
+                    read[line.left(split).toStdString()] =
+                        line.mid(split + 1).trimmed().toStdString();
+            }
+        return read;
+    }();
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string() : found->second;
 }
 
 // Two games: ten hands, then six; every third hand a mistake, every fourth a paid pair.
@@ -98,6 +113,8 @@ TEST_F(HistoryWindowTest, ChartsAreDrawnAndLeaveAScreenshot) {
     ASSERT_EQ(hands->series().size(), 1);
     const auto *bars = static_cast<QBarSeries *>(hands->series().front());
     ASSERT_EQ(bars->count(), 2) << "seen beside perfect play";
+    EXPECT_TRUE(window->CreditChart()->isVisible());
+    EXPECT_TRUE(window->HandsChart()->isVisible());
 
     const QImage shot = window->grab().toImage();
     const QString folderName = SCREENSHOT_DIR;
