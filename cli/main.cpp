@@ -2,7 +2,6 @@
 #include "analysis_command.h"
 #include "curl_internet.h"
 #include "history_command.h"
-#include "history_path.h"
 #include "local_file_system.h"
 #include "online/upgrade_build_settings.h"
 #include "posix_processes.h"
@@ -15,6 +14,7 @@
 #include "ui/events.h"
 #include "ui/game.h"
 #include "ui/startup.h"
+#include "user_folders.h"
 #include "version.h"
 #include "virtual_clock.h"
 
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && (args[0] == "analyze" || args[0] == "advise"))
         return cli::RunAnalysisCommand(args, std::cout, std::cerr);
-    SqliteHandHistory history(DefaultHistoryPath());
+    SqliteHandHistory history(HistoryFile());
     if (!args.empty() && args[0] == "history")
         return cli::RunHistoryCommand(args, history, std::cout, std::cerr);
     Options options;

@@ -1,6 +1,7 @@
 #include "sqlite_hand_history.h"
 
 #include "history_schema.h"
+#include "user_folders.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -99,12 +100,7 @@ bool SqliteHandHistory::Failed(int result) {
 }
 
 SqliteHandHistory::Opened SqliteHandHistory::Open() {
-    if (path_.empty()) {
-        detail_ = "no folder for the hand history (HOME is not set)";
-        return Opened::kFailed;
-    }
-    std::error_code error;
-    fs::create_directories(fs::path(path_).parent_path(), error);
+    MakePrivateFolder(fs::path(path_).parent_path().string());
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {

@@ -33,6 +33,15 @@ std::string CacheHome() {
     return folder.empty() ? InHome("/.cache") : folder;
 }
 
+std::string DataHome() {
+    std::string folder = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    return folder.empty() ? InHome("/.local/share") : folder;
+}
+
+std::string HistoryFile() {
+    return DataHome() + "/quintaro/history.sqlite3";
+}
+
 std::string DownloadFolder() {
     return CacheHome() + "/quintaro";
 }

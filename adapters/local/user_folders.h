@@ -9,6 +9,10 @@ namespace quintaro {
 std::string ConfigHome();
 // $XDG_CACHE_HOME, else ~/.cache.
 std::string CacheHome();
+// $XDG_DATA_HOME, else ~/.local/share.
+std::string DataHome();
+// The player's hand history: <data>/quintaro/history.sqlite3.
+std::string HistoryFile();
 // upgrade.txt and the downloaded upgrade packages: <cache>/quintaro.
 std::string DownloadFolder();
 // pollr's answers: $XDG_RUNTIME_DIR/quintaro, else the download folder.

@@ -2,7 +2,6 @@
 #include "command_line.h"
 #include "curl_internet.h"
 #include "history/history_window.h"
-#include "history_path.h"
 #include "language/language.h"
 #include "local_file_system.h"
 #include "platform/qt_clock.h"
@@ -17,6 +16,7 @@
 #include "sqlite_hand_history.h"
 #include "ui/game.h"
 #include "ui/startup.h"
+#include "user_folders.h"
 #include "version.h"
 #include "window/first_frame_report.h"
 #include "window/model_font.h"
@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
     QtScreen screen(shell);
     CurlInternet internet;
     PosixProcesses processes;
-    SqliteHandHistory history(DefaultHistoryPath());
+    SqliteHandHistory history(HistoryFile());
     Ports ports{clock,   sound,  settings,  boxes,      files,
                 desktop, screen, &internet, &processes, &history};
     const auto seed =
