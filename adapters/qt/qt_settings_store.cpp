@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <map>
+
 namespace quintaro {
 namespace {
 
@@ -12,15 +14,65 @@ QString KeyOf(const std::string &section, const std::string &key) {
     return QString::fromStdString(section + "/" + key);
 }
 
-// QSettings keeps only the keys it could read from a damaged file and drops the rest on
-// the next write, so such a file is copied aside first: nothing the player had is lost.
+// The number of keys in each group as the lines of the file state them ("" for keys outside a
+// group or under [General]). Group and key names are compared as written, so an escaped name
+// counts as a mismatch, which only costs an extra copy aside.
+std::map<QString, int> KeysPerGroupInText(const QByteArray &text) {
+    std::map<QString, int> keys;
+    QString group;
+    for (const QByteArray &rawLine : text.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            group = QString::fromUtf8(line.mid(1, line.lastIndexOf(']') - 1));
+            if (group.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+                group.clear();
+            continue;
+        }
+        ++keys[group];
+    }
+    return keys;
+}
+
+std::map<QString, int> KeysPerGroupRead(QSettings &settings) {
+    std::map<QString, int> keys;
+    if (const auto outside = settings.childKeys().size())
+        keys[QString()] = static_cast<int>(outside);
+    for (const QString &group : settings.childGroups()) {
+        settings.beginGroup(group);
+        keys[group] = static_cast<int>(settings.allKeys().size());
+        settings.endGroup();
+    }
+    return keys;
+}
+
+// QSettings keeps only the keys it could read from a damaged file and drops the rest on the
+// next write; a trailing backslash or an unclosed quote even joins lines silently, so that the
+// keys after it land in another group. A file that does not read back whole is therefore
+// copied aside first: nothing the player had is lost.
 void KeepDamagedFile(QSettings &settings, const QString &path) {
-    settings.allKeys();
-    if (settings.status() != QSettings::FormatError)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    file.close();
+    if (settings.status() != QSettings::FormatError &&
+        KeysPerGroupInText(text) == KeysPerGroupRead(settings))
         return;
     const QString aside = path + ".corrupt";
     QFile::remove(aside);
     QFile::copy(path, aside);
+}
+
+bool AlreadyStored(QSettings &settings, const std::string &section,
+                   const SettingsStore::Values &values) {
+    for (const auto &[key, value] : values) {
+        const QVariant stored = settings.value(KeyOf(section, key));
+        if (!stored.isValid() || stored.toString() != QString::fromStdString(value))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -50,6 +102,10 @@ bool QtSettingsStore::WriteAll(const std::string &app, const std::string &sectio
                                const Values &values) {
     const QString path = QString::fromStdString(FileOf(app));
     QSettings settings(path, QSettings::IniFormat);
+    // Writing what is stored already would only rewrite the file (and a damaged one in
+    // QSettings' reading of it).
+    if (AlreadyStored(settings, section, values))
+        return true;
     KeepDamagedFile(settings, path);
     for (const auto &[key, value] : values)
         settings.setValue(KeyOf(section, key), QString::fromStdString(value));

@@ -98,6 +98,10 @@ void CollectWin(Game &g) {
     UpdateBetDisplay(g, 0, 0);
 }
 
+double Holding(const TableState &s) {
+    return s.Credit + s.Bet;
+}
+
 ChipCounts CreditChipCounts(double c) {
     ChipCounts counts;
     counts.Millions = static_cast<int32_t>(std::max(0.0, std::floor((c - 100000) / 1000000)));

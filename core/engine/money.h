@@ -5,6 +5,7 @@
 namespace quintaro {
 
 class Game;
+struct TableState;
 
 constexpr double kCreditCeiling = 9999999;
 
@@ -15,6 +16,9 @@ bool CheckRaiseAdd(Game &g, int value);
 bool CheckRaiseRemove(Game &g, int value);
 void StakeLastBet(Game &g);
 void CollectWin(Game &g);
+// The player's chips: the credit and the bet, which shows a win waiting to be collected or
+// doubled as the amount at stake.
+double Holding(const TableState &s);
 ChipCounts CreditChipCounts(double credit);
 ChipCounts BetChipCounts(int32_t bet);
 

@@ -10,8 +10,10 @@
 #include "ui/settings.h"
 
 #include "engine/number_text.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace quintaro {
@@ -25,24 +27,50 @@ constexpr int kRingSize = 224;
 
 constexpr std::array<const char *, 7> kStatisticKeys = {"S1", "S2", "S3", "S4", "S5", "S6", "S7"};
 
-// A stored number: plain decimal text of a finite, non-negative value. Anything else
-// (garbage, a negative count, an infinity) does not convert.
-std::optional<double> ParseCount(const std::string &text) {
+// The game writes whole numbers of at most 16 digits, whose scrambled form stays within
+// ASCII; a longer stored text was not written by the game.
+constexpr std::size_t kLongestStoredText = 20;
+// Counts stay exact in a double up to 2^53.
+constexpr double kLargestCount = 9007199254740992.0;
+
+// A stored number as the game writes it: the plain decimal text of a whole number from 0 to
+// most. Anything else (garbage, a fraction, a negative count, an infinity, a value the game
+// cannot reach) does not convert.
+std::optional<double> ParseCount(const std::string &text, double most) {
+    if (text.size() > kLongestStoredText)
+        return std::nullopt;
     double value = 0;
     const char *first = text.data();
     const char *last = first + text.size();
     while (first < last && *first == ' ')
         ++first;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last || !std::isfinite(value) || value < 0)
+    if (error != std::errc{} || end != last || !(value >= 0 && value <= most) ||
+        value != std::trunc(value))
         return std::nullopt;
     return value;
+}
+
+// The saved value of key, when it is one the game could have written.
+std::optional<double> ReadSavedNumber(Game &g, const char *key, double most) {
+    return ParseCount(DecodeStoredValue(ReadSetting(g, key, "")), most);
 }
 
 double *StatisticField(Statistics &s, std::size_t i) {
     double *fields[] = {&s.HandsPlayed,  &s.HandsWon,      &s.UpDownWins,
                         &s.RedBlackWins, &s.HeartbeatWins, &s.BiggestWin};
     return i < 6 ? fields[i] : nullptr;
+}
+
+// The largest value of each statistic: wins are paid as 32-bit amounts.
+double LargestStatistic(std::size_t i) {
+    return i == 5 ? std::numeric_limits<int32_t>::max() : kLargestCount;
+}
+
+// A saved credit is at least the chip that the new game stakes and at most the ceiling.
+std::optional<double> SavedCredit(Game &g) {
+    const auto credit = ReadSavedNumber(g, "P1", kCreditCeiling);
+    return credit && *credit >= 1 ? credit : std::nullopt;
 }
 
 } // namespace
@@ -71,12 +99,14 @@ std::string DecodeStoredValue(const std::string &text) {
 
 void SaveGame(Game &g) {
     const TableState &s = g.state;
-    if (s.Credit == 0)
+    // The chips on the bet and a win waiting to be collected or doubled are the player's too.
+    const double holding = std::min(Holding(s), kCreditCeiling);
+    if (holding == 0)
         return;
     if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
                            BoxIcon::Information) != BoxAnswer::Ok)
         return;
-    SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(s.Credit))}};
+    SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(holding))}};
     Statistics stats = s.Stats;
     for (std::size_t i = 0; i < 6; ++i)
         values.emplace_back(kStatisticKeys[i],
@@ -88,19 +118,18 @@ void SaveGame(Game &g) {
     PlayClick(g);
 }
 
+bool HasSavedGame(Game &g) {
+    return SavedCredit(g).has_value();
+}
+
 void RestoreSavedGame(Game &g) {
     TableState &s = g.state;
-    const std::string fallback = EncodeStoredValue("50");
-    const auto read = [&](const char *key) {
-        return ParseCount(DecodeStoredValue(ReadSetting(g, key, fallback)));
-    };
-    // A saved credit is at least the chip that the new game stakes and at most the ceiling.
-    if (const auto credit = read("P1"); credit && *credit >= 1 && *credit <= kCreditCeiling)
-        s.Credit = std::nearbyint(*credit) - 1;
+    if (const auto credit = SavedCredit(g))
+        s.Credit = *credit - 1;
     for (std::size_t i = 0; i < 6; ++i)
-        if (const auto value = read(kStatisticKeys[i]))
+        if (const auto value = ReadSavedNumber(g, kStatisticKeys[i], LargestStatistic(i)))
             *StatisticField(s.Stats, i) = *value;
-    if (const auto best = read("S7"); best && *best <= 32767)
+    if (const auto best = ReadSavedNumber(g, "S7", kStraightFlush))
         s.Stats.BestCategory = ToInt16(*best);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The saved game: the credit and the seven statistics, stored scrambled.
+// The saved game: the player's holding and the seven statistics, stored scrambled.
 #include <string>
 
 namespace quintaro {
@@ -11,10 +11,12 @@ class Game;
 std::string EncodeStoredValue(const std::string &text);
 std::string DecodeStoredValue(const std::string &text);
 
-// The save button: asks, then writes "P1" and "S1".."S7".
+// The save button: asks, then writes "P1" (credit, bet and pending win) and "S1".."S7".
 void SaveGame(Game &g);
-// Restores credit and statistics into the table state; a value that does not convert
-// leaves its field as it is.
+// Whether the store holds a saved game: a credit that the game could have written.
+bool HasSavedGame(Game &g);
+// Restores credit and statistics into the table state; a value that is missing, does not
+// convert or lies outside what the game can write leaves its field as it is.
 void RestoreSavedGame(Game &g);
 
 } // namespace quintaro

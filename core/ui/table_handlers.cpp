@@ -130,7 +130,8 @@ void ToggleAutostart(Game &g) {
 
 void RequestLoad(Game &g) {
     g.state.LoadRequested = true;
-    ShowMessage(g, GetText(g, "loadc"), 3000, 0);
+    // Without a saved game the load starts a new game, and says so.
+    ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
     EnterPhase(g, "NewGame");
     PlayClick(g);
 }

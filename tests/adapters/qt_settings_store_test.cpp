@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace quintaro {
 namespace {
@@ -41,14 +42,35 @@ TEST_F(SettingsFiles, ValuesComeBackAndMissingOnesTakeTheDefault) {
     EXPECT_EQ(again.Read("other", "Impostazioni", "P1", "none"), "none");
 }
 
-TEST_F(SettingsFiles, ADamagedFileIsKeptAsideBeforeTheFirstWrite) {
+// Files that QSettings reads only in part: a broken group header, and single damaged lines
+// before the group that join the group's lines into their value and hide the saved game.
+TEST_F(SettingsFiles, AFileThatDoesNotReadBackWholeIsKeptAsideBeforeTheFirstWrite) {
+    const std::string group = "[Impostazioni]\nP1=a saved game\nS1=b\n";
+    for (const std::string &damaged :
+         std::vector<std::string>{"[Impostazioni\nP1=a saved game\n", "note=trailing\\\n" + group,
+                                  "note=\"unclosed\n" + group, "[Impostazioni]\nP1=a\nP1=b\n"}) {
+        const fs::path file = folder / "quintaro.ini";
+        fs::remove(folder / "quintaro.ini.corrupt");
+        std::ofstream(file) << damaged;
+        QtSettingsStore store(folder.string());
+        ASSERT_TRUE(store.Write("quintaro", "Impostazioni", "suoni", "N")) << damaged;
+        EXPECT_EQ(Read(folder / "quintaro.ini.corrupt"), damaged);
+        EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "S"), "N");
+    }
+}
+
+TEST_F(SettingsFiles, AWholeFileIsNotCopiedAndUnchangedValuesAreNotWritten) {
     const fs::path file = folder / "quintaro.ini";
-    const std::string damaged = "[Impostazioni\nP1=a saved game\n";
-    std::ofstream(file) << damaged;
+    // Spacing and a comment that QSettings would not write back: the file must stay as it is.
+    const std::string stored = "; the player's own note\n[Impostazioni]\nlingua = 1\nsuoni=S\n";
+    std::ofstream(file) << stored;
     QtSettingsStore store(folder.string());
-    ASSERT_TRUE(store.Write("quintaro", "Impostazioni", "suoni", "N"));
-    EXPECT_EQ(Read(folder / "quintaro.ini.corrupt"), damaged);
-    EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "S"), "N");
+    ASSERT_TRUE(store.WriteAll("quintaro", "Impostazioni", {{"lingua", "1"}, {"suoni", "S"}}));
+    EXPECT_EQ(Read(file), stored);
+    ASSERT_TRUE(store.Write("quintaro", "Impostazioni", "lingua", "2"));
+    EXPECT_FALSE(fs::exists(folder / "quintaro.ini.corrupt"));
+    EXPECT_EQ(store.Read("quintaro", "Impostazioni", "lingua", "0"), "2");
+    EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "N"), "S");
 }
 
 TEST_F(SettingsFiles, AnUnwritableStoreReportsFailure) {

@@ -14,7 +14,8 @@ using nlohmann::json;
 
 TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     CliMachine machine;
-    // A stake of 23 on a flush (hearts 2, 10, J, Q, K) pays 230: credit 27 + 230 - 23 = 234.
+    // A stake of 23 on a flush (hearts 2, 10, J, Q, K) pays 230: credit 27 + 230 - 23 = 234,
+    // with the next stake of 23 on the bet.
     std::string script = "close Info\npress ImgButNew\n"
                          "press ImgButfiche10(0)\npress ImgButfiche10(0)\n"
                          "press ImgButfiche1(0)\npress ImgButfiche1(0)\n" +
@@ -56,14 +57,69 @@ TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     EXPECT_EQ(loaded.dumps[0]["Credit"], 49);
     EXPECT_EQ(loaded.dumps[0]["Statistics"]["HandsPlayed"], 0);
 
+    // The whole holding of 257 came back, one chip of it staked.
     const json &restored = loaded.dumps[1];
-    EXPECT_EQ(restored["Credit"], 233);
+    EXPECT_EQ(restored["Credit"], 256);
     EXPECT_EQ(restored["Bet"], 1);
-    EXPECT_EQ(restored["digits"]["ImgNumeriCred"], "0000000233");
+    EXPECT_EQ(restored["digits"]["ImgNumeriCred"], "0000000256");
     EXPECT_EQ(restored["Statistics"], json::parse(R"({"HandsPlayed": 1, "HandsWon": 1,
         "UpDownWins": 0, "RedBlackWins": 0, "HeartbeatWins": 0, "BiggestWin": 230,
         "BestCategory": 6})"));
     EXPECT_EQ(restored["message"]["text"], "Saved game loaded.");
+}
+
+// Chips on the bet and a win waiting to be collected are saved with the credit.
+TEST(SavedGame, TheBetAndAPendingWinAreSaved) {
+    CliMachine machine;
+    const CliResult onTheBet = machine.Run("close Info\npress ImgButNew\n"
+                                           "press ImgButfiche10(0)\npress ImgButfiche10(0)\n"
+                                           "answer ok\npress ImgButSave\ndump\n"
+                                           "menu mnurestart\nmenu mnuLoad\ndump\n");
+    ASSERT_EQ(onTheBet.exitStatus, 0) << onTheBet.errors;
+    ASSERT_EQ(onTheBet.dumps.size(), 2U);
+    EXPECT_EQ(onTheBet.dumps[0]["Credit"], 29);
+    EXPECT_EQ(onTheBet.dumps[0]["Bet"], 21);
+    EXPECT_EQ(onTheBet.dumps[1]["Credit"], 49);
+    EXPECT_EQ(onTheBet.dumps[1]["Bet"], 1);
+
+    // Three jacks on a stake of 1 pay 3, waiting on the bet to be collected or doubled (the
+    // deal holds the jacks already; the other two are held too).
+    const CliResult pending =
+        machine.Run("close Info\npress ImgButNew\n" + UniformsLine({111, 211, 311, 412, 313}, 10) +
+                    "press ImgButGioca\n"
+                    "press ImgButHold(4)\npress ImgButHold(5)\npress ImgButGioca\n"
+                    "answer ok\npress ImgButSave\ndump\nmenu mnuLoad\ndump\n");
+    ASSERT_EQ(pending.exitStatus, 0) << pending.errors;
+    ASSERT_EQ(pending.dumps.size(), 2U);
+    EXPECT_EQ(pending.dumps[0]["Credit"], 49);
+    EXPECT_EQ(pending.dumps[0]["Win"], 3);
+    EXPECT_EQ(pending.dumps[1]["Credit"], 51);
+}
+
+// Load without a saved game starts a new game with empty statistics, and says so.
+TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\npress ImgButNew\nmenu mnuLoad\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_EQ(run.dumps[0]["message"]["text"], "No saved game was found.");
+    EXPECT_EQ(run.dumps[0]["Credit"], 49);
+    EXPECT_EQ(run.dumps[0]["Statistics"], json::parse(R"({"HandsPlayed": 0, "HandsWon": 0,
+        "UpDownWins": 0, "RedBlackWins": 0, "HeartbeatWins": 0, "BiggestWin": 0,
+        "BestCategory": 0})"));
+}
+
+// A start that changes nothing leaves the settings file exactly as it was.
+TEST(SavedGame, AStartThatChangesNothingWritesNothing) {
+    CliMachine machine;
+    const std::string stored = "; kept as written\n[Impostazioni]\nlingua = 0\n";
+    WriteFile(machine.SettingsFile(), stored);
+    const CliResult run = machine.Run("close Info\npress ImgButNew\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    std::ifstream file(machine.SettingsFile());
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), stored);
 }
 
 } // namespace
