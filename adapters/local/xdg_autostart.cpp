@@ -1,5 +1,6 @@
 #include "xdg_autostart.h"
 
+#include "language/utf8.h"
 #include "user_folders.h"
 
 #include <filesystem>
@@ -9,18 +10,37 @@ namespace fs = std::filesystem;
 
 namespace quintaro {
 
-std::string QuoteExecArgument(const std::string &program) {
-    // Inside double quotes ", `, $ and \ are escaped with a backslash; the string escape of
-    // the file format then doubles every backslash once more. A % is written %%.
+std::optional<std::string> QuoteExecArgument(const std::string &program) {
+    // Inside double quotes ", `, $ and \ are escaped with a backslash, and a % is written %%;
+    // the string escapes of the file format then double every backslash once more and write
+    // tab, newline and carriage return as \t, \n and \r.
     std::string quoted = "\"";
-    for (char c : program) {
-        if (c == '"' || c == '`' || c == '$')
+    for (std::size_t i = 0; i < program.size();) {
+        const std::size_t length = Utf8SequenceAt(program, i);
+        if (length == 0)
+            return std::nullopt;
+        const char c = program[i];
+        if (length > 1) {
+            quoted.append(program, i, length);
+        } else if (c == '"' || c == '`' || c == '$') {
             quoted += "\\\\";
-        if (c == '\\')
-            quoted += "\\\\\\";
-        if (c == '%')
-            quoted += '%';
-        quoted += c;
+            quoted += c;
+        } else if (c == '\\') {
+            quoted += "\\\\\\\\";
+        } else if (c == '%') {
+            quoted += "%%";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            return std::nullopt;
+        } else {
+            quoted += c;
+        }
+        i += length;
     }
     return quoted + "\"";
 }
@@ -31,6 +51,9 @@ std::string XdgAutostart::EntryPath() const {
 
 bool XdgAutostart::Write(const std::string &program, const std::string &arguments,
                          const std::string &name) {
+    const auto exec = QuoteExecArgument(program);
+    if (!exec)
+        return false;
     std::error_code error;
     const fs::path path = EntryPath();
     fs::create_directories(path.parent_path(), error);
@@ -40,7 +63,7 @@ bool XdgAutostart::Write(const std::string &program, const std::string &argument
         out << "[Desktop Entry]\n"
             << "Type=Application\n"
             << "Name=" << name << "\n"
-            << "Exec=" << QuoteExecArgument(program) << " " << arguments << "\n"
+            << "Exec=" << *exec << " " << arguments << "\n"
             << (iconName_.empty() ? "" : "Icon=" + iconName_ + "\n")
             << "X-GNOME-Autostart-enabled=true\n";
         if (!out.flush())

@@ -1,5 +1,6 @@
 #pragma once
 // The automatic start entry of a freedesktop session: $XDG_CONFIG_HOME/autostart/<name>.desktop.
+#include <optional>
 #include <string>
 
 namespace quintaro {
@@ -10,7 +11,8 @@ class XdgAutostart {
     explicit XdgAutostart(std::string entryName, std::string iconName = {})
         : entryName_(std::move(entryName)), iconName_(std::move(iconName)) {}
     std::string EntryPath() const;
-    // Written atomically (a temporary file renamed over the entry).
+    // Written atomically (a temporary file renamed over the entry); false, with nothing
+    // written, when the program's path cannot be written in an entry.
     bool Write(const std::string &program, const std::string &arguments, const std::string &name);
     bool Remove();
 
@@ -19,7 +21,9 @@ class XdgAutostart {
     std::string iconName_;
 };
 
-// program quoted for an Exec line as the Desktop Entry rules ask.
-std::string QuoteExecArgument(const std::string &program);
+// program quoted for an Exec line as the Desktop Entry rules ask; nothing when an entry cannot
+// hold it (bytes that are not UTF-8, or a control character other than tab, newline and
+// carriage return, which the rules give no escape).
+std::optional<std::string> QuoteExecArgument(const std::string &program);
 
 } // namespace quintaro

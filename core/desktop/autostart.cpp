@@ -4,12 +4,10 @@
 
 namespace quintaro {
 
-void UpdateAutostartEntry(Game &g) {
-    // Failures are not reported: the tick and the stored wish change all the same.
+bool UpdateAutostartEntry(Game &g) {
     if (g.AutostartDisabled)
-        g.ports.desktop.RemoveAutostart();
-    else
-        g.ports.desktop.WriteAutostart(g.info.exePath, "S");
+        return g.ports.desktop.RemoveAutostart();
+    return g.ports.desktop.WriteAutostart(g.info.exePath, "S");
 }
 
 } // namespace quintaro

@@ -122,7 +122,10 @@ void ToggleAutostart(Game &g) {
     Control &item = g.main[g.main.avvioautom];
     item.checked = !item.checked;
     g.AutostartDisabled = !item.checked;
-    UpdateAutostartEntry(g);
+    // The tick and the stored wish change all the same; the player learns that the desktop
+    // will not start the game.
+    if (!UpdateAutostartEntry(g) && !g.AutostartDisabled)
+        ShowMessage(g, GetText(g, "autof"), 3000, 0);
     WriteSetting(g, "avvio", g.AutostartDisabled ? "N" : "S");
 }
 
