@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace quintaro::cli {
 namespace {
@@ -109,7 +110,7 @@ std::array<int, kHandSize> ParseHand(const std::vector<std::string> &cards) {
     std::array<int, kHandSize> hand{};
     for (int i = 0; i < kHandSize; ++i) {
         const std::optional<int64_t> code = ParseNumber(cards[i]);
-        if (!code || !IsValidCard(static_cast<int>(*code)))
+        if (!code || !std::in_range<int>(*code) || !IsValidCard(static_cast<int>(*code)))
             throw UsageError("bad card code '" + cards[i] +
                              "' (suit x 100 + rank: 101 ace of hearts .. 413 king of spades)");
         hand[i] = CodeToIndex(static_cast<int>(*code));

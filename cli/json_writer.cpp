@@ -1,6 +1,7 @@
 #include "json_writer.h"
 
 #include "engine/number_text.h"
+#include "language/utf8.h"
 
 #include <cstdio>
 
@@ -8,7 +9,16 @@ namespace quintaro {
 
 std::string JsonEscape(const std::string &text) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        // Texts from language packs and the store may hold bytes that are not UTF-8; JSON
+        // must, so each such byte shows as the replacement character.
+        const std::size_t length = Utf8SequenceAt(text, i);
+        if (length != 1) {
+            out += length == 0 ? std::string("\\ufffd") : text.substr(i, length);
+            i += length == 0 ? 1 : length;
+            continue;
+        }
+        const char c = text[i++];
         switch (c) {
         case '"':
             out += "\\\"";

@@ -17,6 +17,9 @@
 namespace quintaro {
 namespace {
 
+// What separates words and makes a line blank: the blanks of the C locale.
+constexpr const char *kBlanks = " \t\v\f\r";
+
 std::vector<std::string> Words(const std::string &line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -45,9 +48,7 @@ int ScriptRunner::Run(std::istream &script) {
     int number = 0;
     for (std::string line; !sources_.game.exited && std::getline(script, line);) {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
+        const auto first = line.find_first_not_of(kBlanks);
         if (first == std::string::npos || line[first] == '#')
             continue;
         if (const std::string reason = Execute(line.substr(first)); !reason.empty()) {
@@ -89,7 +90,7 @@ std::string ScriptRunner::Menu(const std::string &target) {
 
 std::string ScriptRunner::Execute(const std::string &line) {
     Game &g = sources_.game;
-    const auto words = Words(line);
+    const auto words = Words(line); // never empty: Run skips blank lines
     const std::string &command = words[0];
     const auto arguments = words.size() - 1;
     if ((command == "press" || command == "menu" || command == "close" || command == "tray" ||
@@ -128,8 +129,9 @@ std::string ScriptRunner::Execute(const std::string &line) {
     }
     if (command == "wait") {
         int64_t ms = 0;
-        if (!ParseWhole(words[1], ms))
-            return "wait takes a whole number of milliseconds";
+        if (!ParseWhole(words[1], ms) || ms > kLongestWait)
+            return "wait takes a whole number of milliseconds up to " +
+                   std::to_string(kLongestWait);
         clock_.Advance(ms);
         return {};
     }

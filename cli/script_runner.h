@@ -1,5 +1,6 @@
 #pragma once
 // Runs a script of user actions against the game, one command a line.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -8,6 +9,10 @@ namespace quintaro {
 class Game;
 struct DumpSources;
 class VirtualClock;
+
+// The longest virtual time one "wait" may pass: an hour. Longer waits would overflow the
+// clock or keep the attract mode's timers ticking for practically ever.
+inline constexpr int64_t kLongestWait = 3600000;
 
 struct ScriptResult {
     int exitCode = 0;

@@ -1,6 +1,7 @@
 #include "language/language_pack.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace quintaro {
 namespace {
@@ -59,13 +60,19 @@ bool LanguageTable::Replace(std::vector<LanguageEntry> entries) {
 }
 
 std::vector<std::string> LanguageTable::PraiseTexts() const {
+    // One pass over the pack for the first text of each praise key: a lookup per number
+    // would read the whole pack once for every praise text.
+    std::unordered_map<std::string_view, const std::string *> firstText;
+    for (const auto &entry : entries_)
+        if (entry.key.starts_with("MSG"))
+            firstText.try_emplace(entry.key, &entry.text);
     std::vector<std::string> praise;
     for (int n = 0;; ++n) {
-        const std::string key = std::string("msg") + (n < 10 ? "0" : "") + std::to_string(n);
-        std::string text = GetText(key);
-        if (text.empty())
+        const std::string key = std::string("MSG") + (n < 10 ? "0" : "") + std::to_string(n);
+        const auto found = firstText.find(key);
+        if (found == firstText.end() || found->second->empty())
             return praise;
-        praise.push_back(std::move(text));
+        praise.push_back(*found->second);
     }
 }
 

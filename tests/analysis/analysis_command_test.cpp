@@ -41,6 +41,7 @@ TEST(AnalysisCommand, RefusesBadArgumentsWithAReason) {
         {{"advise", "101", "113", "112", "111", "1x0"}, "bad card code '1x0'"},
         {{"advise", "101", "113", "112", "111", "114"}, "bad card code '114'"},
         {{"advise", "101", "113", "112", "111", "501"}, "bad card code '501'"},
+        {{"advise", "4294967397", "113", "112", "111", "110"}, "bad card code '4294967397'"},
         {{"advise", "101", "113", "112", "113", "110"}, "card 113 is dealt twice"},
         {{"advice", "101"}, "unknown analysis command 'advice'"},
     };

@@ -59,6 +59,10 @@ TEST(LanguageTable, PraiseListEndsAtTheFirstGap) {
     table.Replace(ParseLanguagePack(many));
     ASSERT_EQ(table.PraiseTexts().size(), 12U);
     EXPECT_EQ(table.PraiseTexts()[11], "p11");
+
+    // The first line of a key counts, in any case; an empty text is a gap.
+    table.Replace(ParseLanguagePack("MSG00;A\r\nmsg00;B\r\nMsg01;C\r\nmsg02;\r\nmsg03;D\r\n"));
+    EXPECT_EQ(table.PraiseTexts(), (std::vector<std::string>{"A", "C"}));
 }
 
 TEST(LanguageMenu, AtMostTwentyPacksInNameOrder) {

@@ -117,10 +117,49 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadLine{"frobnicate", "unknown command"}, BadLine{"press", "one argument"},
                     BadLine{"press NoSuchControl", "no control"},
                     BadLine{"menu ImgButGioca", "no menu item"}, BadLine{"wait -5", "wait"},
+                    BadLine{"wait 3600001", "up to 3600000"},
+                    BadLine{"wait 9223372036854775807", "up to 3600000"},
                     BadLine{"wait soon", "wait"}, BadLine{"uniforms 0.5 1.5", "[0, 1)"},
                     BadLine{"uniforms", "at least one"}, BadLine{"answer maybe", "answer"},
                     BadLine{"tray middle", "tray"}, BadLine{"close Main", "close"},
                     BadLine{"dump now", "no argument"}));
+
+TEST(BadInput, LinesOfOtherBlanksAreBlankLines) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\n\v\n\f\n\r\r\n \v\f\t\r\n"
+                                      "press\vImgButNew\r\r\nwait\f3600000\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_EQ(run.dumps[0]["Phase"], "Puntata");
+    EXPECT_EQ(run.dumps[0]["clock"].get<int64_t>() >= 3600000, true);
+}
+
+// A pack's texts that are not UTF-8 still make valid JSON: each bad byte is U+FFFD.
+TEST(BadInput, TextsThatAreNotUtf8DumpAsValidJson) {
+    CliMachine machine;
+    const std::string folder = FolderWithPacks(
+        machine, {{"English.res", "Jacks;J\xff\xc3(\xe2\x82 \xc3\xa8\r\nTwoPa;\xed\xa0\x80\r\n"}});
+    const CliResult run = machine.RunIn(folder, "close Info\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U) << "the dump parses";
+    EXPECT_EQ(run.dumps[0]["controls"]["LblPunteggio(1)"]["caption"],
+              "J\uFFFD\uFFFD(\uFFFD\uFFFD \u00E8");
+    EXPECT_EQ(run.dumps[0]["controls"]["LblPunteggio(2)"]["caption"], "\uFFFD\uFFFD\uFFFD");
+}
+
+// A path that a desktop entry cannot hold: the entry is not written and the player is told.
+TEST(BadInput, AutostartFromAFolderAnEntryCannotHoldSaysSo) {
+    CliMachine machine;
+    const std::string folder = machine.Root() + "/game\x01folder";
+    std::filesystem::create_directory_symlink(CliMachine::GameFolder(), folder);
+    const CliResult run =
+        machine.RunIn(folder, "close Info\nmenu avvioautom\nmenu avvioautom\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_EQ(run.dumps[0]["message"]["text"],
+              "The desktop cannot start the game from this folder.");
+    EXPECT_FALSE(std::filesystem::exists(machine.Root() + "/config/autostart/quintaro.desktop"));
+}
 
 } // namespace
 } // namespace quintaro::test
