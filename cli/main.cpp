@@ -1,22 +1,17 @@
 // quintaro-cli: the whole game without a window, driven by a script of user actions.
 #include "analysis_command.h"
 #include "curl_internet.h"
+#include "headless_game.h"
 #include "history_command.h"
-#include "local_file_system.h"
 #include "online/upgrade_build_settings.h"
 #include "posix_processes.h"
 #include "program_layout.h"
 #include "qt_settings_store.h"
-#include "recording_ports.h"
 #include "script_runner.h"
 #include "sqlite_hand_history.h"
-#include "state_dump.h"
-#include "ui/events.h"
-#include "ui/game.h"
 #include "ui/startup.h"
 #include "user_folders.h"
 #include "version.h"
-#include "virtual_clock.h"
 
 #include <charconv>
 #include <chrono>
@@ -142,27 +137,15 @@ int main(int argc, char **argv) {
         }
     }
 
-    VirtualClock clock;
-    RecordingSoundOutput sound;
     QtSettingsStore settings;
-    ScriptedMessageBoxes boxes;
-    LocalFileSystem files;
-    RecordingDesktop desktop("quintaro");
-    NoScreen screen;
     CurlInternet internet;
     PosixProcesses processes;
-    Ports ports{clock,   sound,  settings,  boxes,      files,
-                desktop, screen, &internet, &processes, &history};
     const uint64_t seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    Game game(ports, DescribeProgram(options, argv[0]), seed);
-    clock.runTimers = [&game](int64_t now) {
-        RunDueTimers(game, now);
-        return NextTimerDue(game);
-    };
-
-    LoadMain(game);
-    DumpSources sources{game, sound, boxes, desktop};
-    ScriptRunner runner(sources, clock, std::cout, std::cerr);
+    HeadlessGame headless(settings, &internet, &processes, &history,
+                          DescribeProgram(options, argv[0]), seed);
+    LoadMain(headless.game);
+    DumpSources sources = headless.Sources();
+    ScriptRunner runner(sources, headless.clock, std::cout, std::cerr);
     return runner.Run(options.script.empty() ? std::cin : scriptFile);
 }

@@ -1,0 +1,69 @@
+// A fetched page of any bytes: the first line is the token, the rest the body. The body is
+// read back exactly, and the values cut out after the token are non-empty and distinct
+// without regard to case.
+#include "fuzz_scratch.h"
+#include "online/net_get.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+using namespace quintaro;
+
+namespace {
+
+// Serves one fixed body, in reads of whatever size the reader asks.
+class PageInternet : public Internet {
+  public:
+    explicit PageInternet(std::string body) : body_(std::move(body)) {}
+    NetHandle Open(const std::string &) override { return 1; }
+    NetHandle OpenUrl(NetHandle, const std::string &, const NetWaitHook &) override {
+        offset_ = 0;
+        return 2;
+    }
+    int HttpStatus(NetHandle) override { return 200; }
+    bool ReadFile(NetHandle, char *buffer, std::size_t size, std::size_t &bytesRead,
+                  const NetWaitHook &) override {
+        bytesRead = body_.copy(buffer, size, offset_);
+        offset_ += bytesRead;
+        return true;
+    }
+    bool CloseHandle(NetHandle) override { return true; }
+    int LastError() override { return 0; }
+
+  private:
+    std::string body_;
+    std::size_t offset_ = 0;
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    const std::size_t newline = input.find('\n');
+    const std::string token = input.substr(0, std::min(newline, input.size()));
+    const std::string body = newline == std::string::npos ? "" : input.substr(newline + 1);
+    if (token.empty())
+        return 0;
+    PageInternet internet(body);
+    CNetGet net(
+        internet, [] {}, "fuzz");
+    net.Init();
+    net.ReadUrl("http://page/");
+    if (net.GetRawHTML() != body)
+        fuzz::Broken("the body did not read back exactly");
+    KeyedTexts items;
+    net.ParseHTML(token, items);
+    std::set<std::string> seen;
+    for (const std::string &item : items.Items())
+        if (item.empty() || !seen.insert(Lower(item)).second)
+            fuzz::Broken("value \"" + item + "\" is empty or repeated");
+    return 0;
+}

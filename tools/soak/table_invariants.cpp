@@ -1,0 +1,79 @@
+#include "table_invariants.h"
+
+#include <cmath>
+#include <set>
+
+namespace quintaro {
+namespace {
+
+using nlohmann::json;
+
+bool IsWholeAndNotNegative(const json &value) {
+    if (!value.is_number())
+        return false;
+    const double number = value.get<double>();
+    return number >= 0 && number == std::trunc(number);
+}
+
+// The amount as a digit row shows it: zero-padded to the row's width.
+std::string Padded(const json &amount, std::size_t width) {
+    std::string digits = std::to_string(amount.get<int64_t>());
+    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+}
+
+// The faces shown in the two card rows (a hand's data may outlive its cards, which are then
+// shown face down).
+std::string CardsShownTwice(const json &dump) {
+    std::set<int> seen;
+    for (const char *row : {"ImgButCarta", "ImgButCartaCpu"})
+        for (int slot = 1; slot <= 5; ++slot) {
+            const json &control = dump.at("controls").at(row + ("(" + std::to_string(slot) + ")"));
+            const int picture = control.at("picture").get<int>();
+            const bool face =
+                picture >= 101 && picture <= 413 && picture % 100 >= 1 && picture % 100 <= 13;
+            if (control.at("visible").get<bool>() && face && !seen.insert(picture).second)
+                return "card " + std::to_string(picture) + " is on the table twice";
+        }
+    return {};
+}
+
+// Actions that start a game afresh: the holding changes by design.
+bool StartsAGame(const std::string &action) {
+    return action == "press ImgButNew" || action == "press ImgButLoad" ||
+           action == "menu mnurestart" || action == "menu mnuLoad";
+}
+
+double Holding(const json &dump) {
+    return dump.at("Credit").get<double>() + dump.at("Bet").get<double>();
+}
+
+} // namespace
+
+std::string TableInvariants::Check(const json &dump, const std::string &action) {
+    for (const char *amount : {"Credit", "Bet", "Win"})
+        if (!IsWholeAndNotNegative(dump.at(amount)))
+            return std::string(amount) + " is " + dump.at(amount).dump();
+    if (std::string twice = CardsShownTwice(dump); !twice.empty())
+        return twice;
+    const std::string phase = dump.at("Phase").get<std::string>();
+    // The attract mode's rows show chance amounts; everywhere else they show the table's.
+    if (phase != "Presentazione" && !phase.empty()) {
+        const json &digits = dump.at("digits");
+        if (digits.at("ImgNumeriCred") != Padded(dump.at("Credit"), 10))
+            return "the credit row shows " + digits.at("ImgNumeriCred").dump() + " for " +
+                   dump.at("Credit").dump();
+        if (digits.at("ImgNumeriPunt") != Padded(dump.at("Bet"), 9))
+            return "the bet row shows " + digits.at("ImgNumeriPunt").dump() + " for " +
+                   dump.at("Bet").dump();
+    }
+    // Between hands chips only move between credit and bet.
+    if (previous_ && phase == "Puntata" && previous_->at("Phase") == "Puntata" &&
+        previous_->at("Statistics").at("HandsPlayed") == dump.at("Statistics").at("HandsPlayed") &&
+        !StartsAGame(action) && Holding(*previous_) != Holding(dump))
+        return "the chips went from " + std::to_string(Holding(*previous_)) + " to " +
+               std::to_string(Holding(dump)) + " between hands";
+    previous_ = dump;
+    return {};
+}
+
+} // namespace quintaro
