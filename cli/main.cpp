@@ -103,6 +103,7 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
     info.versionRevision = kVersionRevision;
     info.siteHost = UpgradeDefaultServer();
     info.onlineGuideUrl = kOnlineGuideUrl;
+    info.contactAddress = kContactAddress;
     return info;
 }
 

@@ -15,9 +15,14 @@ BoxAnswer ScriptedMessageBoxes::Show(const std::string &text, const std::string 
     shown.push_back({text, buttons, icon});
     // Queued answers are for boxes that ask a question; a plain notice just takes its OK.
     if (buttons == BoxButtons::Ok || answers.empty())
-        return BoxAnswer::Ok;
-    const BoxAnswer answer = answers.front();
+        return buttons == BoxButtons::YesNoCancel ? BoxAnswer::Yes : BoxAnswer::Ok;
+    BoxAnswer answer = answers.front();
     answers.pop_front();
+    // OK is the first button of every box: Yes where the box asks yes or no.
+    if (buttons == BoxButtons::YesNoCancel && answer == BoxAnswer::Ok)
+        answer = BoxAnswer::Yes;
+    if (buttons == BoxButtons::OkCancel && answer != BoxAnswer::Cancel)
+        answer = answer == BoxAnswer::No ? BoxAnswer::Cancel : BoxAnswer::Ok;
     return answer;
 }
 

@@ -52,6 +52,7 @@ class RecordingDesktop : public Desktop {
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override { return autostart_.Remove(); }
+    bool AutostartExists() override { return autostart_.Exists(); }
     void Quit() override { quit = true; }
     void ShowHistory() override { ++historyShown; }
 

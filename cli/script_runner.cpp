@@ -4,6 +4,7 @@
 #include "state_dump.h"
 #include "ui/events.h"
 #include "ui/game.h"
+#include "ui/leaving.h"
 #include "ui/table_handlers.h"
 #include "ui/window_state.h"
 #include "virtual_clock.h"
@@ -115,17 +116,28 @@ std::string ScriptRunner::Execute(const std::string &line) {
         return {};
     }
     if (command == "close") {
+        if (words[1] == "Main") {
+            if (!g.exited)
+                LeaveThroughFrame(g);
+            return {};
+        }
         if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")
-            return "close takes Info, FrmStatistic or frmDownload";
+            return "close takes Main, Info, FrmStatistic or frmDownload";
         if (Form *form = g.FindWindow(words[1]))
             CloseBox(g, *form);
         return {};
     }
     if (command == "answer") {
-        if (words[1] != "ok" && words[1] != "cancel")
-            return "answer takes ok or cancel";
-        sources_.boxes.answers.push_back(words[1] == "ok" ? BoxAnswer::Ok : BoxAnswer::Cancel);
-        return {};
+        static const std::pair<const char *, BoxAnswer> kAnswers[] = {{"ok", BoxAnswer::Ok},
+                                                                      {"cancel", BoxAnswer::Cancel},
+                                                                      {"yes", BoxAnswer::Yes},
+                                                                      {"no", BoxAnswer::No}};
+        for (const auto &[word, answer] : kAnswers)
+            if (words[1] == word) {
+                sources_.boxes.answers.push_back(answer);
+                return {};
+            }
+        return "answer takes ok, cancel, yes or no";
     }
     if (command == "wait") {
         int64_t ms = 0;

@@ -148,7 +148,8 @@ std::string DumpState(DumpSources src) {
             .EndObject();
     json.EndArray();
     json.Key("window").BeginObject().Key("visible").Bool(g.window.visible);
-    json.Key("minimized").Bool(g.window.minimized).Key("caption").String(g.main.caption);
+    json.Key("minimized").Bool(g.window.minimized).Key("fullScreen").Bool(g.window.fullScreen);
+    json.Key("caption").String(g.main.caption);
     json.Key("tray").Bool(src.desktop.trayShown).EndObject();
     json.Key("menuPopups").Number(src.desktop.menuPopups);
     json.Key("openedUrls").BeginArray();

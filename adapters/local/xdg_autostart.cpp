@@ -79,4 +79,9 @@ bool XdgAutostart::Remove() {
     return !error;
 }
 
+bool XdgAutostart::Exists() const {
+    std::error_code error;
+    return fs::is_regular_file(EntryPath(), error);
+}
+
 } // namespace quintaro

@@ -15,6 +15,7 @@ class XdgAutostart {
     // written, when the program's path cannot be written in an entry.
     bool Write(const std::string &program, const std::string &arguments, const std::string &name);
     bool Remove();
+    bool Exists() const;
 
   private:
     std::string entryName_;

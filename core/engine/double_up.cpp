@@ -94,6 +94,13 @@ void StartDoubleUp(Game &g) {
 
 void GuessingStep(Game &g) {
     TableState &s = g.state;
+    if (s.ComputerShown == 6) {
+        // The row starts again from the last card only now, when the next card is drawn: the
+        // card judged last stays beside the one it was judged against while its result shows.
+        CoverCards(g, s.ComputerHand, Row::Computer, true, false);
+        ShowComputerCard(g, 1, s.ComputerNext - 1, true);
+        s.ComputerShown = 2;
+    }
     int minRank = 1;
     DealCards(g, s.ComputerHand, 1, minRank);
     ShowComputerCard(g, s.ComputerShown, s.ComputerNext, false);
@@ -105,12 +112,6 @@ void GuessingStep(Game &g) {
     }
     ++s.ComputerNext;
     ++s.ComputerShown;
-    if (s.ComputerShown == 6) {
-        // The row starts again from the last card.
-        CoverCards(g, s.ComputerHand, Row::Computer, true, false);
-        ShowComputerCard(g, 1, s.ComputerNext - 1, true);
-        s.ComputerShown = 2;
-    }
 }
 
 void JudgeGuess(Game &g, Guess choice) {

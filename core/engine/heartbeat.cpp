@@ -49,6 +49,12 @@ void PlayerLeads(Game &g) {
 
 } // namespace
 
+bool HeartbeatRunning(const TableState &s) {
+    // A passed, lost, folded or abandoned Heartbeat leaves its number in DoubleGame; only
+    // the phase tells whether it still runs.
+    return s.DoubleGame == kHeartbeat && s.Phase == phase::kRaddoppio;
+}
+
 void HeartbeatRevealStep(Game &g) {
     TableState &s = g.state;
     ClearCardMarks(s.PlayerHand);

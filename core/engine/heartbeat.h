@@ -4,6 +4,10 @@
 namespace quintaro {
 
 class Game;
+struct TableState;
+
+// A Heartbeat is being played: its pot cannot be collected until the showdown is won.
+bool HeartbeatRunning(const TableState &s);
 
 // One step of phase "Raddoppio" in Heartbeat: reveal, compare, raise or invite a raise.
 void HeartbeatRevealStep(Game &g);

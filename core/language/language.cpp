@@ -1,6 +1,7 @@
 #include "language/language.h"
 
 #include "presentation/main_form.h"
+#include "presentation/tooltips.h"
 #include "ui/game.h"
 #include "ui/settings.h"
 
@@ -63,6 +64,11 @@ void BuildLanguageMenu(Game &g) {
     }
 }
 
+bool PackListed(const Game &g, int index) {
+    return index >= 0 && index < kMaxPacks &&
+           !g.main[g.main.mnuLanguage[static_cast<std::size_t>(index)]].caption.empty();
+}
+
 void ApplyLanguage(Game &g) {
     MainForm &m = g.main;
     const int index = std::clamp(g.LanguageIndex, 0, kMaxPacks - 1);
@@ -75,14 +81,16 @@ void ApplyLanguage(Game &g) {
         m[m.LblPunteggio[static_cast<std::size_t>(i + 10)]].caption =
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
     const std::pair<const char *, ControlId> captions[] = {
-        {"raise", m.LblRaise},     {"raise", m.LblRaise_o},   {"Autom", m.avvioautom},
-        {"Advisor", m.mnuAdvisor}, {"Trainr", m.mnuTrainer},  {"Odds", m.mnuOdds},
-        {"Histo", m.mnuHistory},   {"Resta", m.mnurestart},   {"Load", m.mnuLoad},
-        {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat}, {"RedBl", m.mnuRB},
-        {"UpDow", m.mnuUD},        {"Exit", m.chiudi},        {"langu", m.mnuLan},
-        {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic}};
+        {"raise", m.LblRaise},     {"raise", m.LblRaise_o},    {"Autom", m.avvioautom},
+        {"Advisor", m.mnuAdvisor}, {"Trainr", m.mnuTrainer},   {"Odds", m.mnuOdds},
+        {"Histo", m.mnuHistory},   {"Resta", m.mnurestart},    {"Load", m.mnuLoad},
+        {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRB},
+        {"UpDow", m.mnuUD},        {"Exit", m.chiudi},         {"langu", m.mnuLan},
+        {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
+        {"FeltB", m.LblFeltBet},   {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen}};
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
+    ApplyToolTips(g);
     if (auto praise = g.language.PraiseTexts(); !praise.empty())
         g.PraiseMessages = std::move(praise);
 }

@@ -12,6 +12,8 @@ std::string GetText(const Game &g, std::string_view key);
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Game &g, const std::string &name);
 void BuildLanguageMenu(Game &g);
+// Whether entry index of the language menu names a pack found beside the program.
+bool PackListed(const Game &g, int index);
 void ApplyLanguage(Game &g);
 void Salvalingua(Game &g);
 // The player picked entry index of the language menu.

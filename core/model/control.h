@@ -40,7 +40,9 @@ struct Control {
     bool stretch = false;    // images: picture stretched to the control
     bool handCursor = false; // images whose name starts with "ImgBut"
     bool border = false;
-    bool autoSize = false; // labels sized to their text
+    bool autoSize = false;   // labels sized to their text
+    bool fitText = false;    // labels: the text shrinks until it fits, centred both ways
+    bool selectable = false; // labels: the text can be selected and copied
     Align align = Align::Left;
     Font font;
     std::string parent; // menu items: the submenu holding them; digits: their picture box

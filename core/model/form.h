@@ -25,9 +25,15 @@ class Form {
     // The window's close box; unset when the window has none.
     std::function<void()> onClose;
     bool topmost = false;
+    int64_t backColour = kNoColour; // &HBBGGRR; the desktop's window colour when none
     std::string caption;
     int width = 0, height = 0; // twips
     bool visible = false;
+    // Counts the requests to bring the open window in front of the others and give it the
+    // focus; a screen follows each new count.
+    int raiseRequests = 0;
+    // The button that Enter and Esc press, as in a dialog with a single button; -1 for none.
+    ControlId keyButton = -1;
 
     ControlId Add(Control control);
     Control &operator[](ControlId id) { return controls_[static_cast<std::size_t>(id)]; }

@@ -99,6 +99,8 @@ std::unique_ptr<Form> MakeDownloadForm() {
     form->width = kFormWidth;
     form->height = kFormHeight;
     form->visible = false;
+    form->topmost = true;
+    form->backColour = 0x004000; // dark green
 
     Control bar = Label("LblBarra", 0, 0, 0, kStripHeight);
     form->Add(bar);

@@ -20,6 +20,7 @@ class Desktop {
     virtual bool RemoveAutostart() = 0;
     // Opens the hand history's window; a desktop without one has nothing to show.
     virtual void ShowHistory() {}
+    virtual bool AutostartExists() = 0;
     // Ends the process at once.
     virtual void Quit() = 0;
 };

@@ -6,6 +6,8 @@ const char *ButtonsName(BoxButtons buttons) {
     switch (buttons) {
     case BoxButtons::OkCancel:
         return "OKCancel";
+    case BoxButtons::YesNoCancel:
+        return "YesNoCancel";
     default:
         return "OK";
     }

@@ -3,9 +3,9 @@
 
 namespace quintaro {
 
-enum class BoxButtons { Ok, OkCancel };
+enum class BoxButtons { Ok, OkCancel, YesNoCancel };
 enum class BoxIcon { None, Information, Question, Exclamation, Critical };
-enum class BoxAnswer { Ok, Cancel };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 // Modal message boxes.
 class MessageBoxes {

@@ -33,8 +33,9 @@ std::string AdviceText(const Game &g) {
     }
     const coach::HoldVerdict verdict = coach::JudgeHold(analysis::GamePaytable(), hand, held);
     char value[32];
-    std::snprintf(value, sizeof value, "EV %.2f", verdict.BestValue * g.state.Bet);
-    std::string text = "HOLD " + coach::HoldPositions(verdict.BestMask) + "\r" + value;
+    std::snprintf(value, sizeof value, " %.2f", verdict.BestValue * g.state.Bet);
+    std::string text = GetText(g, "AdvHo") + " " + coach::HoldPositions(verdict.BestMask) + "\r" +
+                       GetText(g, "AdvEV") + value;
     // The value of the player's own choice, while it falls short of the best.
     if (!verdict.Correct) {
         std::snprintf(value, sizeof value, "%.2f", verdict.HeldValue * g.state.Bet);

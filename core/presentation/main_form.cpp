@@ -54,6 +54,17 @@ MainForm::MainForm() : Form("Main") {
     width = 9600;
     height = 7155;
 
+    // The felt's lettering, first so that chips and cards lie above it; its texts come from
+    // the language pack.
+    constexpr int64_t kGold = 0x6AD0F2;
+    constexpr int64_t kFaintGold = 0x4D9758; // the gold a quarter strong on the felt's green
+    LblFeltPlaceBet = Add(Label("LblFeltPlaceBet", -1, 1560, 2085, 6180, 990, kFaintGold,
+                                Font{"Comic Sans MS", 11.25, true}, Align::Centre));
+    LblFeltBet = Add(Label("LblFeltBet", -1, 165, 2490, 1320, 240, kGold,
+                           Font{"Comic Sans MS", 6, true}, Align::Centre));
+    LblFeltCredit = Add(Label("LblFeltCredit", -1, 360, 6345, 1320, 240, kGold,
+                              Font{"Comic Sans MS", 6, true}, Align::Centre));
+
     for (int i = 1; i <= 5; ++i) {
         auto cpu = Image("ImgButCartaCpu", i, 300 + 1020 * (i - 1), 165, 960, 1320);
         cpu.stretch = true;
@@ -187,12 +198,16 @@ MainForm::MainForm() : Form("Main") {
     suono_off = Add(soundOff);
 
     ImgMsg = Add(Image("ImgMsg", -1, 7425, -105, 3090, 2775, picture::kSpeechBubble, false));
-    auto shadow =
-        Label("LblMsg_o", -1, 7920, -285, 3000, 3015, kBlack, kMessageFont, Align::Centre);
+    // The message's text is made smaller where it would not fit the balloon.
+    auto shadow = Label("LblMsg_o", -1, 7920, -285, kBubbleTextWidth, kBubbleTextHeight, kBlack,
+                        kMessageFont, Align::Centre);
     shadow.visible = false;
+    shadow.fitText = true;
     LblMsg_o = Add(shadow);
-    auto message = Label("LblMsg", -1, 7815, -435, 3000, 3015, kGreen, kMessageFont, Align::Centre);
+    auto message = Label("LblMsg", -1, 7815, -435, kBubbleTextWidth, kBubbleTextHeight, kGreen,
+                         kMessageFont, Align::Centre);
     message.visible = false;
+    message.fitText = true;
     LblMsg = Add(message);
     auto raiseShadow = Label("LblRaise_o", -1, 2745, 1755, 0, 0, kBlack, kRaiseFont, Align::Left);
     raiseShadow.caption = "Rilancio";
@@ -215,6 +230,7 @@ MainForm::MainForm() : Form("Main") {
     mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
     mnuTrainer = Add(MenuItem("mnuTrainer", -1, "Trainer", ""));
     mnuOdds = Add(MenuItem("mnuOdds", -1, "Odds", ""));
+    mnuFullScreen = Add(MenuItem("mnuFullScreen", -1, "Full screen", ""));
     mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {
         auto item = MenuItem("mnuLanguage", i, "", "mnuLan");

@@ -8,6 +8,11 @@ namespace quintaro {
 
 constexpr int kChipRows = 7;
 constexpr int kChipsPerRow = 20; // 0..9 credit pile, 10..19 bet pile
+// The message's text box inside the speech bubble, from the bubble's top left corner (twips):
+// the balloon is the bubble's upper four fifths, with corners of 540 twips.
+constexpr int kBubbleTextLeft = 240, kBubbleTextTop = 210;
+constexpr int kBubbleTextWidth = 2580, kBubbleTextHeight = 1860;
+
 constexpr std::array<int, kChipRows> kChipValues = {1, 10, 100, 1000, 10000, 100000, 1000000};
 constexpr std::array<const char *, kChipRows> kChipRowNames = {
     "ImgButfiche1",   "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
@@ -37,10 +42,11 @@ struct MainForm : Form {
     ControlId LblAdvisor{};
     // The trainer's plaque after the draw, and the double-up odds beside the guess buttons.
     ControlId LblTrainer{}, LblOdds1{}, LblOdds2{};
+    ControlId LblFeltPlaceBet{}, LblFeltBet{}, LblFeltCredit{};
 
     // The pop-up menu menupop3.
     ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
-    ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{};
+    ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{}, mnuFullScreen{};
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 

@@ -39,9 +39,12 @@ bool MessageShown(const Game &g) {
 void ShowMessage(Game &g, const std::string &text, int hideAfter, int showDelay) {
     MainForm &m = g.main;
     m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
-    m[m.ImgMsg].left = m[m.LblMsg].left = 6495;
+    m[m.ImgMsg].left = 6495;
+    m[m.ImgMsg].top = 30;
+    // The text lies inside the balloon, clear of its rounded corners and its tail.
+    m[m.LblMsg].left = m[m.ImgMsg].left + kBubbleTextLeft;
+    m[m.LblMsg].top = m[m.ImgMsg].top + kBubbleTextTop;
     m[m.LblMsg_o].left = m[m.LblMsg].left + 15;
-    m[m.ImgMsg].top = m[m.LblMsg].top = 30;
     m[m.LblMsg_o].top = m[m.LblMsg].top + 15;
     if (showDelay < 1) {
         SetPanelVisible(g, true);
@@ -80,7 +83,7 @@ void ShowGameOver(Game &g) {
     g.state.Phase = "Presentazione";
     PlayLoseSound(g);
     m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
-    ShowMessage(g, "Game Over", 3000, 0);
+    ShowMessage(g, GetText(g, "GameO"), 3000, 0);
     g.StartTimer(*m.Timermusic);
 }
 

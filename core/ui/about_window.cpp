@@ -15,6 +15,8 @@ namespace {
 constexpr int64_t kBlue = 0xFF0000;
 constexpr int64_t kRed = 0x0000FF;
 constexpr int64_t kWhite = 0xFFFFFF;
+// The strip under the window's design that shows the addresses as text.
+constexpr int kAddressesHeight = 405;
 
 Control Link(const char *name, int left, int top, int width, int height, std::string caption) {
     Control c = MakeControl(ControlKind::Label, name, -1, left, top, width, height);
@@ -37,9 +39,9 @@ void ShowAboutWindow(Game &g) {
     auto form = std::make_unique<Form>("Info");
     form->caption = "About Quintaro";
     form->width = 3720;
-    form->height = 4245;
+    form->height = 4245 + kAddressesHeight;
     form->visible = true;
-    Control background = MakeControl(ControlKind::Image, "Picture", -1, 0, 0, 3720, 4245);
+    Control background = MakeControl(ControlKind::Image, "Picture", -1, 0, 0, 3720, form->height);
     background.picture = picture::kAboutBackground;
     background.stretch = true;
     form->Add(background);
@@ -75,6 +77,15 @@ void ShowAboutWindow(Game &g) {
     ok.caption = "OK";
     ok.font = {"Comic Sans MS", 6.75};
     const ControlId command1 = form->Add(ok);
+    // Opening a link only starts a launcher; the addresses are also there to be copied.
+    Control addresses =
+        MakeControl(ControlKind::Label, "LblAddresses", -1, 60, 4245, 3600, kAddressesHeight - 45);
+    addresses.font = {"Arial", 6.75};
+    addresses.align = Align::Centre;
+    addresses.selectable = true;
+    addresses.caption = g.info.contactAddress + "\r" + g.ProductPageUrl + "Guide/index.htm";
+    form->Add(addresses);
+    form->keyButton = command1;
 
     Form &info = g.OpenWindow(std::move(form));
     g.modalWindow = "Info";

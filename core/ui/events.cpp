@@ -42,6 +42,10 @@ bool Press(Game &g, Form &form, ControlId id) {
     return true;
 }
 
+bool PressKeyButton(Game &g, Form &form) {
+    return form.keyButton >= 0 && Press(g, form, form.keyButton);
+}
+
 bool ChooseMenuItem(Game &g, ControlId item) {
     g.closedWindows.clear();
     const Control &c = g.main[item];

@@ -14,6 +14,8 @@ bool CanReceiveInput(const Game &g, const Form &form, ControlId id);
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event);
 // A press and release: MouseDown, MouseUp, then Click while the control still takes input.
 bool Press(Game &g, Form &form, ControlId id);
+// Enter or Esc in a window: a press of its key button; false when it has none.
+bool PressKeyButton(Game &g, Form &form);
 // A menu item chosen from the open pop-up menu.
 bool ChooseMenuItem(Game &g, ControlId item);
 // The close box of a window; false when it has none.

@@ -25,6 +25,7 @@ class CNetGet;
 struct WindowState {
     bool visible = false;
     bool minimized = false;
+    bool fullScreen = false; // the table fills the screen
 };
 
 class Game {

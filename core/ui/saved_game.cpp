@@ -97,15 +97,32 @@ std::string DecodeStoredValue(const std::string &text) {
     return out;
 }
 
-void SaveGame(Game &g) {
+bool HoldingSaved(Game &g) {
     const TableState &s = g.state;
-    // The chips on the bet and a win waiting to be collected or doubled are the player's too.
     const double holding = std::min(Holding(s), kCreditCeiling);
     if (holding == 0)
+        return true; // nothing that a save would keep
+    // Saved just now, or loaded and not played since: a load stakes one chip of the saved
+    // credit, which the holding still counts.
+    const auto stored = SavedCredit(g);
+    return stored && *stored == holding;
+}
+
+void SaveGame(Game &g) {
+    if (Holding(g.state) == 0)
         return;
     if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
                            BoxIcon::Information) != BoxAnswer::Ok)
         return;
+    const bool saved = WriteSavedGame(g);
+    ShowMessage(g, GetText(g, saved ? "saved" : "savef"), 3000, 0);
+    PlayClick(g);
+}
+
+bool WriteSavedGame(Game &g) {
+    const TableState &s = g.state;
+    // The chips on the bet and a win waiting to be collected or doubled are the player's too.
+    const double holding = std::min(Holding(s), kCreditCeiling);
     SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(holding))}};
     Statistics stats = s.Stats;
     for (std::size_t i = 0; i < 6; ++i)
@@ -113,9 +130,7 @@ void SaveGame(Game &g) {
                             EncodeStoredValue(WholeNumberText(*StatisticField(stats, i))));
     values.emplace_back("S7", EncodeStoredValue(std::to_string(stats.BestCategory)));
     // A store that cannot be written must not be reported as a saved game.
-    const bool saved = g.ports.settings.WriteAll(SettingsAppName(g), kSettingsSection, values);
-    ShowMessage(g, GetText(g, saved ? "saved" : "savef"), 3000, 0);
-    PlayClick(g);
+    return g.ports.settings.WriteAll(SettingsAppName(g), kSettingsSection, values);
 }
 
 bool HasSavedGame(Game &g) {

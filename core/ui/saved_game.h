@@ -13,6 +13,11 @@ std::string DecodeStoredValue(const std::string &text);
 
 // The save button: asks, then writes "P1" (credit, bet and pending win) and "S1".."S7".
 void SaveGame(Game &g);
+// Writes "P1" and "S1".."S7" without asking; false when the store could not be written.
+bool WriteSavedGame(Game &g);
+// Whether leaving now loses nothing: the saved game holds what the table holds, or there is
+// nothing to hold.
+bool HoldingSaved(Game &g);
 // Whether the store holds a saved game: a credit that the game could have written.
 bool HasSavedGame(Game &g);
 // Restores credit and statistics into the table state; a value that is missing, does not

@@ -51,15 +51,20 @@ void LoadMain(Game &g) {
     g.ports.desktop.AddTrayIcon(m.caption);
     g.LanguageIndex = ParseLanguageIndex(ReadSetting(g, "lingua", "0"));
     BuildLanguageMenu(g);
+    if (!PackListed(g, g.LanguageIndex))
+        g.LanguageIndex = 0; // the pack was removed since it was chosen
     ApplyLanguage(g);
     g.SiteUrl = g.info.siteHost + "/";
     g.ProductPageUrl = g.info.siteHost + "/software/quintaro/";
     const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
     m[m.suono_on].visible = soundOn;
     m[m.suono_off].visible = !soundOn;
-    const std::string autostart = ReadSetting(g, "avvio", "S");
-    g.AutostartDisabled = autostart != "S";
-    m[m.avvioautom].checked = autostart == "S";
+    // The tick says whether the game starts with the desktop: the stored wish alone would
+    // tick it on a first run, before any entry exists.
+    const bool startsWithDesktop =
+        ReadSetting(g, "avvio", "S") == "S" && g.ports.desktop.AutostartExists();
+    g.AutostartDisabled = !startsWithDesktop;
+    m[m.avvioautom].checked = startsWithDesktop;
     m[m.mnuAdvisor].checked = ReadSetting(g, "Advisor", "N") == "S";
     m[m.mnuTrainer].checked = ReadSetting(g, "Trainer", "N") == "S";
     m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";

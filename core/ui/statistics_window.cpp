@@ -26,6 +26,7 @@ Control StatisticsLabel(const char *name, int i, int left, int width, Align alig
 void ShowStatisticsWindow(Game &g) {
     if (Form *open = g.FindWindow("FrmStatistic")) {
         open->visible = true;
+        ++open->raiseRequests;
         return;
     }
     auto form = std::make_unique<Form>("FrmStatistic");

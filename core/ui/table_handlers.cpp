@@ -17,6 +17,7 @@
 #include "ui/about_window.h"
 #include "ui/game.h"
 #include "ui/guide.h"
+#include "ui/leaving.h"
 #include "ui/saved_game.h"
 #include "ui/settings.h"
 #include "ui/statistics_window.h"
@@ -60,7 +61,7 @@ void OnMouseDown(Game &g, ControlId id) {
     } else if (id == m.ImgButLoad) {
         RequestLoad(g);
     } else if (id == m.ImgButRaddNo) {
-        if (s.DoubleGame != kHeartbeat) { // no collecting in the middle of a Heartbeat
+        if (!HeartbeatRunning(s)) {
             PlayClick(g);
             EnterPhase(g, "Incasso");
         }
@@ -101,7 +102,7 @@ void OnClick(Game &g, ControlId id) {
     } else if (id == m.ImgButM) {
         ShowAboutWindow(g);
     } else if (id == m.ImgButEnd) {
-        ExitGame(g);
+        LeaveThroughExit(g);
     } else if (id == m.suono_on) {
         SwitchSound(g, false);
     } else if (id == m.suono_off) {
@@ -160,6 +161,8 @@ void OnMenu(Game &g, ControlId item) {
         coach::ToggleOdds(g);
     } else if (item == m.mnuHistory) {
         g.ports.desktop.ShowHistory();
+    } else if (item == m.mnuFullScreen) {
+        ToggleFullScreen(g);
     } else if (const int language = IndexIn(m.mnuLanguage, item); language >= 0) {
         ChooseLanguage(g, language);
     } else if (item == m.mnurestart) {
@@ -171,7 +174,7 @@ void OnMenu(Game &g, ControlId item) {
     } else if (item == m.mnuUpgrade) {
         CheckForUpgrade(g);
     } else if (item == m.chiudi) {
-        ExitGame(g);
+        LeaveThroughExit(g);
     }
 }
 

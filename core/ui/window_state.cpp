@@ -10,6 +10,11 @@ void MinimizeMain(Game &g) {
         g.window.visible = false;
 }
 
+void ToggleFullScreen(Game &g) {
+    g.window.fullScreen = !g.window.fullScreen;
+    g.main[g.main.mnuFullScreen].checked = g.window.fullScreen;
+}
+
 void RestoreMain(Game &g) {
     g.window.minimized = false;
     g.window.visible = true;

@@ -11,6 +11,9 @@ struct Timer;
 void MinimizeMain(Game &g);
 // The tray's restore: the window state is normal and the table visible.
 void RestoreMain(Game &g);
+// The menu's full-screen item (and F11): the table fills the screen, or returns to its
+// window.
+void ToggleFullScreen(Game &g);
 
 // Whether the player can see the table: shown, and not minimised or hidden in the tray.
 bool TableInSight(const Game &g);

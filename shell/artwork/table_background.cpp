@@ -70,13 +70,6 @@ void paintDisplayRecess(QPainter &painter, const QRectF &display) {
     painter.drawRoundedRect(recess.adjusted(1, 1, -1, -1), 2, 2);
 }
 
-void paintFeltLabel(QPainter &painter, const QString &text, const QRectF &box, qreal height,
-                    int alpha) {
-    drawLettering(painter, textPath(text, playfulFont(), box, height),
-                  {QBrush(QColor(0xf2, 0xd0, 0x6a, alpha)), Qt::transparent, 0,
-                   QColor(0, 0, 0, alpha / 2), QPointF(0.8, 0.8)});
-}
-
 void paintComputerArea(QPainter &painter) {
     // A darker tray where the computer's hand lies, closed off by the wooden bar.
     const QRectF tray(kRail, kRail, kComputerBar.width(), kComputerBar.top() - kRail);
@@ -121,9 +114,7 @@ void paintBetArea(QPainter &painter) {
     painter.setPen(QPen(QColor(0xf2, 0xd0, 0x6a, 110), 1.2, Qt::DashLine));
     painter.setBrush(QColor(0, 0, 0, 22));
     painter.drawRoundedRect(kBetArea, 14, 14);
-    paintFeltLabel(painter, QStringLiteral("PLACE YOUR BET"), kBetArea, 15, 60);
     paintDisplayRecess(painter, kBetDisplay);
-    paintFeltLabel(painter, QStringLiteral("BET"), QRectF(11, 168, 88, 12), 8, 200);
 }
 
 void paintCornerBlocks(QPainter &painter, const QRectF &table) {
@@ -147,7 +138,6 @@ void paintCornerBlocks(QPainter &painter, const QRectF &table) {
         paintWood(painter, block, seed);
     }
     paintDisplayRecess(painter, kCreditDisplay);
-    paintFeltLabel(painter, QStringLiteral("CREDIT"), QRectF(24, 424, 88, 12), 8, 230);
 }
 
 } // namespace

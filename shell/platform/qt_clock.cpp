@@ -27,6 +27,7 @@ void QtClock::WaitBlocking(int64_t ms) {
     shell_.SyncAndPaint();
     if (ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    shell_.DropInputOfTheWait();
 }
 
 void QtClock::WaitProcessingEvents(int64_t ms) {

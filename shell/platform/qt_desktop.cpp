@@ -83,6 +83,10 @@ bool QtDesktop::RemoveAutostart() {
     return autostart_.Remove();
 }
 
+bool QtDesktop::AutostartExists() {
+    return autostart_.Exists();
+}
+
 void QtDesktop::Quit() {
     RemoveTrayIcon();
     shell_.Quit();

@@ -32,6 +32,7 @@ class QtDesktop : public Desktop {
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override;
+    bool AutostartExists() override;
     void Quit() override;
     // The window of the last page shown without a browser, if any.
     QTextBrowser *GuideWindow() const { return guideWindow_.get(); }

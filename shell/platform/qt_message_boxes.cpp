@@ -28,6 +28,8 @@ QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
     switch (buttons) {
     case BoxButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case BoxButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case BoxButtons::Ok:
         break;
     }
@@ -44,10 +46,15 @@ BoxAnswer QtMessageBoxes::Show(const std::string &text, const std::string &capti
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return BoxAnswer::Cancel;
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
     default:
         break;
     }
-    return BoxAnswer::Ok;
+    // A box closed by its frame or Esc without a Cancel button counts as its only button.
+    return buttons == BoxButtons::YesNoCancel ? BoxAnswer::Cancel : BoxAnswer::Ok;
 }
 
 } // namespace quintaro::shell

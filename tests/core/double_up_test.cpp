@@ -65,10 +65,12 @@ TEST_F(DoubleUpGames, SixthCardStartsTheRowAgainFromTheFifth) {
     ASSERT_EQ(NextGame(), kUpAndDown);
     for (int step = 0; step < 4; ++step)
         GuessingStep(t.g());
-    // The fifth card filled the row: it is covered and the fifth shown again at position 1.
-    EXPECT_EQ(Picture(1), 105);
-    for (int position = 2; position <= 5; ++position)
-        EXPECT_EQ(Picture(position), 501) << position;
+    // The fifth card filled the row; it stays in place, beside the fourth, until the next.
+    const int row[] = {101, 202, 303, 404, 105};
+    for (int position = 1; position <= 5; ++position)
+        EXPECT_EQ(Picture(position), row[position - 1]) << position;
+    EXPECT_EQ(t.s().ComputerShown, 6);
+    // The sixth card: the row is covered, the fifth shown again at position 1.
     GuessingStep(t.g());
     EXPECT_EQ(Picture(1), 105);
     EXPECT_EQ(Picture(2), 206);

@@ -19,12 +19,24 @@ namespace {
 constexpr int kGames = 300;
 constexpr int kActionsPerGame = 150;
 
-// Menu items left out: two reach beyond the game (the desktop's autostart entry, the
-// network), and the exact analyses of the advisor, the trainer and the odds would take most
-// of the run while they change nothing in the game.
+// Menu items left out: the upgrade reaches the network, and the exact analyses of the advisor,
+// the trainer and the odds would take most of the run while they change nothing on the table.
+// The automatic start item writes its entry under the tests' own configuration folder.
 bool LeftOut(const std::string &name) {
-    return name == "avvioautom" || name == "mnuUpgrade" || name == "mnuAdvisor" ||
-           name == "mnuTrainer" || name == "mnuOdds";
+    return name == "mnuUpgrade" || name == "mnuAdvisor" || name == "mnuTrainer" ||
+           name == "mnuOdds";
+}
+
+// The actions after which the player may hold more or fewer chips: the draw pays or takes
+// the stake, the double-up games pay and take (and the computer's Heartbeat raise, made as
+// the game starts, puts its chips in the pot), a new game, restart or load starts from other
+// chips. Every other action only moves chips between the credit and the stake.
+bool MayPayOrTake(const std::string &action) {
+    for (const char *name : {"ImgButGioca", "ImgButRaddSi", "ImgButRaise", "ImgButPass",
+                             "ImgButNew", "ImgButLoad", "mnurestart", "mnuLoad"})
+        if (action.find(name) != std::string::npos)
+            return true;
+    return false;
 }
 
 class RandomPlayer {
@@ -188,10 +200,17 @@ TEST(RandomPlay, WhatMustAlwaysHoldHolds) {
         RandomPlayer player(t, static_cast<uint32_t>(game));
         std::deque<std::string> log;
         for (int action = 0; action < kActionsPerGame && !t.g().exited; ++action) {
-            log.push_back(player.Act() + " -> " + t.s().Phase);
+            const double chipsBefore = t.s().Credit + t.s().Bet;
+            const std::string done = player.Act();
+            log.push_back(done + " -> " + t.s().Phase);
             if (log.size() > 12)
                 log.pop_front();
-            if (const std::string fault = Broken(t.g()); !fault.empty()) {
+            std::string fault = Broken(t.g());
+            if (const double chips = t.s().Credit + t.s().Bet;
+                chips != chipsBefore && !MayPayOrTake(done))
+                fault += "chips " + std::to_string(chipsBefore) + " became " +
+                         std::to_string(chips) + "; ";
+            if (!fault.empty()) {
                 std::string recent;
                 for (const auto &line : log)
                     recent += "\n  " + line;

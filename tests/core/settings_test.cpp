@@ -25,13 +25,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, LanguageSetting,
                                          std::pair{"-1", 0}, std::pair{"abc", 0}, std::pair{"", 0},
                                          std::pair{"99999999999999999999", 0}, std::pair{"1x", 0}));
 
-TEST(Settings, IndexOfAnEntryWithoutAPackLeavesNoTexts) {
+TEST(Settings, IndexOfARemovedPackFallsBackToTheFirstPack) {
     test::Table t;
+    t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
     t.settings.Set("lingua", "5");
     t.Start();
-    EXPECT_EQ(t.g().LanguageIndex, 5);
-    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "");
-    EXPECT_TRUE(t.Press("ImgButNew"));
+    EXPECT_EQ(t.g().LanguageIndex, 0);
+    EXPECT_EQ(*t.settings.Find("lingua"), "0");
+    EXPECT_TRUE(t.C("mnuLanguage(0)").checked);
+    EXPECT_FALSE(t.C("mnuLanguage(5)").checked);
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
 }
 
 class SwitchSetting : public testing::TestWithParam<std::pair<const char *, bool>> {};
@@ -40,6 +43,7 @@ TEST_P(SwitchSetting, OnlyCapitalSMeansOn) {
     test::Table t;
     t.settings.Set("suoni", GetParam().first);
     t.settings.Set("avvio", GetParam().first);
+    t.desktop.WriteAutostart("/game/quintaro", "S");
     t.Start();
     EXPECT_EQ(t.C("suono_on").visible, GetParam().second);
     EXPECT_EQ(t.C("suono_off").visible, !GetParam().second);
@@ -55,8 +59,27 @@ TEST(Settings, MissingSwitchesTakeTheirDefaults) {
     test::Table t;
     t.Start();
     EXPECT_TRUE(t.C("suono_on").visible);
-    EXPECT_TRUE(t.C("avvioautom").checked);
     EXPECT_EQ(*t.settings.Find("lingua"), "0");
+}
+
+// The tick says whether an entry starts the game with the desktop, whatever the stored wish.
+TEST(Settings, AutostartTickShowsWhetherTheEntryExists) {
+    for (const bool entry : {false, true})
+        for (const char *wish : {"", "S", "N"}) {
+            test::Table t;
+            if (*wish)
+                t.settings.Set("avvio", wish);
+            if (entry)
+                t.desktop.WriteAutostart("/game/quintaro", "S");
+            t.Start();
+            const bool on = entry && std::string(wish) != "N";
+            EXPECT_EQ(t.C("avvioautom").checked, on) << wish << entry;
+            EXPECT_EQ(t.g().AutostartDisabled, !on) << wish << entry;
+            ASSERT_TRUE(t.Menu("avvioautom"));
+            EXPECT_EQ(t.C("avvioautom").checked, !on);
+            EXPECT_EQ(t.desktop.AutostartExists(), !on);
+            EXPECT_EQ(*t.settings.Find("avvio"), on ? "N" : "S");
+        }
 }
 
 TEST(Settings, SoundOffPlaysNothingButTheSwitchOnClick) {

@@ -37,6 +37,7 @@ constexpr const char *kTestPack = "' The texts that the tests look for.\r\n"
                                   "Newga;New game\r\n"
                                   "ploff;No game is ticked\r\n"
                                   "YouW3;You beat me!\r\n"
+                                  "GameO;Game Over\r\n"
                                   "msg00;Well done\r\n"
                                   "msg01;Great\r\n";
 
@@ -44,6 +45,10 @@ constexpr const char *kTestPack = "' The texts that the tests look for.\r\n"
 
 Table::Table() {
     AddPack("English", kTestPack);
+}
+
+Table::~Table() {
+    desktop.RemoveAutostart();
 }
 
 void Table::AddPack(const std::string &name, const std::string &content) {

@@ -6,6 +6,8 @@
 #include "ui/game.h"
 #include "virtual_clock.h"
 
+#include <unistd.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@ inline const std::string kGameFolder = "/game";
 class Table {
   public:
     Table();
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
     // Runs the start-up as the window's load does and closes the About window it opens.
     void Start(uint64_t seed = 1, const std::string &commandLine = "");
 
@@ -40,7 +45,8 @@ class Table {
     MemorySettings settings;
     ScriptedMessageBoxes boxes;
     MemoryFiles files;
-    RecordingDesktop desktop{"quintaro-test"};
+    // An automatic start entry of this process only, removed with the table.
+    RecordingDesktop desktop{"quintaro-test-" + std::to_string(getpid())};
     NoScreen screen;
 
   private:

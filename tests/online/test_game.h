@@ -42,6 +42,7 @@ class QuietDesktop : public Desktop {
     bool OpenUrl(const std::string &) override { return false; }
     bool WriteAutostart(const std::string &, const std::string &) override { return false; }
     bool RemoveAutostart() override { return false; }
+    bool AutostartExists() override { return false; }
     void Quit() override {}
 };
 

@@ -72,6 +72,37 @@ TEST(BadInput, PackWithoutAnAcceptedLineKeepsTheTextsInForce) {
     EXPECT_TRUE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["checked"]);
 }
 
+TEST(BadInput, LanguageIndexOfARemovedPackFallsBackToTheFirstPack) {
+    CliMachine machine;
+    WriteFile(machine.SettingsFile(), "[Impostazioni]\nlingua=5\n");
+    const std::string folder = FolderWithPacks(
+        machine, {{"Aaa.res", "Jacks;Jacks A\r\nResta;Again\r\n"}, {"Bbb.res", "Jacks;B\r\n"}});
+    const CliResult run = machine.RunIn(folder, "close Info\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const json &controls = run.dumps.at(0)["controls"];
+    EXPECT_EQ(controls["LblPunteggio(1)"]["caption"], "Jacks A");
+    EXPECT_EQ(controls["mnurestart"]["caption"], "Again");
+    EXPECT_TRUE(controls["mnuLanguage(0)"]["checked"]);
+    EXPECT_FALSE(controls["mnuLanguage(5)"]["checked"]);
+}
+
+// On a first run no entry starts the game with the desktop, so the item is not ticked; ticking
+// it writes the entry, and the next run finds it ticked.
+TEST(BadInput, AutostartTickSaysWhetherTheEntryExists) {
+    CliMachine machine;
+    const std::string entry = machine.Root() + "/config/autostart/quintaro.desktop";
+    const CliResult first = machine.Run("close Info\ndump\nmenu avvioautom\ndump\n");
+    ASSERT_EQ(first.exitStatus, 0) << first.errors;
+    EXPECT_FALSE(first.dumps.at(0)["controls"]["avvioautom"]["checked"]);
+    EXPECT_TRUE(first.dumps.at(1)["controls"]["avvioautom"]["checked"]);
+    EXPECT_TRUE(std::filesystem::exists(entry));
+    const CliResult second = machine.Run("close Info\ndump\n");
+    EXPECT_TRUE(second.dumps.at(0)["controls"]["avvioautom"]["checked"]);
+    std::filesystem::remove(entry); // removed by hand: the tick follows
+    const CliResult third = machine.Run("close Info\ndump\n");
+    EXPECT_FALSE(third.dumps.at(0)["controls"]["avvioautom"]["checked"]);
+}
+
 class BadSettings : public testing::TestWithParam<std::string> {};
 
 TEST_P(BadSettings, AreReadAsTheirDefaults) {
@@ -121,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"wait 9223372036854775807", "up to 3600000"},
                     BadLine{"wait soon", "wait"}, BadLine{"uniforms 0.5 1.5", "[0, 1)"},
                     BadLine{"uniforms", "at least one"}, BadLine{"answer maybe", "answer"},
-                    BadLine{"tray middle", "tray"}, BadLine{"close Main", "close"},
+                    BadLine{"tray middle", "tray"}, BadLine{"close Table", "close"},
                     BadLine{"dump now", "no argument"}));
 
 TEST(BadInput, LinesOfOtherBlanksAreBlankLines) {

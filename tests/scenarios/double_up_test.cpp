@@ -110,6 +110,32 @@ TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {
     EXPECT_TRUE(lost["controls"]["ImgButGioca"]["visible"]);
 }
 
+// A Heartbeat that ends without a won showdown leaves its game number behind; the next paid
+// hand must still be collectable.
+TEST(DoubleUp, CollectingWorksAgainAfterAPassedHeartbeat) {
+    CliMachine machine;
+    const CliResult run = machine.Run(
+        PaidHandWith("menu mnuRB\nmenu mnuUD\n") +
+        UniformsLine({111, 211, 311, 412, 413, 112, 212, 312, 110, 210}, 10) +
+        "uniforms 0\npress ImgButRaddSi\nuniforms 0.2\npress ImgButPass\n" +
+        // Three nines (the second hand deals from nine up), collected at once.
+        UniformsLine({109, 209, 309, 410, 411}, 9) + "press ImgButGioca\n" +
+        UniformsLine({102, 305}, 1) + "press ImgButGioca\ndump\n" + "press ImgButRaddNo\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    const json &paid = run.dumps[0];
+    EXPECT_EQ(paid["Phase"], "FineMano");
+    EXPECT_EQ(paid["DoubleGame"], 3);
+    EXPECT_EQ(paid["Win"], 3);
+    EXPECT_EQ(paid["Credit"], 48);
+
+    const json &collected = run.dumps[1];
+    EXPECT_EQ(collected["Phase"], "Puntata");
+    EXPECT_EQ(collected["Credit"], 50); // 48 + 3 less the next stake of 1
+    EXPECT_EQ(collected["Bet"], 1);
+    EXPECT_TRUE(Played(collected, "Sclick.wav"));
+}
+
 TEST(DoubleUp, RedAndBlackWonTwiceAndCollectedThenLost) {
     CliMachine machine;
     const CliResult run = machine.Run(
@@ -193,6 +219,29 @@ TEST(DoubleUp, UpAndDownWonThenLostOnAnEqualRank) {
     EXPECT_FALSE(lost["controls"]["ImgButRaise1"]["visible"]);
     EXPECT_TRUE(lost["controls"]["ImgButRaddSi"]["visible"]);
     EXPECT_FALSE(lost["controls"]["ImgButRaddSi"]["enabled"]);
+}
+
+// A guess lost on the fifth card of the row: the row stays as it was, the card judged last
+// beside the card it lost against, while the result shows.
+TEST(DoubleUp, CardJudgedLastStaysInTheRowWithItsResult) {
+    CliMachine machine;
+    std::string script = PaidHandWith("menu mnuHeartbeat\nmenu mnuRB\n") + UniformsLine({407}, 1) +
+                         "press ImgButRaddSi\n";
+    for (const int higher : {208, 309, 110})
+        script += UniformsLine({higher}, 1) + "uniforms 0\npress ImgButRaise1\n";
+    script += UniformsLine({105}, 1) + "uniforms 0.2\npress ImgButRaise1\ndump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    const json &lost = run.dumps[0];
+    EXPECT_EQ(lost["Phase"], "Puntata");
+    EXPECT_EQ(lost["Statistics"]["UpDownWins"], 3);
+    EXPECT_EQ(lost["message"], json::parse(R"({"shown": true, "text": "You lose!"})"));
+    const int row[] = {407, 208, 309, 110, 105};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string card = "ImgButCartaCpu(" + std::to_string(i) + ")";
+        EXPECT_EQ(lost["controls"][card]["picture"], row[i - 1]) << card;
+    }
 }
 
 } // namespace

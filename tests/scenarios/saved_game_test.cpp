@@ -122,5 +122,69 @@ TEST(SavedGame, AStartThatChangesNothingWritesNothing) {
     EXPECT_EQ(text.str(), stored);
 }
 
+// Leaving with a credit that the saved game does not hold asks first, in the pack's language;
+// Cancel stays, No leaves without saving, Yes saves and leaves. Restart and load do not ask.
+TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
+    CliMachine machine;
+    const CliResult stayed = machine.Run("close Info\n"
+                                         "press ImgButNew\n"
+                                         "menu mnurestart\n"
+                                         "dump\n"
+                                         "answer cancel\n"
+                                         "press ImgButEnd\n"
+                                         "answer cancel\n"
+                                         "close Main\n"
+                                         "dump\n"
+                                         "answer no\n"
+                                         "menu chiudi\n"
+                                         "dump\n");
+    ASSERT_EQ(stayed.exitStatus, 0) << stayed.errors;
+    ASSERT_EQ(stayed.dumps.size(), 2U) << "the game ended at the No";
+    EXPECT_TRUE(stayed.dumps[0]["boxes"].empty()) << "a restart does not ask";
+    const json &asked = stayed.dumps[1];
+    ASSERT_EQ(asked["boxes"].size(), 2U);
+    for (const json &box : asked["boxes"]) {
+        EXPECT_EQ(box["text"], "Save the game before leaving?");
+        EXPECT_EQ(box["buttons"], "YesNoCancel");
+    }
+    EXPECT_TRUE(asked["window"]["visible"]);
+    EXPECT_EQ(asked["Phase"], "Puntata");
+    std::ifstream unsaved(machine.SettingsFile());
+    std::stringstream before;
+    before << unsaved.rdbuf();
+    EXPECT_EQ(before.str().find("P1="), std::string::npos) << "No saves nothing";
+
+    const CliResult italian = machine.Run("close Info\nmenu mnuLanguage(1)\npress ImgButNew\n"
+                                          "answer yes\nclose Main\ndump\n");
+    ASSERT_EQ(italian.exitStatus, 0) << italian.errors;
+    EXPECT_TRUE(italian.dumps.empty()) << "Yes ends the game";
+
+    // The saved holding of 50 (credit and bet) is the holding after a load: leaving asks
+    // nothing.
+    const CliResult loaded = machine.Run("close Info\nmenu mnuLoad\ndump\nanswer cancel\n"
+                                         "menu mnuLoad\npress ImgButEnd\ndump\n");
+    ASSERT_EQ(loaded.exitStatus, 0) << loaded.errors;
+    ASSERT_EQ(loaded.dumps.size(), 1U);
+    EXPECT_EQ(loaded.dumps[0]["Credit"], 49);
+    EXPECT_TRUE(loaded.dumps[0]["boxes"].empty()) << "a load does not ask";
+}
+
+TEST(SavedGame, LeavingAsksInThePacksLanguage) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\nmenu mnuLanguage(1)\npress ImgButNew\n"
+                                      "answer cancel\npress ImgButEnd\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.at(0)["boxes"].size(), 1U);
+    EXPECT_EQ(run.dumps[0]["boxes"][0]["text"], "Salvare la partita prima di uscire?");
+}
+
+TEST(SavedGame, StartInTheTrayLeavesWithoutAsking) {
+    CliMachine machine;
+    machine.commandLine = "S";
+    const CliResult run = machine.Run("close Main\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_TRUE(run.dumps.empty()) << "nothing to save: the game ended at once";
+}
+
 } // namespace
 } // namespace quintaro::test

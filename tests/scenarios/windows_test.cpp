@@ -27,6 +27,8 @@ TEST(Windows, AboutWindowHoldsTheTableUntilItsOkButton) {
     EXPECT_TRUE(start["window"]["visible"]);
     EXPECT_TRUE(start["windows"]["Info"]["modal"]);
     EXPECT_EQ(start["windows"]["Info"]["controls"]["LblProg"]["caption"], "Quintaro 1.0.0");
+    const std::string email = start["windows"]["Info"]["controls"]["Labelemail"]["caption"];
+    EXPECT_NE(email.find('@'), std::string::npos) << email;
     EXPECT_TRUE(Played(start, "Music.wav"));
     EXPECT_EQ(run.dumps[1]["Phase"], "Presentazione") << "the table took a click under About";
 
