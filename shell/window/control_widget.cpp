@@ -3,8 +3,8 @@
 #include "window/form_view.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
-#include "window/twips.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -34,7 +34,8 @@ bool SameFont(const Font &a, const Font &b) {
 bool LooksDifferent(const Control &a, const Control &b) {
     return a.picture != b.picture || a.caption != b.caption || a.colour != b.colour ||
            a.backColour != b.backColour || a.stretch != b.stretch || a.border != b.border ||
-           a.align != b.align || a.enabled != b.enabled || !SameFont(a.font, b.font);
+           a.fitText != b.fitText || a.selectable != b.selectable || a.align != b.align ||
+           a.enabled != b.enabled || !SameFont(a.font, b.font);
 }
 
 bool MovedOrResized(const Control &a, const Control &b) {
@@ -79,6 +80,8 @@ QRegion ControlWidget::Apply(const Control &control) {
         setToolTip(QString::fromStdString(control.toolTip));
     if (first || before.visible != control.visible)
         setVisible(control.visible);
+    if (control.selectable && (moved || looks))
+        ApplySelectableText();
 
     QRegion dirty;
     if (wasShown && (moved || looks || !control.visible))
@@ -91,12 +94,42 @@ QRegion ControlWidget::Apply(const Control &control) {
 }
 
 void ControlWidget::ApplyGeometry() {
-    QRect place = ToPixels(shown_.left, shown_.top, shown_.width, shown_.height);
+    // A control inside a picture box is placed relative to the box.
+    const bool inWindow = parentWidget() == &view_;
+    QRect place = view_.PlaceOf(shown_.left, shown_.top, shown_.width, shown_.height, inWindow);
     if (shown_.autoSize && shown_.kind == ControlKind::Label) {
-        const QFontMetrics metrics(ToQFont(shown_.font, view_.font()));
+        const QFontMetrics metrics(view_.ScaledFont(shown_.font));
         place.setSize(metrics.size(0, ToDisplayText(shown_.caption)));
     }
     setGeometry(place);
+}
+
+void ControlWidget::ApplySelectableText() {
+    if (!selectableText_) {
+        selectableText_ = new QLabel(this);
+        selectableText_->setTextFormat(Qt::PlainText);
+        selectableText_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                 Qt::TextSelectableByKeyboard);
+        selectableText_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    }
+    selectableText_->setGeometry(rect());
+    selectableText_->setFont(view_.ScaledFont(shown_.font));
+    selectableText_->setAlignment(ToQtAlignment(shown_.align) | Qt::AlignVCenter);
+    QPalette palette = selectableText_->palette();
+    palette.setColor(QPalette::WindowText,
+                     shown_.colour == kNoColour ? QColor(Qt::black) : ToQColor(shown_.colour));
+    selectableText_->setPalette(palette);
+    selectableText_->setText(ToDisplayText(shown_.caption));
+    selectableText_->show();
+}
+
+void ControlWidget::Replace() {
+    if (!applied_)
+        return;
+    ApplyGeometry();
+    if (shown_.selectable)
+        ApplySelectableText();
+    update();
 }
 
 void ControlWidget::paintEvent(QPaintEvent *) {
@@ -109,7 +142,8 @@ void ControlWidget::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), ToQColor(shown_.backColour));
     switch (shown_.kind) {
     case ControlKind::Label:
-        PaintLabel(painter);
+        if (!shown_.selectable) // its own label draws the text
+            PaintLabel(painter);
         break;
     case ControlKind::Button:
         PaintButton(painter);
@@ -136,14 +170,22 @@ void ControlWidget::PaintPicture(QPainter &painter) {
         const QImage &image = cache.Stretched(shown_.picture, size(), dpr);
         painter.drawImage(rect(), image);
     } else {
-        // An unstretched picture keeps its own size from the top left corner.
-        painter.drawImage(QPoint(0, 0), cache.Picture(shown_.picture, dpr));
+        // An unstretched picture keeps its own size (at the window's scale) from the top left
+        // corner, drawn for that size rather than enlarged.
+        const QImage &image = view_.ScaledPicture(shown_.picture);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr), image);
     }
 }
 
 void ControlWidget::PaintLabel(QPainter &painter) {
-    painter.setFont(ToQFont(shown_.font, view_.font()));
     painter.setPen(shown_.colour == kNoColour ? QColor(Qt::black) : ToQColor(shown_.colour));
+    if (shown_.fitText) {
+        const QString text = ToDisplayText(shown_.caption);
+        painter.setFont(FittedFont(view_.ScaledFont(shown_.font), size(), text));
+        painter.drawText(rect(), kFittedTextFlags, text);
+        return;
+    }
+    painter.setFont(view_.ScaledFont(shown_.font));
     Qt::Alignment flags = ToQtAlignment(shown_.align) | Qt::AlignTop;
     int textFlags = static_cast<int>(flags);
     if (!shown_.autoSize)
@@ -164,7 +206,7 @@ void ControlWidget::PaintPlaque(QPainter &painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(plate.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 
-    painter.setFont(ToQFont(shown_.font, view_.font()));
+    painter.setFont(view_.ScaledFont(shown_.font));
     painter.setPen(shown_.colour == kNoColour ? QColor(Qt::white) : ToQColor(shown_.colour));
     const int flags = static_cast<int>(ToQtAlignment(shown_.align) | Qt::AlignVCenter);
     painter.drawText(rect().adjusted(4, 1, -4, -1), flags, ToDisplayText(shown_.caption));
@@ -178,7 +220,7 @@ void ControlWidget::PaintButton(QPainter &painter) {
     option.state |= pressed_ ? QStyle::State_Sunken : QStyle::State_Raised;
     if (!shown_.enabled)
         option.state &= ~QStyle::State_Enabled;
-    painter.setFont(ToQFont(shown_.font, view_.font()));
+    painter.setFont(view_.ScaledFont(shown_.font));
     option.fontMetrics = painter.fontMetrics();
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 }

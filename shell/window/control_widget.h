@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QWidget>
 
+class QLabel;
+
 namespace quintaro::shell {
 
 class FormView;
@@ -23,6 +25,8 @@ class ControlWidget : public QWidget {
     QRegion Apply(const Control &control);
     // The widget's place in its window's coordinates.
     QRect RectInWindow() const;
+    // Places the widget again after its window changed its scale.
+    void Replace();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,7 +40,11 @@ class ControlWidget : public QWidget {
     void PaintPlaque(QPainter &painter);
     void PaintButton(QPainter &painter);
 
+    // The text of a selectable label, in a label of Qt's that lets it be selected.
+    void ApplySelectableText();
+
     FormView &view_;
+    QLabel *selectableText_ = nullptr;
     ControlId id_;
     Control shown_;
     bool applied_ = false;

@@ -1,21 +1,25 @@
 #include "window/form_view.h"
 
 #include "window/control_widget.h"
+#include "window/model_font.h"
 #include "window/picture_cache.h"
+
+#include "window/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace quintaro::shell {
 
 FormView::FormView(Form &form, FormViewEvents events, int background, QSize clientSize,
                    QWidget *owner)
-    : QWidget(owner), form_(&form), events_(std::move(events)), background_(background) {
+    : QWidget(owner), form_(&form), events_(std::move(events)), background_(background),
+      designSize_(clientSize) {
     setFixedSize(clientSize);
-    setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(form.caption));
     CreateMissingWidgets();
@@ -113,12 +117,70 @@ void FormView::Mouse(ControlId id, MouseEvent event) {
         events_.mouse(*form_, id, event);
 }
 
+void FormView::MakeScalable() {
+    scalable_ = true;
+    setMinimumSize(designSize_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QRect FormView::PlaceOf(int left, int top, int width, int height, bool inWindow) const {
+    // Both corners are scaled, so neighbouring controls meet without a seam.
+    const auto at = [this](int twips) {
+        return static_cast<int>(std::lround(twips / kTwipsPerPixel * scale_));
+    };
+    const QPoint offset = inWindow ? origin_ : QPoint();
+    return QRect(QPoint(at(left), at(top)) + offset,
+                 QPoint(at(left + width), at(top + height)) + offset - QPoint(1, 1));
+}
+
+QFont FormView::ScaledFont(const Font &font) const {
+    QFont scaled = ToQFont(font, this->font());
+    if (scale_ != 1 && scaled.pixelSize() > 0)
+        scaled.setPixelSize(static_cast<int>(std::lround(scaled.pixelSize() * scale_)));
+    return scaled;
+}
+
+const QImage &FormView::ScaledPicture(int number) const {
+    return PictureCache::Shared().Picture(number, devicePixelRatioF() * scale_);
+}
+
+void FormView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!scalable_)
+        return;
+    const qreal scale = std::max<qreal>(
+        1, std::min(qreal(width()) / designSize_.width(), qreal(height()) / designSize_.height()));
+    const QPoint origin((width() - qRound(designSize_.width() * scale)) / 2,
+                        (height() - qRound(designSize_.height() * scale)) / 2);
+    if (scale == scale_ && origin == origin_)
+        return;
+    scale_ = scale;
+    origin_ = origin;
+    for (ControlWidget *widget : widgets_)
+        if (widget)
+            widget->Replace();
+    if (onRescaled)
+        onRescaled();
+    update();
+}
+
+bool FormView::TakeRaiseRequest() {
+    if (!form_ || form_->raiseRequests == raiseRequestsSeen_)
+        return false;
+    raiseRequestsSeen_ = form_->raiseRequests;
+    return true;
+}
+
 void FormView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    if (form_ && form_->backColour != kNoColour)
+        painter.fillRect(rect(), ToQColor(form_->backColour));
     if (background_ == 0)
         return;
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0),
-                      PictureCache::Shared().Picture(background_, devicePixelRatioF()));
+    if (origin_ != QPoint())
+        painter.fillRect(rect(), Qt::black); // the bands beside a picture of other proportions
+    const QImage &image = ScaledPicture(background_);
+    painter.drawImage(QRectF(origin_, QSizeF(image.size()) / devicePixelRatioF()), image);
 }
 
 void FormView::closeEvent(QCloseEvent *event) {
@@ -129,7 +191,7 @@ void FormView::closeEvent(QCloseEvent *event) {
 }
 
 void FormView::keyPressEvent(QKeyEvent *event) {
-    if (!event->isAutoRepeat() && events_.key && events_.key(event->key()))
+    if (!event->isAutoRepeat() && form_ && events_.key && events_.key(event->key()))
         event->accept();
     else
         QWidget::keyPressEvent(event);

@@ -3,6 +3,7 @@
 // model by Sync, which changes only what differs from what is shown.
 #include "model/form.h"
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,20 @@ class FormView : public QWidget {
     // The model closed this window: from now on it is no longer read.
     void Detach() { form_ = nullptr; }
 
+    // A window that can be resized: the whole picture scales with it, keeping its
+    // proportions, centred, never below its design size.
+    void MakeScalable();
+    // The factor from the design size to the window's, and the place of a control's rectangle
+    // (twips, relative to its container) in the window's pixels.
+    qreal Scale() const { return scale_; }
+    QRect PlaceOf(int left, int top, int width, int height, bool inWindow) const;
+    // A model font at the window's scale.
+    QFont ScaledFont(const Font &font) const;
+    // The picture at the window's scale for this screen; it is drawn at its own device size.
+    const QImage &ScaledPicture(int number) const;
+    // Called after the scale changed, when every control has been placed again.
+    std::function<void()> onRescaled;
+
     // Brings the widgets in step with the model and returns what has to be painted again.
     QRegion Sync();
     // Brings one control in step and returns what has to be painted again.
@@ -44,12 +59,15 @@ class FormView : public QWidget {
     std::optional<ControlId> IdOf(const Control &control) const;
 
     void Mouse(ControlId id, MouseEvent event);
+    // Whether the model asked for the window to come forward since the last call.
+    bool TakeRaiseRequest();
 
   protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void CreateMissingWidgets();
@@ -60,6 +78,11 @@ class FormView : public QWidget {
     int background_;
     std::vector<ControlWidget *> widgets_; // by control id; null for menu items
     std::vector<int> stackedZ_;
+    int raiseRequestsSeen_ = 0;
+    QSize designSize_;
+    bool scalable_ = false;
+    qreal scale_ = 1;
+    QPoint origin_; // the top left corner of the scaled picture in the window
 };
 
 } // namespace quintaro::shell

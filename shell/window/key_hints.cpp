@@ -15,6 +15,9 @@ namespace {
 
 // Small enough to leave the controls' own lettering free, bold enough to read at 100 %.
 const Font kBadgeFont{"Arial", 7, true};
+// The guess buttons' badges lie on the free felt and name two keys, one an arrow that is
+// too small to read at the size of the others.
+const Font kCornerBadgeFont{"Arial", 8.25, true};
 // Space between the badge and the corner of its control.
 constexpr int kInset = 2;
 // Space between the key's name and the badge's rim.
@@ -29,18 +32,33 @@ bool OverCorner(TableKey key) {
 } // namespace
 
 KeyHints::KeyHints(FormView &table, const MainForm &model)
-    : QWidget(&table), table_(table), font_(ToQFont(kBadgeFont, table.font())) {
+    : QWidget(&table), table_(table), font_(table.ScaledFont(kBadgeFont)),
+      cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(table.rect());
-    const QFontMetrics metrics(font_);
-    const int height = metrics.height() + 1;
-    for (const KeyBinding &binding : KeyBindings(model)) {
-        const QString text = QString::fromUtf8(binding.hint);
-        const int width = std::max(height, metrics.horizontalAdvance(text) + 2 * kPadding);
+    for (const KeyBinding &binding : KeyBindings(model))
         badges_.push_back(
-            {binding.control, text, OverCorner(binding.key), QSize(width, height), QRect()});
-    }
+            {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), {}, {}});
+    Measure();
     show();
+}
+
+void KeyHints::Measure() {
+    for (Badge &badge : badges_) {
+        const QFontMetrics metrics(FontOf(badge));
+        const int height = metrics.height() + 1;
+        badge.size =
+            QSize(std::max(height, metrics.horizontalAdvance(badge.text) + 2 * kPadding), height);
+        badge.place = QRect();
+    }
+}
+
+void KeyHints::Rescale() {
+    font_ = table_.ScaledFont(kBadgeFont);
+    cornerFont_ = table_.ScaledFont(kCornerBadgeFont);
+    setGeometry(table_.rect());
+    Measure();
+    update();
 }
 
 QRect KeyHints::PlaceFor(const Badge &badge) const {
@@ -71,6 +89,17 @@ QRegion KeyHints::Sync() {
     return dirty;
 }
 
+const QFont &KeyHints::FontOf(ControlId control) const {
+    for (const Badge &badge : badges_)
+        if (badge.control == control)
+            return FontOf(badge);
+    return font_;
+}
+
+const QFont &KeyHints::FontOf(const Badge &badge) const {
+    return badge.overCorner ? cornerFont_ : font_;
+}
+
 std::optional<QRect> KeyHints::BadgeOf(ControlId control) const {
     for (const Badge &badge : badges_)
         if (badge.control == control && !badge.place.isEmpty())
@@ -81,10 +110,10 @@ std::optional<QRect> KeyHints::BadgeOf(ControlId control) const {
 void KeyHints::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font_);
     for (const Badge &badge : badges_) {
         if (badge.place.isEmpty() || !event->region().intersects(badge.place))
             continue;
+        painter.setFont(FontOf(badge));
         // A dark key cap with a thin brass rim, like the lettering on the table's buttons.
         const QRectF cap = QRectF(badge.place).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.setPen(QPen(QColor(214, 178, 96), 1));

@@ -25,8 +25,12 @@ class KeyHints : public QWidget {
     // Follows the places and the visibility of the controls' widgets, so it runs after the
     // table's own Sync; returns what has to be painted again.
     QRegion Sync();
+    // Follows the table's new scale: the badges' lettering and the layer's size.
+    void Rescale();
     // Where the badge of a control is drawn, in the window's coordinates; none while hidden.
     std::optional<QRect> BadgeOf(ControlId control) const;
+    // The lettering of a control's badge.
+    const QFont &FontOf(ControlId control) const;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,13 +40,17 @@ class KeyHints : public QWidget {
         ControlId control;
         QString text;
         bool overCorner;
-        QSize size;  // measured once: the badge's font and text never change
+        QSize size;  // measured again only when the table's scale changes
         QRect place; // empty while the control is not shown
     };
     QRect PlaceFor(const Badge &badge) const;
+    // The badges' sizes for their lettering at the table's scale.
+    void Measure();
+    const QFont &FontOf(const Badge &badge) const;
 
     FormView &table_;
     QFont font_;
+    QFont cornerFont_;
     std::vector<Badge> badges_;
 };
 

@@ -1,5 +1,6 @@
 #include "window/model_font.h"
 
+#include <QFontMetrics>
 #include <cmath>
 
 namespace quintaro::shell {
@@ -19,6 +20,17 @@ QFont ToQFont(const Font &font, const QFont &fallback) {
     result.setBold(font.bold);
     result.setUnderline(font.underline);
     return result;
+}
+
+bool TextFits(const QFont &font, const QSize &box, const QString &text, int flags) {
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), flags, text);
+    return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
+QFont FittedFont(QFont font, const QSize &box, const QString &text) {
+    while (font.pixelSize() > kSmallestFittedPixels && !TextFits(font, box, text, kFittedTextFlags))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 QColor ToQColor(int64_t bgr) {

@@ -15,6 +15,16 @@ void InstallFontSubstitutions();
 // so the text fits its label on every screen.
 QFont ToQFont(const Font &font, const QFont &fallback);
 
+// The flags of a label whose text fits its box: wrapped at words, centred both ways.
+constexpr int kFittedTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+// The smallest size a fitted text goes down to, in pixels: still read at a glance.
+constexpr int kSmallestFittedPixels = 11;
+// font, made smaller a pixel at a time until text fits box; the smallest size when nothing
+// does.
+QFont FittedFont(QFont font, const QSize &box, const QString &text);
+// Whether text in font needs no more than box.
+bool TextFits(const QFont &font, const QSize &box, const QString &text, int flags);
+
 // &HBBGGRR as a colour.
 QColor ToQColor(int64_t bgr);
 

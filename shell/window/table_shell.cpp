@@ -1,14 +1,18 @@
 #include "window/table_shell.h"
 
+#include "language/language.h"
 #include "presentation/pictures.h"
 #include "ui/events.h"
 #include "ui/game.h"
 #include "ui/keyboard.h"
+#include "ui/leaving.h"
+#include "ui/settings.h"
 #include "ui/window_state.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
+#include "window/qt_translations.h"
 #include "window/table_keys.h"
 #include "window/twips.h"
 
@@ -23,6 +27,9 @@
 namespace quintaro::shell {
 namespace {
 
+// The setting that keeps the table window's size from one run to the next.
+constexpr const char *kTableSizeKey = "TableSize";
+
 // Each step of a chip's flight stays on the screen this long, so the ten steps read as a
 // short movement instead of a flicker.
 constexpr auto kFlightStep = std::chrono::milliseconds(14);
@@ -36,7 +43,7 @@ int BackgroundOf(const std::string &window) {
 
 } // namespace
 
-TableShell::TableShell() {
+TableShell::TableShell() : qtTexts_(std::make_unique<QtTranslations>()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { RunTimers(); });
@@ -55,6 +62,8 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
     if (isTable) {
         events.minimizedChanged = [this](bool minimized) { TableMinimizedChanged(minimized); };
         events.key = [this](int qtKey) { return TableKey(qtKey); };
+    } else {
+        events.key = [this, &form](int qtKey) { return WindowKey(form, qtKey); };
     }
     // The table is as large as its felt; the other windows take their size from the model.
     const QSize size = isTable ? PictureCache::SizeOf(picture::kTableBackground)
@@ -68,10 +77,43 @@ void TableShell::Attach(Game &game) {
     table_ = MakeView(game.main, nullptr);
     table_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint);
+                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
     hints_ = new KeyHints(*table_, game.main);
+    table_->MakeScalable();
+    table_->onRescaled = [this] {
+        hints_->Rescale();
+        if (!game_->window.fullScreen && !table_->isMaximized())
+            sizeToStore_.start();
+    };
+    sizeToStore_.setSingleShot(true);
+    sizeToStore_.setInterval(500);
+    QObject::connect(&sizeToStore_, &QTimer::timeout, [this] { StoreTableSize(); });
+    RestoreTableSize();
     Sync();
+}
+
+void TableShell::RestoreTableSize() {
+    // "width,height" in logical pixels, as the last run left the window.
+    const QString stored = QString::fromStdString(ReadSetting(*game_, kTableSizeKey, ""));
+    const QStringList parts = stored.split(',');
+    if (parts.size() != 2)
+        return;
+    bool wide = false, high = false;
+    QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
+    if (!wide || !high)
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    table_->resize(size.expandedTo(table_->minimumSize()));
+}
+
+void TableShell::StoreTableSize() {
+    if (!game_ || quitting_)
+        return;
+    const QSize size = table_->size();
+    WriteSetting(*game_, kTableSizeKey,
+                 std::to_string(size.width()) + "," + std::to_string(size.height()));
 }
 
 FormView *TableShell::Window(const std::string &name) const {
@@ -129,6 +171,11 @@ void TableShell::SyncTableState() {
     } else if (state.minimized) {
         if (!table_->isMinimized())
             table_->showMinimized();
+    } else if (state.fullScreen != table_->isFullScreen() && table_->isVisible()) {
+        if (state.fullScreen)
+            table_->showFullScreen();
+        else
+            table_->showNormal();
     } else if (!table_->isVisible() || table_->isMinimized()) {
         if (!shownOnce_) {
             const QScreen *screen = QGuiApplication::primaryScreen();
@@ -137,7 +184,10 @@ void TableShell::SyncTableState() {
                 table_->move(area.center() - QPoint(table_->width() / 2, table_->height() / 2));
             }
         }
-        table_->showNormal();
+        if (state.fullScreen)
+            table_->showFullScreen();
+        else
+            table_->showNormal();
         table_->raise();
         table_->activateWindow();
     }
@@ -149,9 +199,11 @@ void TableShell::SyncTableState() {
 void TableShell::Sync() {
     if (!game_ || quitting_)
         return;
+    qtTexts_->Follow(GetText(*game_, "Locale"));
     // The table is placed first: the other windows open centred on it.
     SyncTableState();
     SyncWindowSet();
+    SyncBusyPointer();
     table_->update(SyncTable());
     for (const auto &view : windows_) {
         view->update(view->Sync());
@@ -162,6 +214,10 @@ void TableShell::Sync() {
         } else if (!shown && view->isVisible()) {
             view->hide();
         }
+        if (view->TakeRaiseRequest() && shown) {
+            view->raise();
+            view->activateWindow();
+        }
     }
     ScheduleTimer();
 }
@@ -171,6 +227,7 @@ void TableShell::SyncAndPaint() {
         return;
     SyncTableState();
     SyncWindowSet();
+    SyncBusyPointer();
     table_->repaint(SyncTable());
     for (const auto &view : windows_) {
         if (view->ModelForm()->visible && !view->isVisible())
@@ -178,6 +235,19 @@ void TableShell::SyncAndPaint() {
         view->repaint(view->Sync());
     }
     ScheduleTimer();
+}
+
+void TableShell::SyncBusyPointer() {
+    // The busy pointer stands over every window of the program while the upgrade check and
+    // its downloads run.
+    const bool busy = game_->upgradeCheckRunning;
+    if (busy == busyPointer_)
+        return;
+    busyPointer_ = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 QRegion TableShell::SyncTable() {
@@ -211,8 +281,24 @@ void TableShell::RepaintControl(const Control &control) {
     if (view == table_.get())
         dirty += hints_->Sync();
     view->repaint(dirty);
-    if (control.name == "Picfiche" && control.visible)
+    if (control.name == "Picfiche" && control.visible) {
         std::this_thread::sleep_for(kFlightStep);
+        DropInputOfTheWait();
+    }
+}
+
+void TableShell::DropInputOfTheWait() {
+    if (droppingInput_)
+        return;
+    // Everything queued is delivered now; the handlers below turn it away while the flag is
+    // set, so nothing of it reaches the game.
+    droppingInput_ = true;
+    QCoreApplication::processEvents();
+    droppingInput_ = false;
+}
+
+bool TableShell::Busy() const {
+    return !game_ || quitting_ || droppingInput_;
 }
 
 void TableShell::AfterEvent() {
@@ -220,21 +306,18 @@ void TableShell::AfterEvent() {
 }
 
 void TableShell::Mouse(Form &form, ControlId id, MouseEvent event) {
-    if (!game_ || quitting_)
+    if (Busy())
         return;
     DeliverMouse(*game_, form, id, event);
     AfterEvent();
 }
 
 void TableShell::CloseBox(Form &form) {
-    if (!game_ || quitting_)
+    if (Busy())
         return;
     if (&form == &game_->main) {
-        // A close from the table's frame ends the program, without the exit button's click;
-        // whatever the game is waiting for (an upgrade's probe or download) ends with it.
-        game_->ports.desktop.RemoveTrayIcon();
-        game_->exited = true;
-        Quit();
+        LeaveThroughFrame(*game_);
+        AfterEvent();
         return;
     }
     quintaro::CloseBox(*game_, form);
@@ -242,7 +325,7 @@ void TableShell::CloseBox(Form &form) {
 }
 
 void TableShell::TableMinimizedChanged(bool minimized) {
-    if (!game_ || quitting_ || changingState_ || minimized == game_->window.minimized)
+    if (Busy() || changingState_ || minimized == game_->window.minimized)
         return;
     if (minimized)
         MinimizeMain(*game_);
@@ -252,23 +335,41 @@ void TableShell::TableMinimizedChanged(bool minimized) {
 }
 
 bool TableShell::TableKey(int qtKey) {
+    if (qtKey == Qt::Key_F11 && game_ && !quitting_) {
+        if (!droppingInput_)
+            ChooseMenuItem(*game_, game_->main.mnuFullScreen);
+        AfterEvent();
+        return true;
+    }
     const auto key = TableKeyFor(qtKey);
     if (!game_ || quitting_ || !key)
         return false;
+    if (droppingInput_)
+        return true; // taken, and dropped
     PressKey(*game_, *key);
     AfterEvent();
     return true;
 }
 
+bool TableShell::WindowKey(Form &form, int qtKey) {
+    if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Escape)
+        return false;
+    if (Busy())
+        return true;
+    const bool pressed = PressKeyButton(*game_, form);
+    AfterEvent();
+    return pressed;
+}
+
 void TableShell::Tray(TrayEvent event) {
-    if (!game_ || quitting_)
+    if (Busy())
         return;
     OnTray(*game_, event);
     AfterEvent();
 }
 
 void TableShell::PopupMenu() {
-    if (!game_ || quitting_)
+    if (Busy())
         return;
     Sync();
     const auto chosen = ExecPopupMenu(game_->main, QCursor::pos(), DialogOwner());
@@ -288,7 +389,8 @@ void TableShell::ScheduleTimer() {
 }
 
 void TableShell::RunTimers() {
-    if (!game_ || quitting_)
+    // No tick during a wait; the schedule is made again when the game's event ends.
+    if (Busy())
         return;
     RunDueTimers(*game_, game_->ports.clock.NowMs());
     AfterEvent();
@@ -296,6 +398,9 @@ void TableShell::RunTimers() {
 
 void TableShell::Quit() {
     quitting_ = true;
+    if (busyPointer_)
+        QGuiApplication::restoreOverrideCursor();
+    busyPointer_ = false;
     timer_.stop();
     for (const auto &view : windows_)
         if (view)

@@ -20,6 +20,7 @@ namespace quintaro::shell {
 
 class FormView;
 class KeyHints;
+class QtTranslations;
 
 class TableShell {
   public:
@@ -39,6 +40,9 @@ class TableShell {
     void SyncAndPaint();
     // Brings one control in step and paints it at once.
     void RepaintControl(const Control &control);
+    // Ends a blocking wait: the keys, clicks and other requests that arrived during it are
+    // dropped, as a machine's dark buttons would drop them.
+    void DropInputOfTheWait();
 
     // The player's input, as the windows and the tray icon deliver it.
     void Mouse(Form &form, ControlId id, MouseEvent event);
@@ -46,6 +50,8 @@ class TableShell {
     void TableMinimizedChanged(bool minimized);
     // A key on the table; false when it stands for no control.
     bool TableKey(int qtKey);
+    // Enter or Esc in one of the other windows; false when it has no button for them.
+    bool WindowKey(Form &form, int qtKey);
     void Tray(TrayEvent event);
     // Opens the table's pop-up menu at the mouse pointer and carries out the choice.
     void PopupMenu();
@@ -62,9 +68,14 @@ class TableShell {
     QWidget *DialogOwner() const;
 
   private:
+    // No input reaches the game: it has not started, is ending, or is inside a wait.
+    bool Busy() const;
     void AfterEvent();
     void SyncWindowSet();
     void SyncTableState();
+    void SyncBusyPointer();
+    void RestoreTableSize();
+    void StoreTableSize();
     void ScheduleTimer();
     void RunTimers();
     FormView *ViewHolding(const Control &control) const;
@@ -75,11 +86,15 @@ class TableShell {
     Game *game_ = nullptr;
     std::unique_ptr<FormView> table_;
     KeyHints *hints_ = nullptr; // a child of the table
+    std::unique_ptr<QtTranslations> qtTexts_;
     std::vector<QPointer<FormView>> windows_;
     QTimer timer_;
+    QTimer sizeToStore_; // the size is stored once a resize has come to rest
     bool shownOnce_ = false;
     bool changingState_ = false;
     bool quitting_ = false;
+    bool droppingInput_ = false;
+    bool busyPointer_ = false;
 };
 
 } // namespace quintaro::shell

@@ -17,6 +17,7 @@ void ShellTest::SetUp() {
     info.exeName = "quintaro";
     info.exePath = info.folder + "/quintaro";
     info.siteHost = "https://www.quintaro-games.example";
+    info.contactAddress = "info@quintaro-games.example";
     info.commandLine = commandLine;
     Ports ports{clock, sound, settings, boxes, files, desktop, screen};
     game = std::make_unique<Game>(ports, info, 20240601);

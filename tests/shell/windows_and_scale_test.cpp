@@ -1,0 +1,253 @@
+// The table's window on today's screens and the windows around it: the table scaled as one
+// picture (with clicks that land where the controls are drawn), full screen, its size kept;
+// the question before leaving in the pack's language with Qt's own buttons translated; the
+// download window, the About window's keys, the statistics window brought forward; tooltips.
+#include "online/download_window.h"
+#include "presentation/pictures.h"
+#include "shell_fixture.h"
+#include "ui/about_window.h"
+#include "ui/events.h"
+#include "ui/keyboard.h"
+#include "ui/settings.h"
+#include "window/key_hints.h"
+#include "window/model_font.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace quintaro::shell {
+namespace {
+
+// The centre of a control of the table, in the window's pixels at scale.
+QPoint CentreAt(const Control &c, qreal scale) {
+    return QPoint(qRound((c.left + c.width / 2.0) / 15 * scale),
+                  qRound((c.top + c.height / 2.0) / 15 * scale));
+}
+
+void SaveScreenshot(QWidget *window, const QString &name) {
+    QDir().mkpath(SCREENSHOT_DIR);
+    const QString path = QString(SCREENSHOT_DIR) + "/" + name;
+    ASSERT_TRUE(window->grab().save(path));
+    std::printf("screenshot: %s\n", qPrintable(path));
+}
+
+// Whether the widget shows, pixel for pixel where it is opaque, the picture as drawn for its
+// window's scale.
+bool ShowsScaledPicture(ControlWidget *widget, int number) {
+    const auto *view = static_cast<const FormView *>(widget->window());
+    const QImage expected = view->ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The widget's edges are rounded to whole pixels: a pixel more or less.
+    if (expected.isNull() || (shown.size() - expected.size()).width() > 1 ||
+        (expected.size() - shown.size()).width() > 1)
+        return false;
+    for (int y = 0; y < std::min(shown.height(), expected.height()); ++y)
+        for (int x = 0; x < std::min(shown.width(), expected.width()); ++x)
+            if (qAlpha(expected.pixel(x, y)) == 255 && shown.pixel(x, y) != expected.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
+    StartNewGame();
+    Click(TableWidget("ImgButGioca"));
+    ASSERT_EQ(game->state.Phase, "Giocata");
+    FormView *table = shell.Table();
+    EXPECT_EQ(table->minimumSize(), QSize(640, 480));
+    table->resize(960, 720);
+    QCoreApplication::processEvents();
+    ASSERT_DOUBLE_EQ(table->Scale(), 1.5);
+
+    const Control &card = Model("ImgButCarta(2)");
+    QWidget *hit = table->childAt(CentreAt(card, 1.5));
+    ASSERT_EQ(hit, TableWidget("ImgButCarta(2)")) << "another control lies where the card is drawn";
+    EXPECT_EQ(hit->size(), QSize(qRound(card.width / 10.0), qRound(card.height / 10.0)));
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->rect().center());
+    EXPECT_EQ(Model("ImgButHold(2)").tag, "H");
+
+    // The artwork is drawn for the larger size, not enlarged: the felt has as many device
+    // pixels as the window.
+    const QImage felt = table->ScaledPicture(picture::kTableBackground);
+    EXPECT_EQ(felt.size(), QSize(960, 720) * table->devicePixelRatioF());
+    EXPECT_TRUE(ShowsScaledPicture(TableWidget("ImgButEnd"), picture::kExitButton));
+    // The key badges follow: the first HOLD bar's badge lies on its bar.
+    const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(TableWidget("ImgButHold(1)")->geometry().intersects(*badge));
+    SaveScreenshot(table, "table-150.png");
+
+    // Wider than the table's proportions: the picture stays whole and centred.
+    table->resize(1280, 720);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(table->Scale(), 1.5);
+    EXPECT_EQ(table->childAt(CentreAt(card, 1.5) + QPoint(160, 0)), hit);
+
+    // The size is kept for the next run, and never below the design size.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ReadSetting(*game, "TableSize", "") == "1280,720"; }, 5000));
+    table->resize(300, 200);
+    EXPECT_EQ(table->size(), QSize(640, 480));
+}
+
+TEST_F(ShellTest, F11AndTheMenuItemSwitchFullScreen) {
+    StartNewGame();
+    FormView *table = shell.Table();
+    QTest::keyClick(table, Qt::Key_F11);
+    EXPECT_TRUE(game->window.fullScreen);
+    EXPECT_TRUE(Model("mnuFullScreen").checked);
+    EXPECT_TRUE(table->isFullScreen());
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuFullScreen));
+    shell.Sync();
+    EXPECT_FALSE(game->window.fullScreen);
+    EXPECT_FALSE(table->isFullScreen());
+}
+
+// The question before leaving, answered by the player in the window.
+struct Asked {
+    QString text;
+    QStringList buttons;
+};
+
+// Answers the next message box with button, noting what it showed.
+void AnswerNextBox(Asked &asked, QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [&asked, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        asked.text = box->text();
+        for (QAbstractButton *b : box->buttons())
+            asked.buttons << b->text().remove('&');
+        box->button(button)->click();
+    });
+}
+
+TEST_F(ShellTest, ClosingTheTableAsksInThePacksLanguageWithQtsButtonsTranslated) {
+    Click(WindowWidget("Info", "Command1"));
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuLanguage[1]));
+    Click(TableWidget("ImgButNew"));
+    Asked asked;
+    AnswerNextBox(asked, QMessageBox::Cancel);
+    shell.Table()->close(); // the frame's close box
+    EXPECT_EQ(asked.text.toStdString(), "Salvare la partita prima di uscire?");
+    EXPECT_TRUE(asked.buttons.contains("Annulla")) << asked.buttons.join(',').toStdString();
+    EXPECT_TRUE(asked.buttons.contains("No"));
+    EXPECT_FALSE(shell.Quitting()) << "Cancel keeps the game";
+    EXPECT_TRUE(shell.Table()->isVisible());
+
+    // The felt's lettering and the table's other texts come from the pack too.
+    EXPECT_EQ(TableWidget("LblFeltBet")->Shown().caption, "PUNTATA");
+    EXPECT_EQ(TableWidget("LblFeltCredit")->Shown().caption, "CREDITO");
+}
+
+TEST_F(ShellTest, DownloadWindowIsDarkGreenOnTopAndTheCheckShowsTheBusyPointer) {
+    Click(WindowWidget("Info", "Command1"));
+    Form &form = game->OpenWindow(MakeDownloadForm());
+    form.visible = true;
+    game->upgradeCheckRunning = true;
+    shell.Sync();
+    FormView *view = shell.Window("frmDownload");
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->windowFlags() & Qt::WindowStaysOnTopHint);
+    const QImage shown = view->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, shown.height() - 3), QColor(0, 0x40, 0));
+    ASSERT_TRUE(QGuiApplication::overrideCursor());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    game->upgradeCheckRunning = false;
+    game->CloseWindow("frmDownload");
+    shell.Sync();
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+}
+
+TEST_F(ShellTest, AboutWindowClosesWithEscAndEnter) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        FormView *about = shell.Window("Info");
+        ASSERT_TRUE(about);
+        QTest::keyClick(about, key);
+        EXPECT_FALSE(game->FindWindow("Info")) << key;
+        ShowAboutWindow(*game);
+        shell.Sync();
+    }
+}
+
+TEST_F(ShellTest, AboutWindowShowsItsAddressesAsTextThatCanBeSelected) {
+    ControlWidget *addresses = WindowWidget("Info", "LblAddresses");
+    ASSERT_TRUE(addresses);
+    const auto *text = addresses->findChild<QLabel *>();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(text->isVisibleTo(addresses));
+    const std::string shown = text->text().toStdString();
+    EXPECT_NE(shown.find(game->info.contactAddress), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/software/quintaro/Guide/index.htm"), std::string::npos) << shown;
+}
+
+TEST_F(ShellTest, ReopenedStatisticsWindowComesForward) {
+    Click(WindowWidget("Info", "Command1"));
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
+    shell.Sync();
+    FormView *statistics = shell.Window("FrmStatistic");
+    ASSERT_TRUE(statistics);
+    shell.Table()->activateWindow();
+    QApplication::setActiveWindow(shell.Table());
+    ASSERT_NE(QApplication::activeWindow(), statistics);
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
+    shell.Sync();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(statistics, 2000));
+    EXPECT_EQ(QApplication::activeWindow(), statistics);
+}
+
+// The guess buttons' badges name two keys each, one of them an arrow: at 100 % they are drawn
+// no smaller than the smallest text of the table, inside the window, clear of each other.
+TEST_F(ShellTest, GuessBadgesCanBeReadAtOneHundredPercent) {
+    StartNewGame();
+    MainForm &m = game->main;
+    m[m.ImgButRaise1].picture = picture::kRed;
+    m[m.ImgButRaise2].picture = picture::kBlack;
+    for (const ControlId id : {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3})
+        m[id].visible = true;
+    shell.Sync();
+    const KeyHints &hints = *shell.Hints();
+    std::vector<QRect> shown;
+    for (const KeyBinding &binding : KeyBindings(m))
+        if (const auto badge = hints.BadgeOf(binding.control))
+            shown.push_back(*badge);
+    for (const ControlId guess : {m.ImgButRaise1, m.ImgButRaise2}) {
+        const auto badge = hints.BadgeOf(guess);
+        ASSERT_TRUE(badge);
+        EXPECT_GE(hints.FontOf(guess).pixelSize(), kSmallestFittedPixels);
+        EXPECT_TRUE(shell.Table()->rect().contains(*badge));
+        int overlapping = 0;
+        for (const QRect &other : shown)
+            overlapping += other.intersects(*badge) ? 1 : 0;
+        EXPECT_EQ(overlapping, 1) << "a badge lies over the guess badge";
+    }
+}
+
+TEST_F(ShellTest, ButtonsCardsAndChipsNameWhatTheyDoAndTheirKey) {
+    StartNewGame();
+    const std::pair<const char *, const char *> withKeys[] = {
+        {"ImgButGioca", "(Enter)"}, {"ImgButHold(3)", "(3)"}, {"ImgButCarta(3)", "(3)"},
+        {"ImgButRaddSi", "(X)"},    {"ImgButRaddNo", "(C)"},  {"ImgButRaise1", "(R/"},
+        {"ImgButRaise2", "(B/"},    {"ImgButRaise3", "(O)"},  {"ImgButPass", "(P)"}};
+    for (const auto &[control, key] : withKeys) {
+        const std::string tip = TableWidget(control)->toolTip().toStdString();
+        EXPECT_NE(tip.find(key), std::string::npos) << control << ": " << tip;
+        EXPECT_GT(tip.size(), std::string(key).size() + 2) << control << ": " << tip;
+    }
+    for (const Control &c : game->main.Controls()) {
+        const bool pressable = c.name.starts_with("ImgBut") || c.name.starts_with("suono");
+        if (pressable && c.name != "ImgButCartaCpu") {
+            EXPECT_FALSE(TableWidget(c.Key())->toolTip().isEmpty()) << c.Key();
+        }
+    }
+    EXPECT_EQ(TableWidget("ImgButfiche10(0)")->toolTip().toStdString(), "Bet a chip of 10");
+    EXPECT_EQ(TableWidget("ImgButfiche1000(12)")->toolTip().toStdString(),
+              "Take back a chip of 1000");
+}
+
+} // namespace
+} // namespace quintaro::shell
