@@ -80,7 +80,6 @@ Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFi
     bar->width = MaxFile > 0 ? 0 : form.width;
     bar->backColour = Sfondo;
     form.visible = true;
-    form.topmost = true;
     // Cancel is the only way out; a request to close the window cancels too.
     const Control *stop = Find(form, "LblStop");
     form.onMouse = [&g, stop, &form](ControlId id, MouseEvent event) {
@@ -99,7 +98,7 @@ std::unique_ptr<Form> MakeDownloadForm() {
     form->width = kFormWidth;
     form->height = kFormHeight;
     form->visible = false;
-    form->topmost = true;
+    form->topmost = true;        // from the start: the window is made with the flags it has then
     form->backColour = 0x004000; // dark green
 
     Control bar = Label("LblBarra", 0, 0, 0, kStripHeight);

@@ -244,5 +244,31 @@ TEST(DoubleUp, CardJudgedLastStaysInTheRowWithItsResult) {
     }
 }
 
+
+// Everything staked, so nothing is left to raise with when the player leads a Heartbeat:
+// the two lines of the message each read as a sentence of their own.
+TEST(DoubleUp, HeartbeatLedWithNothingLeftToRaiseSaysSoInASentence) {
+    CliMachine machine;
+    std::string script = "close Info\nmenu mnuRB\nmenu mnuUD\npress ImgButNew\n";
+    for (int i = 0; i < 4; ++i)
+        script += "press ImgButfiche10(0)\n";
+    for (int i = 0; i < 9; ++i)
+        script += "press ImgButfiche1(0)\n";
+    script += UniformsLine({113, 213, 313, 410, 411}, 10) + "press ImgButGioca\n" +
+              UniformsLine({102, 305}, 1) + "press ImgButGioca\n" +
+              // Queens full of tens against three jacks: the player leads from the start.
+              UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
+              "press ImgButRaddSi\nwait 600\ndump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    const json &led = run.dumps[0];
+    ASSERT_EQ(led["Credit"], 0);
+    EXPECT_EQ(led["DoubleGame"], 3);
+    EXPECT_FALSE(led["ComputerAhead"]);
+    EXPECT_EQ(led["message"]["text"], "You're ahead.\rYou have nothing left to raise.");
+    EXPECT_TRUE(led["message"]["shown"]);
+}
+
 } // namespace
 } // namespace quintaro::test

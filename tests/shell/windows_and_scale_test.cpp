@@ -67,8 +67,9 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     QWidget *hit = table->childAt(CentreAt(card, 1.5));
     ASSERT_EQ(hit, TableWidget("ImgButCarta(2)")) << "another control lies where the card is drawn";
     EXPECT_EQ(hit->size(), QSize(qRound(card.width / 10.0), qRound(card.height / 10.0)));
+    const std::string before = Model("ImgButHold(2)").tag; // the game may hold it itself
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->rect().center());
-    EXPECT_EQ(Model("ImgButHold(2)").tag, "H");
+    EXPECT_EQ(Model("ImgButHold(2)").tag, before == "H" ? "" : "H");
 
     // The artwork is drawn for the larger size, not enlarged: the felt has as many device
     // pixels as the window.

@@ -174,10 +174,11 @@ class TableOnX : public ::testing::Test {
         // The game played is not saved, so the program asks before it ends: Enter takes the
         // box's first answer, Yes (the game is saved into the test's own settings).
         const QString box =
-            Run({"search", "--sync", "--onlyvisible", "--name", "^Quintaro$"}).section('\n', 0, 0);
+            quintaro::Run({"search", "--sync", "--onlyvisible", "--name", "^Quintaro$"})
+                .section('\n', 0, 0);
         ASSERT_FALSE(box.isEmpty()) << "no question before leaving";
-        Run({"windowfocus", "--sync", box});
-        Run({"key", "Return"});
+        quintaro::Run({"windowfocus", "--sync", box});
+        quintaro::Run({"key", "Return"});
         EXPECT_TRUE(game.waitForFinished(kSettleLimitMs));
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
