@@ -83,7 +83,7 @@ void ShowAboutWindow(Game &g) {
     addresses.font = {"Arial", 6.75};
     addresses.align = Align::Centre;
     addresses.selectable = true;
-    addresses.caption = g.info.contactAddress + "\r" + g.ProductPageUrl + "Guide/index.htm";
+    addresses.caption = g.info.contactAddress + "\r" + g.SiteUrl;
     form->Add(addresses);
     form->keyButton = command1;
 

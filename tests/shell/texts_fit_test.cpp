@@ -30,7 +30,7 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 const std::set<std::string> kWithoutBox = {"PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "AUTOM",
                                            "LANGU", "RESTA", "LOAD",  "STAT0", "UPGRA",   "EXIT",
                                            "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1",   "VERU2",
-                                           "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "LOCALE"};
+                                           "VERU3", "VERU4", "VERU5", "VERU6", "VERU7",   "LOCALE"};
 
 struct Shown {
     std::string control; // the label the text is shown in
