@@ -4,7 +4,11 @@
 #include "shell_fixture.h"
 #include "ui/events.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 namespace quintaro::shell {
@@ -117,6 +121,11 @@ TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
 
 TEST_F(ShellTest, ClosingTheTableFromItsFrameEndsTheGameAndWhatItWaitsFor) {
     Click(WindowWidget("Info", "Command1"));
+    // Leaving without saving, should the game ask.
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
     shell.Table()->close();
     // The game's waits (an upgrade's probe and downloads) end once it has ended.
     EXPECT_TRUE(game->exited);
