@@ -179,18 +179,27 @@ void ControlWidget::PaintPicture(QPainter &painter) {
 
 void ControlWidget::PaintLabel(QPainter &painter) {
     painter.setPen(shown_.colour == kNoColour ? QColor(Qt::black) : ToQColor(shown_.colour));
+    const QString text = ToDisplayText(shown_.caption);
+    const QFont font = view_.ScaledFont(shown_.font);
     if (shown_.fitText) {
-        const QString text = ToDisplayText(shown_.caption);
-        painter.setFont(FittedFont(view_.ScaledFont(shown_.font), size(), text));
-        painter.drawText(rect(), kFittedTextFlags, text);
+        text_.Draw(painter, rect(), kFittedTextFlags, FittedFontFor(font, text), text);
         return;
     }
-    painter.setFont(view_.ScaledFont(shown_.font));
     Qt::Alignment flags = ToQtAlignment(shown_.align) | Qt::AlignTop;
     int textFlags = static_cast<int>(flags);
     if (!shown_.autoSize)
         textFlags |= Qt::TextWordWrap;
-    painter.drawText(rect(), textFlags, ToDisplayText(shown_.caption));
+    text_.Draw(painter, rect(), textFlags, font, text);
+}
+
+const QFont &ControlWidget::FittedFontFor(const QFont &font, const QString &text) {
+    if (fitted_.text != text || fitted_.box != size() || fitted_.font != font) {
+        fitted_.text = text;
+        fitted_.box = size();
+        fitted_.font = font;
+        fitted_.fitted = FittedFont(font, size(), text);
+    }
+    return fitted_.fitted;
 }
 
 // A label with a colour of its own on the felt is a plaque set into the table: rounded, with
@@ -206,10 +215,10 @@ void ControlWidget::PaintPlaque(QPainter &painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(plate.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 
-    painter.setFont(view_.ScaledFont(shown_.font));
     painter.setPen(shown_.colour == kNoColour ? QColor(Qt::white) : ToQColor(shown_.colour));
     const int flags = static_cast<int>(ToQtAlignment(shown_.align) | Qt::AlignVCenter);
-    painter.drawText(rect().adjusted(4, 1, -4, -1), flags, ToDisplayText(shown_.caption));
+    text_.Draw(painter, rect().adjusted(4, 1, -4, -1), flags, view_.ScaledFont(shown_.font),
+               ToDisplayText(shown_.caption));
 }
 
 void ControlWidget::PaintButton(QPainter &painter) {

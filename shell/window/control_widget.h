@@ -3,6 +3,7 @@
 // a picture box holding other controls, or a push button.
 #include "model/control.h"
 #include "model/form.h"
+#include "window/laid_out_text.h"
 
 #include <QRegion>
 #include <QWidget>
@@ -39,6 +40,9 @@ class ControlWidget : public QWidget {
     void PaintLabel(QPainter &painter);
     void PaintPlaque(QPainter &painter);
     void PaintButton(QPainter &painter);
+    // The largest size of font up to its own at which text fits the widget, kept for the
+    // next paint of the same text.
+    const QFont &FittedFontFor(const QFont &font, const QString &text);
 
     // The text of a selectable label, in a label of Qt's that lets it be selected.
     void ApplySelectableText();
@@ -49,6 +53,12 @@ class ControlWidget : public QWidget {
     Control shown_;
     bool applied_ = false;
     bool pressed_ = false;
+    LaidOutText text_;
+    struct {
+        QString text;
+        QSize box;
+        QFont font, fitted;
+    } fitted_;
 };
 
 } // namespace quintaro::shell
