@@ -35,9 +35,7 @@ bool OddsOn(const Game &g) {
 }
 
 void ToggleOdds(Game &g) {
-    Control &item = g.main[g.main.mnuOdds];
-    item.checked = !item.checked;
-    WriteSetting(g, "Odds", item.checked ? "S" : "N");
+    ToggleStoredTick(g, g.main.mnuOdds, "Odds");
     UpdateOddsLabels(g);
 }
 

@@ -23,9 +23,7 @@ bool TrainerOn(const Game &g) {
 }
 
 void ToggleTrainer(Game &g) {
-    Control &item = g.main[g.main.mnuTrainer];
-    item.checked = !item.checked;
-    WriteSetting(g, "Trainer", item.checked ? "S" : "N");
+    ToggleStoredTick(g, g.main.mnuTrainer, "Trainer");
     UpdateTrainerPlaque(g);
 }
 

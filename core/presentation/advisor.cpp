@@ -17,9 +17,7 @@ bool AdvisorOn(const Game &g) {
 }
 
 void ToggleAdvisor(Game &g) {
-    Control &item = g.main[g.main.mnuAdvisor];
-    item.checked = !item.checked;
-    WriteSetting(g, "Advisor", item.checked ? "S" : "N");
+    ToggleStoredTick(g, g.main.mnuAdvisor, "Advisor");
     UpdateAdvisorPanel(g);
 }
 

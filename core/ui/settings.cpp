@@ -20,4 +20,10 @@ bool WriteSetting(Game &g, const std::string &key, const std::string &value) {
     return g.ports.settings.Write(SettingsAppName(g), kSettingsSection, key, value);
 }
 
+void ToggleStoredTick(Game &g, ControlId item, const std::string &key) {
+    Control &tick = g.main[item];
+    tick.checked = !tick.checked;
+    WriteSetting(g, key, tick.checked ? "S" : "N");
+}
+
 } // namespace quintaro

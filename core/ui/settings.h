@@ -1,5 +1,7 @@
 #pragma once
 // The program's keys in the per-user settings store, all in section "Impostazioni".
+#include "model/form.h"
+
 #include <string>
 
 namespace quintaro {
@@ -15,5 +17,7 @@ std::string ProductAppName(const Game &g);
 
 std::string ReadSetting(Game &g, const std::string &key, const std::string &fallback);
 bool WriteSetting(Game &g, const std::string &key, const std::string &value);
+// Turns a ticked menu item over and stores its tick under key as "S" or "N".
+void ToggleStoredTick(Game &g, ControlId item, const std::string &key);
 
 } // namespace quintaro
