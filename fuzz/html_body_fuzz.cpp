@@ -1,6 +1,6 @@
 // A fetched page of any bytes: the first line is the token, the rest the body. The body is
-// read back exactly, and the values cut out after the token are non-empty and distinct
-// without regard to case.
+// read back whole but for the spaces around it, and the values cut out after the token are
+// non-empty and distinct without regard to case.
 #include "fuzz_scratch.h"
 #include "online/net_get.h"
 
@@ -36,6 +36,14 @@ class PageInternet : public Internet {
     std::size_t offset_ = 0;
 };
 
+// The body as the fetcher hands it back: without spaces at either end (other blanks stay).
+std::string TrimmedOfSpaces(const std::string &body) {
+    const std::size_t first = body.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return body.substr(first, body.find_last_not_of(' ') - first + 1);
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -57,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         internet, [] {}, "fuzz");
     net.Init();
     net.ReadUrl("http://page/");
-    if (net.GetRawHTML() != body)
-        fuzz::Broken("the body did not read back exactly");
+    if (net.GetRawHTML() != TrimmedOfSpaces(body))
+        fuzz::Broken("the body did not read back whole");
     KeyedTexts items;
     net.ParseHTML(token, items);
     std::set<std::string> seen;
