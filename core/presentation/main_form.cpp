@@ -104,27 +104,28 @@ MainForm::MainForm() : Form("Main") {
 
     // Under the save button, above the fifth HOLD bar and right of the bet piles; added before
     // the speech bubble, which covers it like the paytable.
-    auto advisor = Label("LblAdvisor", -1, 7740, 2625, 1650, 450, 0xA2EACD,
+    auto advisor = Label("LblAdvisor", -1, 7380, 2625, 2010, 450, 0xA2EACD,
                          Font{"Arial", 8.25, true}, Align::Centre);
     advisor.backColour = 0x1F3A1F;
     advisor.visible = false;
     LblAdvisor = Add(advisor);
     // Right of the bet piles, between the save button and the fifth HOLD bar.
-    auto trainer = Label("LblTrainer", -1, 7620, 2555, 1770, 540, 0xA2EACD, Font{"Arial", 7, true},
+    auto trainer = Label("LblTrainer", -1, 7380, 2555, 2010, 540, 0xA2EACD, Font{"Arial", 7, true},
                          Align::Centre);
     trainer.backColour = 0x1F3A1F;
     trainer.visible = false;
     LblTrainer = Add(trainer);
-    // The odds: above the first guess button (or the Heartbeat picture) and under the second.
-    const auto odds = [this](const char *name, int left, int top, int height) {
-        auto label = Label(name, -1, left, top, 870, height, 0xA2EACD, Font{"Arial", 6.75, true},
+    // The odds: above the first guess button (or the Heartbeat picture), wider than the button
+    // up to the computer's last card for Heartbeat's longer text, and under the second.
+    const auto odds = [this](const char *name, int left, int top, int width, int height) {
+        auto label = Label(name, -1, left, top, width, height, 0xA2EACD, Font{"Arial", 6.75, true},
                            Align::Centre);
         label.backColour = 0x1F3A1F;
         label.visible = false;
         return Add(label);
     };
-    LblOdds1 = odds("LblOdds1", 5415, 15, 190);
-    LblOdds2 = odds("LblOdds2", 5430, 1445, 160);
+    LblOdds1 = odds("LblOdds1", 5340, 15, 1020, 190);
+    LblOdds2 = odds("LblOdds2", 5430, 1445, 870, 160);
 
     PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));

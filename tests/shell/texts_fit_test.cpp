@@ -1,6 +1,7 @@
 // Every text of both language packs measured with the real fonts against the box it is shown
 // in: the speech bubble's text (made smaller where needed, never below its smallest size),
-// the paytable, the statistics, the felt's lettering, the advisor's plaque.
+// the paytable, the statistics, the felt's lettering, the advisor's and the trainer's plaques
+// and the double-up odds.
 #include "language/language_pack.h"
 #include "shell_fixture.h"
 #include "ui/about_window.h"
@@ -29,16 +30,12 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 // message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
 // pack's language code.
 const std::set<std::string> kWithoutBox = {
-    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS", "HISTO", "AUTOM", "LANGU",
-    "RESTA", "LOAD", "STAT0", "UPGRA", "EXIT", "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1", "VERU2",
-    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA",
-    "HISSF", "HISHA", "HISRE", "HISAC", "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE",
-    "HISNO", "PAIR", "HISC0", "HISC1", "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7",
-    "HISC8", "HISC9", "HISCA", "HISCB", "HISCC", "LOCALE",
-    // Not measured yet: the trainer's plaque, the player's value on the advisor's plaque and
-    // the odds outgrow their boxes in Italiano at the widest numbers; their boxes are to be
-    // laid out again.
-    "TRNOK", "TRNEV", "TRNBS", "TRNYO", "TRNCO", "ODDSW"};
+    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS",  "HISTO", "AUTOM", "LANGU",
+    "RESTA", "LOAD",  "STAT0", "UPGRA", "EXIT",    "RAISE",  "FULLS", "SAVEP", "SAVEX", "VERU1",
+    "VERU2", "VERU3", "VERU4", "VERU5", "VERU6",   "VERU7",  "HISOF", "HISMV", "HISAL", "HISMI",
+    "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",   "HISCO",  "HISBE", "HISCR", "HISFR", "HISSE",
+    "HISPE", "HISNO", "PAIR",  "HISC0", "HISC1",   "HISC2",  "HISC3", "HISC4", "HISC5", "HISC6",
+    "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",   "HISCC",  "LOCALE"};
 
 struct Shown {
     std::string control; // the label the text is shown in
@@ -84,6 +81,18 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         shown.push_back({"LblAdvisor",
                          t("AdvHo") + " 1 2 3 4 5\r" + t("AdvEV") + " 9999.99",
                          {"ADVHO", "ADVEV"}});
+        shown.push_back(
+            {"LblAdvisor",
+             t("AdvHo") + " 1 2 3 4 5\r" + t("AdvEV") + " 9999.99 " + t("TrnYo") + " 9999.99",
+             {"ADVHO", "ADVEV", "TRNYO"}});
+        shown.push_back(
+            {"LblTrainer", t("TrnOk") + "\r" + t("TrnEV") + " 9999.99", {"TRNOK", "TRNEV"}});
+        shown.push_back({"LblTrainer",
+                         t("TrnBs") + " 1 2 3 4 5  " + t("TrnEV") + " 9999.99\r" + t("TrnYo") +
+                             " " + t("TrnEV") + " 9999.99\r" + t("TrnCo") + " 9999.99",
+                         {"TRNBS", "TRNEV", "TRNYO", "TRNCO"}});
+        shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
+        shown.push_back({"LblOdds2", "100.0 %", {}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
         for (const auto &entry : pack)
