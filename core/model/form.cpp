@@ -22,11 +22,4 @@ Timer &Form::AddTimer(std::string name, int interval) {
     return timers_.back();
 }
 
-Timer *Form::FindTimer(const std::string &name) {
-    for (auto &t : timers_)
-        if (t.name == name)
-            return &t;
-    return nullptr;
-}
-
 } // namespace quintaro

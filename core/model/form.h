@@ -46,7 +46,6 @@ class Form {
     void BringToFront(ControlId id) { controls_[static_cast<std::size_t>(id)].z = ++topZ_; }
 
     Timer &AddTimer(std::string name, int interval);
-    Timer *FindTimer(const std::string &name);
     // Stable references: timers live as long as the form.
     std::deque<Timer> &Timers() { return timers_; }
     const std::deque<Timer> &Timers() const { return timers_; }

@@ -113,7 +113,8 @@ bool SaneAnnouncedSize(double kilobytes) {
     return kilobytes >= 0 && kilobytes * 1024 <= static_cast<double>(kMaxPackageBytes);
 }
 
-std::string ProductPageUrl(Game &g) {
+// The folder of the release packages and their manifests on the upgrade server.
+std::string ReleaseFolderUrl(Game &g) {
     return UpgradeServer(g) + "/software/quintaro/";
 }
 
@@ -204,7 +205,7 @@ bool PackageMatches(Game &g, const std::string &package, const UpgradeManifest &
 // Checks the manifest, downloads and checks the package, starts it and ends the game.
 void InstallPackage(Game &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 0, 0);
-    const std::string url = ProductPageUrl(g) + offer.ver;
+    const std::string url = ReleaseFolderUrl(g) + offer.ver;
     auto manifest = TrustedManifest(g, files, url, offer.ver);
     if (!manifest) {
         Fail(g);

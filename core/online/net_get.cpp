@@ -154,11 +154,6 @@ void CNetGet::Term() {
     ShowStatus("Ready");
 }
 
-void CNetGet::SetUserAgent(const std::string &sInUserAgent) {
-    if (!sInUserAgent.empty())
-        userAgent_ = sInUserAgent;
-}
-
 std::string CNetGet::GetRawHTML() const {
     auto first = rawHtml_.find_first_not_of(' ');
     if (first == std::string::npos)

@@ -56,7 +56,6 @@ class CNetGet {
     void SetStatusWindow(StatusWindow window) { statusWindow_ = std::move(window); }
     std::string GetRawHTML() const;
     const std::string &GetLastError() const { return sLastError; }
-    void SetUserAgent(const std::string &sInUserAgent);
     void StopMe() { stopRequested_ = true; }
 
     // A body longer than this many bytes fails the read (0: only the 32-bit count bounds it),

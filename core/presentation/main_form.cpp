@@ -264,8 +264,4 @@ int MainForm::ChipRowOf(ControlId id) const {
     return -1;
 }
 
-int MainForm::ChipIndexOf(ControlId id) const {
-    return ChipRowOf(id) < 0 ? -1 : (*this)[id].index;
-}
-
 } // namespace quintaro

@@ -56,9 +56,8 @@ struct MainForm : Form {
     Timer *TimerMsgA{};
     Timer *Timermusic{};
 
-    // Which chip row and pile index a control is, or -1.
+    // Which chip row a control is, or -1.
     int ChipRowOf(ControlId id) const;
-    int ChipIndexOf(ControlId id) const;
 };
 
 } // namespace quintaro
