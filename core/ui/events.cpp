@@ -8,9 +8,32 @@
 #include <limits>
 
 namespace quintaro {
+namespace {
+
+// Counts an input or timer event as under way while the game handles it.
+class EventUnderWay {
+  public:
+    explicit EventUnderWay(Game &g) : g_(g) { ++g_.eventsUnderWay; }
+    ~EventUnderWay() { --g_.eventsUnderWay; }
+    EventUnderWay(const EventUnderWay &) = delete;
+    EventUnderWay &operator=(const EventUnderWay &) = delete;
+
+  private:
+    Game &g_;
+};
+
+// Input that arrives while an event is still being handled, in a wait that lets events run
+// (the Heartbeat's pause), would act on a half-finished step: every window refuses it, as
+// all but a modal window do. The upgrade check waits that way for the network, for long, and
+// keeps the download window's Cancel, the menu and leaving the game working meanwhile.
+bool WaitingInsideAnEvent(const Game &g) {
+    return g.eventsUnderWay > 0 && !g.upgradeCheckRunning;
+}
+
+} // namespace
 
 bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
-    if (g.exited)
+    if (g.exited || WaitingInsideAnEvent(g))
         return false;
     // The table takes no clicks while it is hidden in the tray or minimised.
     if (&form == &g.main ? !TableInSight(g) : !form.visible)
@@ -25,6 +48,7 @@ bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {
     g.closedWindows.clear();
     if (!CanReceiveInput(g, form, id))
         return false;
+    const EventUnderWay underWay(g);
     if (&form == &g.main)
         OnTableMouse(g, id, event);
     else if (form.onMouse)
@@ -49,16 +73,19 @@ bool PressKeyButton(Game &g, Form &form) {
 bool ChooseMenuItem(Game &g, ControlId item) {
     g.closedWindows.clear();
     const Control &c = g.main[item];
-    if (g.exited || !c.visible || !c.enabled || c.separator || g.ModalWindow())
+    if (g.exited || !c.visible || !c.enabled || c.separator || g.ModalWindow() ||
+        WaitingInsideAnEvent(g))
         return false;
+    const EventUnderWay underWay(g);
     OnMenu(g, item);
     return true;
 }
 
 bool CloseBox(Game &g, Form &form) {
     g.closedWindows.clear();
-    if (!form.onClose)
+    if (!form.onClose || WaitingInsideAnEvent(g))
         return false;
+    const EventUnderWay underWay(g);
     form.onClose();
     return true;
 }
@@ -80,10 +107,13 @@ void RunDueTimers(Game &g, int64_t now) {
         int64_t next = tickedAt + due->interval;
         if (next <= now)
             next = now + due->interval;
-        if (dueForm == &g.main)
-            OnTableTimer(g, *due);
-        else if (dueForm->onTimer)
-            dueForm->onTimer(*due);
+        {
+            const EventUnderWay underWay(g);
+            if (dueForm == &g.main)
+                OnTableTimer(g, *due);
+            else if (dueForm->onTimer)
+                dueForm->onTimer(*due);
+        }
         // The window may have closed; a timer restarted by its own tick keeps its new time.
         if (g.closedWindows.empty() || dueForm == &g.main)
             if (due->enabled && due->nextDue == tickedAt)

@@ -8,7 +8,8 @@ namespace quintaro {
 
 class Game;
 
-// A hidden or disabled control, or one under an open modal window, receives nothing.
+// A hidden or disabled control, or one under an open modal window, receives nothing; nor does
+// any control while the game, still handling an earlier event, waits with events running.
 bool CanReceiveInput(const Game &g, const Form &form, ControlId id);
 // One mouse event; false when the control took nothing.
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event);
@@ -18,7 +19,7 @@ bool Press(Game &g, Form &form, ControlId id);
 bool PressKeyButton(Game &g, Form &form);
 // A menu item chosen from the open pop-up menu.
 bool ChooseMenuItem(Game &g, ControlId item);
-// The close box of a window; false when it has none.
+// The close box of a window; false when it has none or takes no input now.
 bool CloseBox(Game &g, Form &form);
 // Ticks every timer of every open window that is due by now, earliest first. A timer that
 // is overdue ticks once, then counts from now.

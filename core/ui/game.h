@@ -68,6 +68,8 @@ class Game {
     // The window that takes no input from the others while it is open, if any.
     const Form *ModalWindow() const;
     std::string modalWindow;
+    // Input and timer events being handled now (more than one while a wait lets events run).
+    int eventsUnderWay = 0;
     // Closed windows are kept until the event that closed them has finished.
     std::vector<std::unique_ptr<Form>> closedWindows;
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace quintaro {
 namespace {
 
@@ -90,6 +93,34 @@ TEST_F(Heartbeat, RaiseWhileTheComputerHasCardsDownIsCalled) {
     EXPECT_EQ(t.s().ComputerShown, 2);
     // The pot of 50 was called to 60, then the computer, ahead with its pair, raised 1.
     EXPECT_EQ(t.s().Bet, 61);
+}
+
+// The computer's raise pauses with events running. A press or a menu item given then would act
+// on the half-finished raise, so it is refused; once the raise is shown, the call is taken.
+TEST_F(Heartbeat, InputGivenDuringTheComputersPauseIsRefused) {
+    Showdown(1, 1, 40, 100);
+    HeartbeatRevealStep(t.g());
+    ASSERT_FALSE(t.s().ComputerAhead);
+    t.Queue({0.0}); // the computer's raise after its next card
+    bool inPause = false;
+    std::vector<bool> taken;
+    const auto runTimers = t.clock.runTimers;
+    t.clock.runTimers = [&](int64_t now) {
+        if (std::exchange(inPause, false))
+            taken = {t.Press("ImgButRaise3"), t.Menu("mnuStatistic")};
+        return runTimers(now);
+    };
+    inPause = true;
+    ASSERT_TRUE(t.Press("ImgButRaise3"));
+    EXPECT_EQ(taken, (std::vector<bool>{false, false}));
+    EXPECT_EQ(t.g().FindWindow("FrmStatistic"), nullptr);
+    EXPECT_EQ(t.s().PlayerShown, 1);
+    EXPECT_EQ(t.s().ComputerShown, 2);
+    EXPECT_EQ(t.s().Bet, 41);
+    EXPECT_EQ(Message(), "I lead\rI raise 1\rDo you call?");
+
+    ASSERT_TRUE(t.Press("ImgButRaise3"));
+    EXPECT_EQ(t.s().PlayerShown, 2);
 }
 
 TEST_F(Heartbeat, NoRaiseNoFold) {

@@ -1,6 +1,7 @@
 // The upgrade check and the hand-over, against a local server and the real pollr.
 #include "engine/phases.h"
 #include "online/upgrade.h"
+#include "ui/events.h"
 #include "upgrade_fixture.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,30 @@ TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
         EXPECT_EQ(SavedPath(), "");
         EXPECT_EQ(FolderFiles(), kGameFolder);
     }
+}
+
+// The check, chosen from the menu, waits for the network with events running and keeps taking
+// input meanwhile, unlike a rule's pause: the download window's Cancel, pressed as the player
+// would, stops the download.
+TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
+    const std::string large(1024 * 1024, 'p');
+    auto largeRelease = SignWithBuildKey(kPackageName, large);
+    ASSERT_TRUE(largeRelease);
+    Publish(Description(kPackageName), large, *largeRelease);
+    Reply slow{large, 200, Behaviour::Drip};
+    slow.dripMs = 10;
+    server.Serve(OnSite(kPackageName), slow);
+    bool cancelled = false;
+    t.clock.onEvents = [&] {
+        if (Form *window = t.g().FindWindow("frmDownload"); window && !cancelled)
+            cancelled = Press(t.g(), *window, *window->Find("LblStop"));
+    };
+    ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
+    t.clock.onEvents = {};
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_FALSE(PackageStarted());
+    EXPECT_FALSE(t.g().exited);
 }
 
 TEST_F(UpgradeCheckTest, SecondCheckDuringOneIsIgnored) {
