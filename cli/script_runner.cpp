@@ -4,7 +4,6 @@
 #include "state_dump.h"
 #include "ui/events.h"
 #include "ui/game.h"
-#include "ui/leaving.h"
 #include "ui/table_handlers.h"
 #include "ui/window_state.h"
 #include "virtual_clock.h"
@@ -117,8 +116,7 @@ std::string ScriptRunner::Execute(const std::string &line) {
     }
     if (command == "close") {
         if (words[1] == "Main") {
-            if (!g.exited)
-                LeaveThroughFrame(g);
+            CloseBox(g, g.main);
             return {};
         }
         if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")

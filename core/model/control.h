@@ -47,6 +47,9 @@ struct Control {
     Font font;
     std::string parent; // menu items: the submenu holding them; digits: their picture box
     int z = 0;          // drawing order: higher lies above
+    // A repaint of a shown control stays on the screen this long before the game goes on, so
+    // that the steps of a movement are seen; 0 for none.
+    int repaintHoldMs = 0;
 
     // "ImgButHold(3)" or "ImgButGioca".
     std::string Key() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }

@@ -26,6 +26,7 @@ class Form {
     std::function<void()> onClose;
     bool topmost = false;
     int64_t backColour = kNoColour; // &HBBGGRR; the desktop's window colour when none
+    int background = 0;             // picture drawn under the controls from the top left, 0 none
     std::string caption;
     int width = 0, height = 0; // twips
     bool visible = false;

@@ -53,6 +53,7 @@ MainForm::MainForm() : Form("Main") {
     caption = "Quintaro";
     width = 9600;
     height = 7155;
+    background = picture::kTableBackground;
 
     // The felt's lettering, first so that chips and cards lie above it; its texts come from
     // the language pack.
@@ -166,9 +167,12 @@ MainForm::MainForm() : Form("Main") {
     }
     for (int j = 0; j < kChipRows; ++j) {
         const Control &chip = (*this)[chips[static_cast<std::size_t>(j)][0]];
-        Picfiche[static_cast<std::size_t>(j)] =
-            Add(Image("Picfiche", j, 0, 0, chip.width, chip.height, 0, false));
-        (*this)[Picfiche[static_cast<std::size_t>(j)]].kind = ControlKind::PictureBox;
+        Control flying = Image("Picfiche", j, 0, 0, chip.width, chip.height, 0, false);
+        flying.kind = ControlKind::PictureBox;
+        // Each step of a chip's flight stays this long, so that the ten steps read as a short
+        // movement instead of a flicker.
+        flying.repaintHoldMs = 14;
+        Picfiche[static_cast<std::size_t>(j)] = Add(flying);
     }
 
     // The double-up buttons carry no picture until a double-up game gives them one, and an

@@ -38,7 +38,7 @@ void LeaveThroughExit(Game &g) {
 }
 
 void LeaveThroughFrame(Game &g) {
-    if (!MayLeave(g))
+    if (g.exited || !MayLeave(g))
         return;
     // The frame's close ends the program as the exit button does, without its click.
     g.ports.desktop.RemoveTrayIcon();

@@ -9,6 +9,7 @@
 #include "presentation/sounds.h"
 #include "ui/about_window.h"
 #include "ui/game.h"
+#include "ui/leaving.h"
 #include "ui/settings.h"
 #include "ui/window_state.h"
 
@@ -43,6 +44,7 @@ void SetMainCaption(Game &g) {
 void LoadMain(Game &g) {
     MainForm &m = g.main;
     TableState &s = g.state;
+    m.onClose = [&g] { LeaveThroughFrame(g); };
     m[m.mnuHeartbeat].checked = m[m.mnuRB].checked = m[m.mnuUD].checked = true;
     const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     FinishUpgrade(g);

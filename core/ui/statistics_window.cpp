@@ -2,6 +2,7 @@
 
 #include "engine/number_text.h"
 #include "language/language.h"
+#include "presentation/pictures.h"
 #include "ui/game.h"
 
 #include <memory>
@@ -33,6 +34,7 @@ void ShowStatisticsWindow(Game &g) {
     form->width = 6600;
     form->height = 1695;
     form->topmost = true;
+    form->background = picture::kTableBackground; // the table's felt behind the labels
     form->visible = true;
     form->caption = GetText(g, "stat0");
     for (int i = 0; i < 7; ++i) {

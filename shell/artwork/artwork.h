@@ -11,15 +11,9 @@
 
 namespace quintaro::artwork {
 
-// Pictures the game loads by number:
-//   101..113, 201..213, 301..313, 401..413  card faces, suit x 100 + rank (suit 1 hearts,
-//                                          2 diamonds, 3 clubs, 4 spades; rank 1 ace .. 13 king)
-//   501        card back                  601 / 602  HOLD bar lit / dark
-//   702 / 703  play button lit / grey     704 / 705  "Red" / "Black" bars
-//   706 / 707  arrows up / down           708        "x2" disc (double)
-//   709        grey disc (unlit)          710        dollar disc (collect)
-//   712..714   "New", "Load", "Save" bars 716 / 717  "Ok" / "Pass" ovals
-//   718        "Heartbeat" sign           800..809   digits 0..9;  810 empty digit cell
+// Pictures the game loads by number, the numbers of the core's presentation/pictures.h: the
+// card faces by their card code, the card back, the HOLD bars, the play, double-up, collect,
+// New, Load, Save, Ok and Pass buttons, the Heartbeat sign and the digit cells.
 // An unknown number gives a null image.
 QImage renderPicture(int number, qreal devicePixelRatio);
 

@@ -1,6 +1,8 @@
 // The catalogue: which renderer draws which picture, and at what logical size.
 #include "artwork.h"
+#include "engine/cards.h"
 #include "pictures.h"
+#include "presentation/pictures.h"
 
 #include <functional>
 #include <map>
@@ -26,50 +28,58 @@ std::map<int, Entry> buildNumbered() {
     std::map<int, Entry> entries;
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
-            entries[suit * 100 + rank] = {QSize(125, 177), [suit, rank](QSize size, qreal dpr) {
-                                              return drawCardFace(size, static_cast<Suit>(suit),
-                                                                  rank, dpr);
-                                          }};
+            entries[MakeCard(suit, rank)] = {QSize(125, 177), [suit, rank](QSize size, qreal dpr) {
+                                                 return drawCardFace(size, static_cast<Suit>(suit),
+                                                                     rank, dpr);
+                                             }};
         }
     }
-    entries[501] = {QSize(124, 175), drawCardBack};
-    entries[601] = {QSize(123, 20), [](QSize s, qreal dpr) { return drawHoldBar(s, true, dpr); }};
-    entries[602] = {QSize(123, 20), [](QSize s, qreal dpr) { return drawHoldBar(s, false, dpr); }};
-    entries[702] = {QSize(55, 49), [](QSize s, qreal dpr) { return drawPlayButton(s, true, dpr); }};
-    entries[703] = {QSize(55, 49),
-                    [](QSize s, qreal dpr) { return drawPlayButton(s, false, dpr); }};
+    // The game shows one card back, its back 1.
+    entries[picture::kCardBackBase + 1] = {QSize(124, 175), drawCardBack};
+    entries[picture::kHoldLit] = {QSize(123, 20),
+                                  [](QSize s, qreal dpr) { return drawHoldBar(s, true, dpr); }};
+    entries[picture::kHoldDark] = {QSize(123, 20),
+                                   [](QSize s, qreal dpr) { return drawHoldBar(s, false, dpr); }};
+    entries[picture::kPlayLit] = {QSize(55, 49),
+                                  [](QSize s, qreal dpr) { return drawPlayButton(s, true, dpr); }};
+    entries[picture::kPlayUnlit] = {
+        QSize(55, 49), [](QSize s, qreal dpr) { return drawPlayButton(s, false, dpr); }};
     auto bar = [](const char *text, QColor colour, QColor ink) {
         return [=](QSize s, qreal dpr) {
             return drawLetteredBar(s, QString::fromLatin1(text), colour, ink, dpr);
         };
     };
-    entries[704] = {QSize(61, 23), bar("Red", kRedBar, kWhiteInk)};
-    entries[705] = {QSize(60, 23), bar("Black", kBlackBar, kWhiteInk)};
-    entries[706] = {QSize(58, 26), [](QSize s, qreal dpr) { return drawArrow(s, true, dpr); }};
-    entries[707] = {QSize(56, 26), [](QSize s, qreal dpr) { return drawArrow(s, false, dpr); }};
+    entries[picture::kRed] = {QSize(61, 23), bar("Red", kRedBar, kWhiteInk)};
+    entries[picture::kBlack] = {QSize(60, 23), bar("Black", kBlackBar, kWhiteInk)};
+    entries[picture::kUp] = {QSize(58, 26),
+                             [](QSize s, qreal dpr) { return drawArrow(s, true, dpr); }};
+    entries[picture::kDown] = {QSize(56, 26),
+                               [](QSize s, qreal dpr) { return drawArrow(s, false, dpr); }};
     auto disc = [](const char *text, QColor colour, QColor ink) {
         return [=](QSize s, qreal dpr) {
             return drawDisc(s, QString::fromLatin1(text), colour, ink, dpr);
         };
     };
-    entries[708] = {QSize(36, 35), disc("x2", kButtonBlue, kYellowInk)};
-    entries[709] = {QSize(38, 34), disc("", QColor(0x88, 0x8a, 0x8e), kWhiteInk)};
-    entries[710] = {QSize(38, 32), disc("$", QColor(0x1c, 0x94, 0x3a), kYellowInk)};
-    entries[712] = {QSize(91, 23), bar("New", kRedBar, kYellowInk)};
-    entries[713] = {QSize(90, 21), bar("Load", kRedBar, kYellowInk)};
-    entries[714] = {QSize(90, 21), bar("Save", kRedBar, kYellowInk)};
+    entries[picture::kDoubleLit] = {QSize(36, 35), disc("x2", kButtonBlue, kYellowInk)};
+    entries[picture::kGreyDisc] = {QSize(38, 34), disc("", QColor(0x88, 0x8a, 0x8e), kWhiteInk)};
+    entries[picture::kCollectLit] = {QSize(38, 32),
+                                     disc("$", QColor(0x1c, 0x94, 0x3a), kYellowInk)};
+    entries[picture::kNew] = {QSize(91, 23), bar("New", kRedBar, kYellowInk)};
+    entries[picture::kLoad] = {QSize(90, 21), bar("Load", kRedBar, kYellowInk)};
+    entries[picture::kSave] = {QSize(90, 21), bar("Save", kRedBar, kYellowInk)};
     auto oval = [](const char *text, QColor colour) {
         return
             [=](QSize s, qreal dpr) { return drawOval(s, QString::fromLatin1(text), colour, dpr); };
     };
-    entries[716] = {QSize(60, 15), oval("Ok", kButtonBlue)};
-    entries[717] = {QSize(60, 15), oval("Pass", kRedBar)};
-    entries[718] = {QSize(48, 30), drawHeartbeatSign};
+    entries[picture::kOk] = {QSize(60, 15), oval("Ok", kButtonBlue)};
+    entries[picture::kPass] = {QSize(60, 15), oval("Pass", kRedBar)};
+    entries[picture::kHeartbeat] = {QSize(48, 30), drawHeartbeatSign};
     for (int digit = 0; digit <= 9; ++digit) {
-        entries[800 + digit] = {
+        entries[picture::kDigitBase + digit] = {
             QSize(8, 20), [digit](QSize s, qreal dpr) { return drawDigitCell(s, digit, dpr); }};
     }
-    entries[810] = {QSize(8, 20), [](QSize s, qreal dpr) { return drawDigitCell(s, -1, dpr); }};
+    entries[picture::kDigitBlank] = {QSize(8, 20),
+                                     [](QSize s, qreal dpr) { return drawDigitCell(s, -1, dpr); }};
     return entries;
 }
 

@@ -15,9 +15,8 @@
 
 namespace quintaro::shell {
 
-FormView::FormView(Form &form, FormViewEvents events, int background, QSize clientSize,
-                   QWidget *owner)
-    : QWidget(owner), form_(&form), events_(std::move(events)), background_(background),
+FormView::FormView(Form &form, FormViewEvents events, QSize clientSize, QWidget *owner)
+    : QWidget(owner), form_(&form), events_(std::move(events)), background_(form.background),
       designSize_(clientSize) {
     setFixedSize(clientSize);
     setFocusPolicy(Qt::StrongFocus);

@@ -25,10 +25,8 @@ struct FormViewEvents {
 
 class FormView : public QWidget {
   public:
-    // background: the picture number drawn under the controls from the top left corner,
-    // 0 for none; clientSize: the window's inner size in logical pixels.
-    FormView(Form &form, FormViewEvents events, int background, QSize clientSize,
-             QWidget *owner = nullptr);
+    // clientSize: the window's inner size in logical pixels.
+    FormView(Form &form, FormViewEvents events, QSize clientSize, QWidget *owner = nullptr);
 
     Form *ModelForm() const { return form_; }
     // Whether the window shows the table's felt behind its controls.

@@ -1,11 +1,9 @@
 #include "window/table_shell.h"
 
 #include "language/language.h"
-#include "presentation/pictures.h"
 #include "ui/events.h"
 #include "ui/game.h"
 #include "ui/keyboard.h"
-#include "ui/leaving.h"
 #include "ui/settings.h"
 #include "ui/window_state.h"
 #include "window/form_view.h"
@@ -29,17 +27,6 @@ namespace {
 
 // The setting that keeps the table window's size from one run to the next.
 constexpr const char *kTableSizeKey = "TableSize";
-
-// Each step of a chip's flight stays on the screen this long, so the ten steps read as a
-// short movement instead of a flicker.
-constexpr auto kFlightStep = std::chrono::milliseconds(14);
-
-// The statistics window shows the table's felt behind its labels.
-int BackgroundOf(const std::string &window) {
-    if (window == "Main" || window == "FrmStatistic")
-        return picture::kTableBackground;
-    return 0;
-}
 
 } // namespace
 
@@ -66,10 +53,9 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
         events.key = [this, &form](int qtKey) { return WindowKey(form, qtKey); };
     }
     // The table is as large as its felt; the other windows take their size from the model.
-    const QSize size = isTable ? PictureCache::SizeOf(picture::kTableBackground)
+    const QSize size = isTable ? PictureCache::SizeOf(form.background)
                                : QSize(ToPixels(form.width), ToPixels(form.height));
-    return std::make_unique<FormView>(form, std::move(events), BackgroundOf(form.Name()), size,
-                                      owner);
+    return std::make_unique<FormView>(form, std::move(events), size, owner);
 }
 
 void TableShell::Attach(Game &game) {
@@ -281,8 +267,8 @@ void TableShell::RepaintControl(const Control &control) {
     if (view == table_.get())
         dirty += hints_->Sync();
     view->repaint(dirty);
-    if (control.name == "Picfiche" && control.visible) {
-        std::this_thread::sleep_for(kFlightStep);
+    if (control.repaintHoldMs > 0 && control.visible) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(control.repaintHoldMs));
         DropInputOfTheWait();
     }
 }
@@ -315,11 +301,6 @@ void TableShell::Mouse(Form &form, ControlId id, MouseEvent event) {
 void TableShell::CloseBox(Form &form) {
     if (Busy())
         return;
-    if (&form == &game_->main) {
-        LeaveThroughFrame(*game_);
-        AfterEvent();
-        return;
-    }
     quintaro::CloseBox(*game_, form);
     AfterEvent();
 }
