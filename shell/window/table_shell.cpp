@@ -354,8 +354,17 @@ void TableShell::PopupMenu() {
         return;
     Sync();
     const auto chosen = ExecPopupMenu(game_->main, QCursor::pos(), DialogOwner());
+    // The choice is the player's next event: the game takes it once the event that opened the
+    // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)
-        ChooseMenuItem(*game_, *chosen);
+        QTimer::singleShot(0, table_.get(), [this, item = *chosen] { ChooseMenu(item); });
+    AfterEvent();
+}
+
+void TableShell::ChooseMenu(ControlId item) {
+    if (Busy())
+        return;
+    ChooseMenuItem(*game_, item);
     AfterEvent();
 }
 

@@ -53,7 +53,8 @@ class TableShell {
     // Enter or Esc in one of the other windows; false when it has no button for them.
     bool WindowKey(Form &form, int qtKey);
     void Tray(TrayEvent event);
-    // Opens the table's pop-up menu at the mouse pointer and carries out the choice.
+    // Opens the table's pop-up menu at the mouse pointer; the choice is carried out once the
+    // event that opened it has ended.
     void PopupMenu();
 
     // Ends the program: every window goes, the event loops return.
@@ -71,6 +72,7 @@ class TableShell {
     // No input reaches the game: it has not started, is ending, or is inside a wait.
     bool Busy() const;
     void AfterEvent();
+    void ChooseMenu(ControlId item);
     void SyncWindowSet();
     void SyncTableState();
     void SyncBusyPointer();
