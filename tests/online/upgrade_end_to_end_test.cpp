@@ -47,6 +47,8 @@ class UpgradeEndToEnd : public ::testing::Test {
         fs::copy_file(POLLR_PATH, game.Path("pollr"));
         WriteFile(game.Path("pollr.url"), server.Url("/") + "\n");
         fs::copy_file(CLI_PATH, game.Path("new-build"));
+        // The copies of the driver in this folder play through the module beside them.
+        fs::copy_file(CLI_PLAY_MODULE_PATH, game.Path("quintaro-cli-play.so"));
         fs::create_directories(game.Path("config/quintaro"));
         WriteFile(game.Path("config/quintaro/quintaro.ini"),
                   "[Impostazioni]\nServer=" + server.Url("") + "\n");
