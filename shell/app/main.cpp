@@ -20,6 +20,7 @@
 #include "version.h"
 #include "window/first_frame_report.h"
 #include "window/model_font.h"
+#include "window/picture_cache.h"
 #include "window/table_shell.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ int main(int argc, char **argv) {
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
     ReportFirstFrameIfAsked();
+    // The artwork drawn for this screen is read back at the next start instead of drawn.
+    PictureCache::Shared().KeepOnDisk(QString::fromStdString(CacheHome() + "/quintaro"));
 
     const InstanceLock instanceLock;
     ProgramInfo info = DescribeProgram(line.gameArguments);

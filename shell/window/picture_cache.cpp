@@ -57,31 +57,46 @@ QSize PictureCache::SizeOf(int number) {
     return artwork::pictureSize(number);
 }
 
-const QImage &PictureCache::Picture(int number, qreal dpr) {
-    const Key key{number, Milli(dpr), 0, 0};
-    auto it = images_.find(key);
-    if (it == images_.end())
-        it = images_.emplace(key, Render(number, dpr)).first;
-    return it->second;
+void PictureCache::KeepOnDisk(const QString &folder) {
+    store_.emplace(folder);
 }
 
-const QImage &PictureCache::Stretched(int number, QSize logicalSize, qreal dpr) {
-    const Key key{number, Milli(dpr), logicalSize.width(), logicalSize.height()};
+template <class Draw> const QImage &PictureCache::Fetch(const Key &key, Draw draw) {
     auto it = images_.find(key);
     if (it != images_.end())
         return it->second;
-    const QSize own = SizeOf(number);
-    QImage image;
-    if (own.isValid() && own.width() > 0 && logicalSize.width() > 0) {
-        // Drawn at the density that gives at least the control's size in device pixels
-        // (never below the screen's own: the artwork draws for ratios of 1 and more), then
-        // fitted exactly, so a picture is only ever scaled down.
-        const qreal density = dpr * std::max<qreal>(1.0, qreal(logicalSize.width()) / own.width());
-        image = Render(number, density)
-                    .scaled(logicalSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(dpr);
+    const auto [number, milli, width, height] = key;
+    const QString name =
+        QStringLiteral("%1-%2-%3x%4.qpic").arg(number).arg(milli).arg(width).arg(height);
+    std::optional<QImage> kept = store_ ? store_->Load(name) : std::nullopt;
+    if (!kept) {
+        kept = draw();
+        if (store_)
+            store_->Keep(name, *kept);
     }
-    return images_.emplace(key, std::move(image)).first->second;
+    return images_.emplace(key, std::move(*kept)).first->second;
+}
+
+const QImage &PictureCache::Picture(int number, qreal dpr) {
+    return Fetch({number, Milli(dpr), 0, 0}, [&] { return Render(number, dpr); });
+}
+
+const QImage &PictureCache::Stretched(int number, QSize logicalSize, qreal dpr) {
+    return Fetch({number, Milli(dpr), logicalSize.width(), logicalSize.height()}, [&] {
+        const QSize own = SizeOf(number);
+        QImage image;
+        if (own.isValid() && own.width() > 0 && logicalSize.width() > 0) {
+            // Drawn at the density that gives at least the control's size in device pixels
+            // (never below the screen's own: the artwork draws for ratios of 1 and more),
+            // then fitted exactly, so a picture is only ever scaled down.
+            const qreal density =
+                dpr * std::max<qreal>(1.0, qreal(logicalSize.width()) / own.width());
+            image = Render(number, density)
+                        .scaled(logicalSize * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(dpr);
+        }
+        return image;
+    });
 }
 
 PictureCache &PictureCache::Shared() {

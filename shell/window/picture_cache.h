@@ -1,8 +1,11 @@
 #pragma once
 // The game's pictures, drawn once per number, device pixel ratio and size and kept.
+#include "window/picture_store.h"
+
 #include <QImage>
 #include <QSize>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace quintaro::shell {
@@ -17,11 +20,19 @@ class PictureCache {
     // Logical size of a picture; invalid for an unknown number.
     static QSize SizeOf(int number);
 
+    // From now on pictures are also kept in folder and read from there before they are
+    // drawn.
+    void KeepOnDisk(const QString &folder);
+
     static PictureCache &Shared();
 
   private:
     using Key = std::tuple<int, int, int, int>; // number, dpr x 1000, width, height
+    // The picture of key from the disk, else drawn by draw (and kept on the disk).
+    template <class Draw> const QImage &Fetch(const Key &key, Draw draw);
+
     std::map<Key, QImage> images_;
+    std::optional<PictureStore> store_;
 };
 
 } // namespace quintaro::shell

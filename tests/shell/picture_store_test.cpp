@@ -1,0 +1,103 @@
+// The drawn pictures kept on disk: read back exactly as drawn, and a damaged or unwritable
+// store only costs drawing them again.
+#include "presentation/pictures.h"
+#include "window/picture_cache.h"
+#include "window/picture_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quintaro::shell {
+namespace {
+
+QString OnlyKeptFile(const QString &folder) {
+    const QDir kept(folder + "/" + PictureStore::Version());
+    const QStringList files = kept.entryList(QDir::Files);
+    return files.size() == 1 ? kept.filePath(files[0]) : QString();
+}
+
+TEST(PictureStore, KeepsAPictureAsDrawnWithItsDensity) {
+    QTemporaryDir folder;
+    const PictureStore store(folder.path());
+    EXPECT_FALSE(store.Load("chip.qpic")) << "nothing kept yet";
+    QImage drawn = PictureCache().Picture(picture::kChipBase + 2, 2.0);
+    ASSERT_FALSE(drawn.isNull());
+    store.Keep("chip.qpic", drawn);
+    const std::optional<QImage> kept = store.Load("chip.qpic");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, drawn);
+    EXPECT_EQ(kept->devicePixelRatio(), 2.0);
+    EXPECT_EQ(QFile(folder.path() + "/" + PictureStore::Version()).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              0);
+}
+
+TEST(PictureStore, DamagedFilesAreNotUsed) {
+    QTemporaryDir folder;
+    const PictureStore store(folder.path());
+    QImage drawn = PictureCache().Picture(picture::kChipBase, 1.0);
+    store.Keep("chip.qpic", drawn);
+    const QString path = OnlyKeptFile(folder.path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const auto damaged = [&](QByteArray bytes) {
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        return !store.Load("chip.qpic");
+    };
+    QByteArray pixel = whole;
+    pixel[pixel.size() / 2] = static_cast<char>(pixel[pixel.size() / 2] ^ 0x40);
+    QByteArray wide = whole;
+    wide[4] = static_cast<char>(wide[4] + 1);
+    QByteArray format = whole;
+    format[12] = static_cast<char>(200);
+    EXPECT_TRUE(damaged(pixel)) << "a changed pixel";
+    EXPECT_TRUE(damaged(whole.left(whole.size() - 1))) << "a short file";
+    EXPECT_TRUE(damaged(whole + "x")) << "a long file";
+    EXPECT_TRUE(damaged(wide)) << "another width";
+    EXPECT_TRUE(damaged(format)) << "no such format";
+    EXPECT_TRUE(damaged(QByteArray("QPIC"))) << "a header cut short";
+    EXPECT_TRUE(damaged(QByteArray())) << "an empty file";
+}
+
+TEST(PictureStore, TheCacheDrawsWhatTheDiskCannotGive) {
+    QTemporaryDir folder;
+    const int number = picture::kTableBackground;
+    const QImage drawn = PictureCache().Picture(number, 1.0);
+    {
+        PictureCache first;
+        first.KeepOnDisk(folder.path());
+        EXPECT_EQ(first.Picture(number, 1.0), drawn);
+    }
+    const QString path = OnlyKeptFile(folder.path());
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    file.seek(file.size() - 3);
+    file.write("xyz");
+    file.close();
+    PictureCache second;
+    second.KeepOnDisk(folder.path());
+    EXPECT_EQ(second.Picture(number, 1.0), drawn) << "drawn again over the damaged file";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), whole) << "the damaged file is kept again as drawn";
+    file.close();
+
+    // A store where no folder can be made keeps nothing and still gives every picture.
+    QFile blocker(folder.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PictureCache unwritable;
+    unwritable.KeepOnDisk(folder.path() + "/file");
+    EXPECT_EQ(unwritable.Picture(number, 1.0), drawn);
+}
+
+} // namespace
+} // namespace quintaro::shell
