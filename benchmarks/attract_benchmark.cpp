@@ -13,7 +13,7 @@ void AttractModeTick(benchmark::State &state) {
     table.Start();
     for (auto _ : state)
         AttractTick(table.g());
-    benchmark::DoNotOptimize(table.g().AttractCreditCounts);
+    benchmark::DoNotOptimize(table.g().attract.credit);
 }
 BENCHMARK(AttractModeTick)->Unit(benchmark::kMicrosecond);
 

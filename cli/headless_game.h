@@ -4,9 +4,9 @@
 // caller, and so does the hand history: the driver uses the real ones, the fuzz target of its
 // scripts fakes.
 #include "local_file_system.h"
+#include "program/game.h"
 #include "recording_ports.h"
 #include "state_dump.h"
-#include "ui/game.h"
 #include "virtual_clock.h"
 
 namespace quintaro {

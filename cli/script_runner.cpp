@@ -1,9 +1,9 @@
 #include "script_runner.h"
 
+#include "program/game.h"
 #include "recording_ports.h"
 #include "state_dump.h"
 #include "ui/events.h"
-#include "ui/game.h"
 #include "ui/table_handlers.h"
 #include "ui/window_state.h"
 #include "virtual_clock.h"
@@ -67,7 +67,7 @@ std::string ScriptRunner::Press(const std::string &target) {
         const std::string window = target.substr(0, dot);
         name = target.substr(dot + 1);
         if (window != "Main") {
-            form = g.FindWindow(window);
+            form = g.windows.Find(window);
             if (!form)
                 return "window " + window + " is not open";
         }
@@ -121,7 +121,7 @@ std::string ScriptRunner::Execute(const std::string &line) {
         }
         if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")
             return "close takes Main, Info, FrmStatistic or frmDownload";
-        if (Form *form = g.FindWindow(words[1]))
+        if (Form *form = g.windows.Find(words[1]))
             CloseBox(g, *form);
         return {};
     }

@@ -4,8 +4,8 @@
 #include "odds_dump.h"
 #include "presentation/messages.h"
 #include "presentation/pictures.h"
+#include "program/game.h"
 #include "recording_ports.h"
-#include "ui/game.h"
 
 namespace quintaro {
 namespace {
@@ -66,7 +66,12 @@ std::string Digits(const Game &g, const auto &cells) {
 }
 
 void WriteTableState(JsonWriter &json, const TableState &s) {
-    json.Key("Phase").String(s.Phase).Key("Credit").Number(s.Credit).Key("Bet").Number(s.Bet);
+    json.Key("Phase")
+        .String(PhaseName(s.Phase))
+        .Key("Credit")
+        .Number(s.Credit)
+        .Key("Bet")
+        .Number(s.Bet);
     json.Key("LastBet").Number(s.LastBet).Key("Win").Number(s.Win);
     json.Key("RaiseAmount").Number(s.RaiseAmount).Key("RaiseLimit").Number(s.RaiseLimit);
     json.Key("ChipsEnabled").Bool(s.ChipsEnabled).Key("DoubleGame").Number(s.DoubleGame);
@@ -123,7 +128,7 @@ std::string DumpState(DumpSources src) {
     json.Key("windows").BeginObject();
     for (const auto &w : g.windows) {
         json.Key(w->Name()).BeginObject().Key("caption").String(w->caption);
-        json.Key("modal").Bool(g.modalWindow == w->Name()).Key("controls");
+        json.Key("modal").Bool(g.windows.modal == w->Name()).Key("controls");
         WriteControls(json, *w);
         json.EndObject();
     }

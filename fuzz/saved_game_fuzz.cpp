@@ -21,8 +21,8 @@ bool Whole(double value, double most) {
     return value >= 0 && value <= most && value == std::trunc(value);
 }
 
-struct Table {
-    Table()
+struct FuzzTable {
+    FuzzTable()
         : store(fuzz::ScratchFolder() + "/settings"),
           headless(store, nullptr, nullptr, nullptr, Info(), 1) {
         LoadMain(headless.game);
@@ -48,7 +48,7 @@ struct Table {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static Table table;
+    static FuzzTable table;
     Game &g = table.headless.game;
     fuzz::WriteScratchFile(table.store.FileOf("quintaro"),
                            {reinterpret_cast<const char *>(data), size});

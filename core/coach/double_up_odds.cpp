@@ -165,7 +165,8 @@ ShowdownOdds Count(const Showdown &s) {
             ForEachCombination(highLeft, s.computer.high, [&](CardSet computerHigh) {
                 ForEachCombination(lowLeft, s.computer.low, [&](CardSet computerLow) {
                     ++deals;
-                    if (!CompareHands(player, computerScores.Of(computerHigh | computerLow)))
+                    if (!ComputerWinsShowdown(player,
+                                              computerScores.Of(computerHigh | computerLow)))
                         ++wins;
                 });
             });
@@ -198,7 +199,7 @@ ShowdownOdds Simulate(const Showdown &s, uint64_t seed) {
         const CardSet computer =
             pick(high, static_cast<std::size_t>(s.player.high), s.computer.high) |
             pick(low, static_cast<std::size_t>(s.player.low), s.computer.low);
-        if (!CompareHands(playerScores.Of(player), computerScores.Of(computer)))
+        if (!ComputerWinsShowdown(playerScores.Of(player), computerScores.Of(computer)))
             ++wins;
     }
     ShowdownOdds odds;

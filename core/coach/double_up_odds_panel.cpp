@@ -2,7 +2,7 @@
 
 #include "engine/table_state.h"
 #include "language/language.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/settings.h"
 
 #include <cstdio>
@@ -41,7 +41,7 @@ void ToggleOdds(Game &g) {
 
 std::optional<TableOdds> CurrentOdds(const Game &g) {
     const TableState &s = g.state;
-    if (s.Phase != phase::kRaddoppio)
+    if (s.Phase != TablePhase::Doubling)
         return std::nullopt;
     TableOdds odds;
     odds.DoubleGame = s.DoubleGame;

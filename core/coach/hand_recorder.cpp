@@ -4,7 +4,7 @@
 #include "engine/analysis/rules.h"
 #include "language/language.h"
 #include "ports/hand_history.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro::coach {
 namespace {

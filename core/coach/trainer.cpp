@@ -2,7 +2,7 @@
 
 #include "coach/hold_verdict.h"
 #include "language/language.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/settings.h"
 
 #include <cstdio>

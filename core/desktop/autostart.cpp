@@ -1,6 +1,6 @@
 #include "desktop/autostart.h"
 
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 

@@ -1,7 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace quintaro {
+
+// The chip denominations, one row of chips each.
+constexpr int kChipRows = 7;
+constexpr std::array<int, kChipRows> kChipValues = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Chips per denomination, as the chip piles show them.
 struct ChipCounts {

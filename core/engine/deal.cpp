@@ -1,24 +1,23 @@
 #include "engine/deal.h"
 
-#include "ui/game.h"
-
 #include <cmath>
 
 namespace quintaro {
 
-bool IsDealt(const Game &g, int card) {
-    return Contains(g.state.DealtCards, card);
+bool IsDealt(const TableState &s, int card) {
+    return Contains(s.DealtCards, card);
 }
 
-int CountUnheld(const Game &g) {
+int CountUnheld(const TableState &s) {
     int count = 0;
     for (int i = 1; i <= 5; ++i)
-        if (g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag != "H")
+        if (!s.Held[static_cast<std::size_t>(i)])
             ++count;
     return count;
 }
 
-void DealCards(Game &g, CardArray &hand, int count, int &minRank) {
+void DealCards(const Table &t, CardArray &hand, int count, int &minRank) {
+    TableState &s = t.state;
     int draws = 0;
     for (int n = 0; n < count; ++n) {
         const int slot = FirstEmptySlot(hand);
@@ -26,21 +25,21 @@ void DealCards(Game &g, CardArray &hand, int count, int &minRank) {
             continue;
         int card = 0;
         for (;;) {
-            g.random.Reseed(g.ports.clock.TimeOfDayMicros());
-            const double r = g.random.Uniform();
+            t.random.ReseedFromClock();
+            const double r = t.random.Uniform();
             const int rank = static_cast<int>(std::floor((13 - minRank + 1) * r + minRank));
-            const double r2 = g.random.Uniform();
+            const double r2 = t.random.Uniform();
             const int suit = static_cast<int>(std::floor(r2 * 4 + 1));
             card = MakeCard(suit, rank);
             ++draws;
             if (draws > 200)
                 minRank = 1;
-            if (draws > 3000 || !IsDealt(g, card))
+            if (draws > 3000 || !IsDealt(s, card))
                 break;
         }
         hand[static_cast<std::size_t>(slot)].Card = static_cast<int16_t>(card);
-        const int record = FirstEmptySlot(g.state.DealtCards);
-        g.state.DealtCards[static_cast<std::size_t>(record)].Card = static_cast<int16_t>(card);
+        const int record = FirstEmptySlot(s.DealtCards);
+        s.DealtCards[static_cast<std::size_t>(record)].Card = static_cast<int16_t>(card);
     }
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // The double-up games: the rotation, "Red and Black" and "Up and Down"; Heartbeat is in
 // heartbeat.h.
+#include "engine/table.h"
 
 namespace quintaro {
 
-class Game;
-
 enum class Guess { First = 1, Second = 2 }; // red or up; black or down
 
-void StartDoubleUp(Game &g);
-void RotateDoubleGame(Game &g);
-void JudgeGuess(Game &g, Guess choice);
-void DoublingWon(Game &g);
-// One step of phase "Raddoppio" in a guessing game: the next card is drawn and shown.
-void GuessingStep(Game &g);
+void StartDoubleUp(const Table &t);
+// The next allowed game in the rotation Heartbeat, Red and Black, Up and Down, Heartbeat.
+void RotateDoubleGame(TableState &s);
+void JudgeGuess(const Table &t, Guess choice);
+void DoublingWon(const Table &t);
+// One step of the doubling phase in a guessing game: the next card is drawn and shown.
+void GuessingStep(const Table &t);
 
 } // namespace quintaro

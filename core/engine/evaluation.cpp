@@ -158,7 +158,7 @@ bool ComputerAtLeast(std::initializer_list<std::pair<int, int>> figures) {
 
 } // namespace
 
-bool CompareHands(const HandResult &p, const HandResult &c) {
+bool ComputerWinsShowdown(const HandResult &p, const HandResult &c) {
     if (p.Category != c.Category)
         return c.Category > p.Category;
     switch (p.Category) {

@@ -32,7 +32,7 @@ struct HandResult {
 HandResult EvaluateHand(CardArray &hand, int count);
 
 // True when the computer's hand is equal to or better than the player's.
-bool CompareHands(const HandResult &player, const HandResult &computer);
+bool ComputerWinsShowdown(const HandResult &player, const HandResult &computer);
 
 // A pair pays from jacks up; every higher category pays.
 bool IsWinningHand(const HandResult &result);

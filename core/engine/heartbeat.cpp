@@ -2,49 +2,33 @@
 
 #include "engine/phases.h"
 #include "engine/rounding.h"
-#include "language/language.h"
-#include "presentation/animations.h"
-#include "presentation/imagery.h"
-#include "presentation/layout.h"
-#include "presentation/messages.h"
-#include "presentation/sounds.h"
-#include "ui/game.h"
 
-#include "engine/number_text.h"
 #include <cmath>
 
 namespace quintaro {
 namespace {
 
-void ComputerRaises(Game &g) {
-    TableState &s = g.state;
+void ComputerRaises(const Table &t) {
+    TableState &s = t.state;
     s.ChipsEnabled = false;
-    g.random.Reseed(g.ports.clock.TimeOfDayMicros());
-    s.RaiseAmount = std::floor(g.random.Uniform() * s.Bet + 1);
+    t.random.ReseedFromClock();
+    s.RaiseAmount = std::floor(t.random.Uniform() * s.Bet + 1);
     if (s.RaiseAmount > s.Credit)
         s.RaiseAmount = s.Credit;
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
     s.RaiseLimit = s.Bet;
-    const std::string text = s.Credit != 0
-                                 ? GetText(g, "IamWi") + kLineBreak + GetText(g, "IamRe") + " " +
-                                       NumberText(s.RaiseAmount) + kLineBreak + GetText(g, "DoYoA")
-                                 : GetText(g, "IamWi") + kLineBreak + GetText(g, "youNc") +
-                                       kLineBreak + GetText(g, "InotR");
-    ShowMessage(g, text, 7000, 500);
-    g.ports.clock.WaitProcessingEvents(1500);
-    ShowNumber(g, ToInt32(s.RaiseAmount), DigitRow::Raise);
-    UpdateBetDisplay(g, 0.1F, 1);
-    ShowPaytableValues(g);
+    t.events.ComputerRaised();
+    t.events.PauseWithTimers(1500);
+    t.events.RaiseChanged();
+    t.events.BetChanged(BetChips::ComputerAdds);
+    t.events.PaytableChanged();
 }
 
-void PlayerLeads(Game &g) {
-    TableState &s = g.state;
+void PlayerLeads(const Table &t) {
+    TableState &s = t.state;
     s.RaiseLimit = s.Bet;
     s.ChipsEnabled = true;
-    if (s.Credit != 0)
-        ShowMessage(g, GetText(g, "YouW1") + kLineBreak + GetText(g, "YouW2"), 7000, 500);
-    else
-        ShowMessage(g, GetText(g, "YouW1") + kLineBreak + GetText(g, "butNR"), 0, 500);
+    t.events.PlayerMayRaise();
 }
 
 } // namespace
@@ -52,50 +36,49 @@ void PlayerLeads(Game &g) {
 bool HeartbeatRunning(const TableState &s) {
     // A passed, lost, folded or abandoned Heartbeat leaves its number in DoubleGame; only
     // the phase tells whether it still runs.
-    return s.DoubleGame == kHeartbeat && s.Phase == phase::kRaddoppio;
+    return s.DoubleGame == kHeartbeat && s.Phase == TablePhase::Doubling;
 }
 
-void HeartbeatRevealStep(Game &g) {
-    TableState &s = g.state;
+void HeartbeatRevealStep(const Table &t) {
+    TableState &s = t.state;
     ClearCardMarks(s.PlayerHand);
     ClearCardMarks(s.ComputerHand);
     if (s.ComputerShown < 6)
-        ShowComputerCard(g, s.ComputerShown, s.ComputerNext, !s.FirstReveal);
+        t.events.ComputerCardShown(s.ComputerShown, s.ComputerNext, !s.FirstReveal);
     if (s.PlayerShown < 6)
-        ShowPlayerCard(g, s.PlayerShown, s.PlayerShown, !s.FirstReveal);
+        t.events.PlayerCardShown(s.PlayerShown, s.PlayerShown, !s.FirstReveal);
     const HandResult player = EvaluateHand(s.PlayerHand, s.PlayerShown);
     const HandResult computer = EvaluateHand(s.ComputerHand, s.ComputerShown);
-    s.ComputerAhead = CompareHands(player, computer);
+    s.ComputerAhead = ComputerWinsShowdown(player, computer);
     if (s.PlayerShown == 5 && s.ComputerShown == 5) {
         if (s.ComputerAhead) {
-            ShowLoseMessage(g);
-            EnterPhase(g, "PerditaRaddoppio");
+            t.events.ShowdownLost();
+            EnterPhase(t, TablePhase::DoubleLost);
         } else {
-            s.WinStreak = 10;
+            s.WinStreak = 10; // a won showdown counts as the longest streak
             s.Win = s.Bet;
             // Nothing is left to raise: chips put on the pot now would be lost at collecting.
             s.ChipsEnabled = false;
-            CelebrateDouble(g);
+            t.events.ShowdownWon();
             s.DoubleGame = kNoDoubleGame;
-            g.main[g.main.ImgButPass].visible = false;
             s.Stats.HeartbeatWins += 1;
         }
         return;
     }
     s.RaiseAmount = 0;
-    ShowNumber(g, 0, DigitRow::Raise);
+    t.events.RaiseChanged();
     if (s.ComputerAhead)
-        ComputerRaises(g);
+        ComputerRaises(t);
     else
-        PlayerLeads(g);
-    ShowRaiseCaption(g);
+        PlayerLeads(t);
+    t.events.RaiseCaptionChanged();
     s.FirstReveal = false;
 }
 
-void HeartbeatStep(Game &g) {
-    TableState &s = g.state;
-    HideMessage(g);
-    PlayClick(g);
+void HeartbeatStep(const Table &t) {
+    TableState &s = t.state;
+    t.events.MessageHidden();
+    t.events.Sound(RuleSound::Click);
     const auto computerTurns = [&s] {
         ++s.ComputerShown;
         ++s.ComputerNext;
@@ -112,29 +95,28 @@ void HeartbeatStep(Game &g) {
         else
             ++s.PlayerShown;
     }
-    if (!s.ComputerAhead && ComputerFolds(g)) {
-        ShowMessage(g, GetText(g, "Ipass"), 3000, 0);
-        PlayClick(g);
-        WaitSeconds(g, 0.3);
+    if (!s.ComputerAhead && ComputerFolds(s)) {
+        t.events.ComputerFolded();
+        t.events.Sound(RuleSound::Click);
+        t.events.Pause(0.3);
         s.Win = s.Bet;
-        EnterPhase(g, "Incasso");
+        EnterPhase(t, TablePhase::Collecting);
         return;
     }
     if (s.ComputerAhead)
         s.Credit -= s.RaiseAmount;
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
-    UpdateCreditDisplay(g, 0);
-    UpdateBetDisplay(g, 0.1F, s.ComputerAhead ? -1.0F : 1.0F);
-    EnterPhase(g, "Raddoppio");
+    t.events.CreditChanged(CreditChips::Set);
+    t.events.BetChanged(s.ComputerAhead ? BetChips::PlayerAdds : BetChips::ComputerAdds);
+    EnterPhase(t, TablePhase::Doubling);
 }
 
-bool ComputerFolds(Game &g) {
-    TableState &s = g.state;
+bool ComputerFolds(TableState &s) {
     ClearMarks(s.PlayerHand);
     ClearMarks(s.ComputerHand);
     const HandResult player = EvaluateHand(s.PlayerHand, 5);
     const HandResult computer = EvaluateHand(s.ComputerHand, 5);
-    return s.RaiseAmount != 0 && s.ComputerShown == 5 && !CompareHands(player, computer);
+    return s.RaiseAmount != 0 && s.ComputerShown == 5 && !ComputerWinsShowdown(player, computer);
 }
 
 } // namespace quintaro

@@ -1,101 +1,95 @@
 #include "engine/money.h"
 
 #include "engine/rounding.h"
-#include "language/language.h"
-#include "presentation/imagery.h"
-#include "presentation/layout.h"
-#include "presentation/messages.h"
-#include "presentation/sounds.h"
-#include "ui/game.h"
 
-#include "engine/number_text.h"
+#include <algorithm>
 #include <cmath>
 
 namespace quintaro {
 
-void MoveChip(Game &g, int row, int index) {
-    TableState &s = g.state;
+void MoveChip(const Table &t, int row, int index) {
+    TableState &s = t.state;
     // No chip moves in the attract mode, whose piles only show random chips.
-    if (!s.ChipsEnabled || s.Phase == "Presentazione")
+    if (!s.ChipsEnabled || s.Phase == TablePhase::Attract)
         return;
-    PlayClick(g);
+    t.events.Sound(RuleSound::Click);
     const int value = kChipValues[static_cast<std::size_t>(row)];
     int amount = 0;
     if (index > 9) {
         amount = -value;
-        if (CheckRaiseRemove(g, value))
+        if (!RaiseAllowsRemoving(t, value))
             return;
     } else {
         amount = value;
-        if (CheckRaiseAdd(g, value))
+        if (!RaiseAllowsAdding(t, value))
             return;
     }
     s.Credit -= amount;
     s.Bet = ToInt32(static_cast<double>(s.Bet) + amount);
-    const Control &pressed =
-        g.main[g.main.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)]];
-    FlyChip(g, row, pressed.top, static_cast<float>(amount));
-    UpdateCreditDisplay(g, 0);
-    UpdateBetDisplay(g, 0, 0);
-    ShowPaytableValues(g);
+    t.events.ChipMoved(row, index, amount);
+    t.events.CreditChanged(CreditChips::Set);
+    t.events.BetChanged(BetChips::Set);
+    t.events.PaytableChanged();
 }
 
-bool CheckRaiseAdd(Game &g, int value) {
-    TableState &s = g.state;
-    ShowRaiseCaption(g);
+bool RaiseAllowsAdding(const Table &t, int value) {
+    TableState &s = t.state;
+    t.events.RaiseCaptionChanged();
     if (!(s.RaiseLimit > 0))
-        return false;
-    if (static_cast<double>(s.Bet) + value > 2 * s.RaiseLimit) {
-        ShowMessage(g, GetText(g, "RaiNo") + " " + NumberText(s.RaiseLimit), 1000, 0);
         return true;
+    if (static_cast<double>(s.Bet) + value > 2 * s.RaiseLimit) {
+        t.events.RaiseAboveLimitRefused();
+        return false;
     }
     s.RaiseAmount = static_cast<double>(s.Bet) + value - s.RaiseLimit;
-    ShowNumber(g, ToInt32(s.RaiseAmount), DigitRow::Raise);
-    return false;
+    t.events.RaiseChanged();
+    return true;
 }
 
-bool CheckRaiseRemove(Game &g, int value) {
-    TableState &s = g.state;
+bool RaiseAllowsRemoving(const Table &t, int value) {
+    TableState &s = t.state;
     if (!(s.RaiseLimit > 0))
-        return false;
-    if (static_cast<double>(s.Bet) - value < s.RaiseLimit) {
-        ShowMessage(g, GetText(g, "rain0"), 1000, 0);
         return true;
+    if (static_cast<double>(s.Bet) - value < s.RaiseLimit) {
+        t.events.RaiseBelowCallRefused();
+        return false;
     }
     s.RaiseAmount = static_cast<double>(s.Bet) - value - s.RaiseLimit;
-    ShowNumber(g, ToInt32(s.RaiseAmount), DigitRow::Raise);
-    return false;
+    t.events.RaiseChanged();
+    return true;
 }
 
-void StakeLastBet(Game &g) {
-    TableState &s = g.state;
+void StakeLastBet(const Table &t) {
+    TableState &s = t.state;
     s.Bet = s.LastBet;
     if (s.Bet > s.Credit) {
         s.Bet = ToInt32(s.Credit);
-        ShowNumber(g, s.Bet, DigitRow::Bet);
-        ShowPaytableValues(g);
+        t.events.BetDigitsChanged();
+        t.events.PaytableChanged();
     }
     s.Credit -= s.Bet;
-    ShowNumber(g, s.Credit, DigitRow::Credit);
-    if (s.Bet == 0)
-        ShowGameOver(g);
+    t.events.CreditDigitsChanged();
+    if (s.Bet == 0) {
+        s.Phase = TablePhase::Attract;
+        t.events.GameOver();
+    }
 }
 
-void CollectWin(Game &g) {
-    TableState &s = g.state;
+void CollectWin(const Table &t) {
+    TableState &s = t.state;
     if (s.Win > s.Stats.BiggestWin)
         s.Stats.BiggestWin = s.Win;
     s.Credit += s.Win;
     if (s.Credit > kCreditCeiling) {
-        ShowMessage(g, GetText(g, "Excel"), 10000, 0);
+        t.events.CreditCeilingReached();
         s.LastBet = 1;
         s.Credit = 1000;
-        UpdateCreditDisplay(g, 0);
-        UpdateBetDisplay(g, 0, 0);
-        ShowPaytableValues(g);
+        t.events.CreditChanged(CreditChips::Set);
+        t.events.BetChanged(BetChips::Set);
+        t.events.PaytableChanged();
     }
-    UpdateCreditDisplay(g, 1);
-    UpdateBetDisplay(g, 0, 0);
+    t.events.CreditChanged(CreditChips::OneByOne);
+    t.events.BetChanged(BetChips::Set);
 }
 
 double Holding(const TableState &s) {

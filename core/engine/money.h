@@ -1,21 +1,21 @@
 #pragma once
 // Chips, stakes, wins and the credit.
 #include "engine/chip_counts.h"
+#include "engine/table.h"
 
 namespace quintaro {
-
-class Game;
-struct TableState;
 
 constexpr double kCreditCeiling = 9999999;
 
 // A press on chip index (0..9 credit pile, 10..19 bet pile) of chip row (value 1 .. 1000000).
-void MoveChip(Game &g, int row, int index);
-// True when the chip is refused because of an open Heartbeat raise.
-bool CheckRaiseAdd(Game &g, int value);
-bool CheckRaiseRemove(Game &g, int value);
-void StakeLastBet(Game &g);
-void CollectWin(Game &g);
+void MoveChip(const Table &t, int row, int index);
+// False when an open Heartbeat raise refuses the chip: above twice the limit, or below the
+// call. An accepted chip updates the raise.
+bool RaiseAllowsAdding(const Table &t, int value);
+bool RaiseAllowsRemoving(const Table &t, int value);
+// The last bet is staked again, as much of it as the credit allows; nothing left is game over.
+void StakeLastBet(const Table &t);
+void CollectWin(const Table &t);
 // The player's chips: the credit and the bet, which shows a win waiting to be collected or
 // doubled as the amount at stake.
 double Holding(const TableState &s);

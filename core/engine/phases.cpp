@@ -1,264 +1,275 @@
 #include "engine/phases.h"
 
-#include "coach/double_up_odds_panel.h"
-#include "coach/hand_recorder.h"
-#include "coach/trainer.h"
 #include "engine/deal.h"
 #include "engine/double_up.h"
 #include "engine/heartbeat.h"
 #include "engine/money.h"
 #include "engine/rounding.h"
 #include "engine/scoring.h"
-#include "engine/statistics.h"
-#include "presentation/advisor.h"
-#include "presentation/animations.h"
-#include "presentation/imagery.h"
-#include "presentation/layout.h"
-#include "presentation/messages.h"
-#include "presentation/sounds.h"
-#include "ui/game.h"
-#include "ui/saved_game.h"
 
 namespace quintaro {
 namespace {
 
-void HideRaiseDisplay(Game &g) {
-    SetVisible(g, {g.main.PicNumeriBatti, g.main.LblRaise, g.main.LblRaise_o}, false);
-    g.state.RaiseLimit = 0;
+void CloseRaise(const Table &t) {
+    t.events.RaiseClosed();
+    t.state.RaiseLimit = 0;
 }
 
 // A stake of nothing ended the game: the table stays in the attract mode that game over set,
 // instead of opening a betting round that would stake chips the player does not have.
-bool StakeEndedGame(const Game &g) {
-    return g.state.Bet == 0 && g.state.Phase == "Presentazione";
+bool StakeEndedGame(const TableState &s) {
+    return s.Bet == 0 && s.Phase == TablePhase::Attract;
 }
 
-void Presentazione(Game &g) {
-    g.StartTimer(*g.main.TimerPre);
-    StartMusic(g);
+// The holds follow the cards marked: those of the combination found, after a deal or draw.
+void HoldMarkedCards(const Table &t) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        t.state.Held[i] = t.state.PlayerHand[i].Marked;
+    t.events.HoldsChanged();
 }
 
-void Inizializzazione(Game &g) {
-    for (Control &c : g.main.Controls())
-        if (c.name.starts_with("ImgBut"))
-            c.handCursor = true;
-    DisableCards(g);
-    SetVisible(g, {g.main.ImgButLoad, g.main.ImgButNew}, true);
-    g.state.Bet = 1;
+void ClearHolds(const Table &t) {
+    t.state.Held = {};
+    t.events.HoldsChanged();
 }
 
-void NewGame(Game &g) {
-    MainForm &m = g.main;
-    TableState &s = g.state;
-    ResetStatistics(g);
-    coach::NoteNewGame(g);
-    coach::UpdateTrainerPlaque(g);
-    HideRaiseDisplay(g);
-    m.TimerPre->Stop();
-    m.Timermusic->Stop();
+void Opening(const Table &t) {
+    t.events.TableOpened();
+    t.state.Bet = 1;
+}
+
+void NewGame(const Table &t) {
+    TableState &s = t.state;
+    RuleEvents &e = t.events;
+    s.Stats = Statistics{};
+    e.NewGameStarted();
+    CloseRaise(t);
+    e.AttractModeLeft();
     s.Bet = 1;
     s.Credit = 49; // a new game is 50 chips, one of them staked at once
     if (s.LoadRequested)
-        RestoreSavedGame(g);
-    UpdateCreditDisplay(g, 0);
-    UpdateBetDisplay(g, 0, 0);
-    ShowPaytableValues(g);
-    SetVisible(g, {m.ImgButLoad, m.ImgButNew}, false);
+        e.SavedGameWanted();
+    e.CreditChanged(CreditChips::Set);
+    e.BetChanged(BetChips::Set);
+    e.PaytableChanged();
+    e.GameChoiceOffered(false);
     // A restart or load in the middle of a paid hand or a double-up game ends it: its buttons
     // would otherwise collect or double the old win, or play on against the old cards.
-    HideDoubleUpButtons(g);
-    DimButton(g, m.ImgButRaddNo);
-    DimButton(g, m.ImgButRaddSi);
-    EnterPhase(g, "Puntata");
-    CoverCards(g, s.PlayerHand, Row::Player, true, false);
-    CoverCards(g, s.PlayerHand, Row::Computer, true, false);
-    for (int i = 1; i <= 8; ++i)
-        PaintRowNormal(g, i);
+    e.DoubleUpClosed();
+    e.DoubleOffered(false);
+    EnterPhase(t, TablePhase::Betting);
+    e.CardsCovered(s.PlayerHand, Row::Player, true, false);
+    e.CardsCovered(s.PlayerHand, Row::Computer, true, false);
+    e.PaytableRowsPlain();
     s.PlayerResult.Category = 0;
-    coach::UpdateOddsLabels(g);
+    e.OddsChanged();
 }
 
-void Puntata(Game &g) {
-    TableState &s = g.state;
-    LightButton(g, g.main.ImgButGioca);
+void Betting(const Table &t) {
+    TableState &s = t.state;
+    t.events.PlayButtonLit(true);
     s.ChipsEnabled = true;
-    DisableCards(g);
+    t.events.CardsSelectable(false);
     ClearMarks(s.PlayerHand);
-    ResetHoldBars(g);
+    ClearHolds(t);
     ClearUnheld(s.DealtCards, false); // each hand is dealt from a full deck
-    UpdateAdvisorPanel(g);
+    t.events.AdviceChanged();
 }
 
-void Giocata(Game &g) {
-    TableState &s = g.state;
+void Holding(const Table &t) {
+    TableState &s = t.state;
     s.Stats.HandsPlayed += 1;
     s.WinStreak = 0;
     s.LastBet = s.Bet;
     s.ChipsEnabled = false;
-    EnableCards(g);
+    t.events.CardsSelectable(true);
 }
 
-void FineMano(Game &g) {
-    TableState &s = g.state;
-    DisableCards(g);
+void HandOver(const Table &t) {
+    TableState &s = t.state;
+    RuleEvents &e = t.events;
+    e.CardsSelectable(false);
     if (IsWinningHand(s.PlayerResult)) {
         s.Stats.HandsWon += 1;
         s.Bet = s.Win; // the bet display now shows the amount at stake for doubling
-        UpdateCreditDisplay(g, 1);
-        UpdateBetDisplay(g, 0, 0);
-        EnableDoubleButtons(g);
-        DimButton(g, g.main.ImgButGioca);
+        e.CreditChanged(CreditChips::OneByOne);
+        e.BetChanged(BetChips::Set);
+        s.ChipsEnabled = false;
+        e.DoubleOffered(true);
+        e.PlayButtonLit(false);
         return;
     }
-    coach::FinishHand(g, 0, s.Credit);
-    StakeLastBet(g);
-    UpdateCreditDisplay(g, 0);
-    UpdateBetDisplay(g, 0, 0);
-    ShowPaytableValues(g);
-    if (StakeEndedGame(g))
+    e.HandFinished(0, s.Credit);
+    StakeLastBet(t);
+    e.CreditChanged(CreditChips::Set);
+    e.BetChanged(BetChips::Set);
+    e.PaytableChanged();
+    if (StakeEndedGame(s))
         return;
-    EnterPhase(g, "Puntata");
-    LightButton(g, g.main.ImgButGioca);
+    EnterPhase(t, TablePhase::Betting);
+    e.PlayButtonLit(true);
 }
 
-void Incasso(Game &g) {
-    TableState &s = g.state;
-    HideRaiseDisplay(g);
-    StopWinBlink(g);
+void Collecting(const Table &t) {
+    TableState &s = t.state;
+    RuleEvents &e = t.events;
+    CloseRaise(t);
+    e.WinBlinkStopped();
     const int64_t payout = s.Win;
     const double creditBeforePayout = s.Credit;
-    CollectWin(g);
-    coach::FinishHand(g, payout, creditBeforePayout);
-    coach::UpdateOddsLabels(g);
+    CollectWin(t);
+    e.HandFinished(payout, creditBeforePayout);
+    e.OddsChanged();
     ClearHand(s.PlayerHand);
-    RevealPlayerCards(g, 0);
-    ClearHolds(g);
-    EnterPhase(g, "Puntata");
-    StakeLastBet(g);
-    UpdateCreditDisplay(g, 1);
-    UpdateBetDisplay(g, 0, 0);
-    ShowPaytableValues(g);
-    DimButton(g, g.main.ImgButRaddNo);
-    DimButton(g, g.main.ImgButRaddSi);
-    HideDoubleUpButtons(g);
+    e.PlayerCardsShown(false);
+    ClearHolds(t);
+    EnterPhase(t, TablePhase::Betting);
+    StakeLastBet(t);
+    e.CreditChanged(CreditChips::OneByOne);
+    e.BetChanged(BetChips::Set);
+    e.PaytableChanged();
+    e.DoubleOffered(false);
+    e.DoubleUpClosed();
 }
 
-void PerditaRaddoppio(Game &g) {
-    TableState &s = g.state;
-    HideRaiseDisplay(g);
+void DoubleLost(const Table &t) {
+    TableState &s = t.state;
+    RuleEvents &e = t.events;
+    CloseRaise(t);
     s.Win = 0;
-    coach::FinishHand(g, 0, s.Credit);
-    coach::UpdateOddsLabels(g);
-    StakeLastBet(g);
-    UpdateCreditDisplay(g, 1);
-    UpdateBetDisplay(g, 0, 0);
-    ShowPaytableValues(g);
-    HideDoubleUpButtons(g);
-    StopWinBlink(g);
-    DisableDoubleButtons(g);
-    if (StakeEndedGame(g))
+    e.HandFinished(0, s.Credit);
+    e.OddsChanged();
+    StakeLastBet(t);
+    e.CreditChanged(CreditChips::OneByOne);
+    e.BetChanged(BetChips::Set);
+    e.PaytableChanged();
+    e.DoubleUpClosed();
+    e.WinBlinkStopped();
+    s.ChipsEnabled = true;
+    e.DoubleOffered(false);
+    if (StakeEndedGame(s))
         return;
-    EnterPhase(g, "Puntata");
-    PlayLoseSound(g);
-    ShowLoseMessage(g);
+    EnterPhase(t, TablePhase::Betting);
+    e.DoubleLost();
 }
 
-void Raddoppio(Game &g) {
-    coach::NoteDoubleUpStep(g);
-    if (g.state.DoubleGame == kHeartbeat)
-        HeartbeatRevealStep(g);
+void Doubling(const Table &t) {
+    t.events.DoubleUpStep();
+    if (t.state.DoubleGame == kHeartbeat)
+        HeartbeatRevealStep(t);
     else
-        GuessingStep(g);
-    coach::UpdateOddsLabels(g);
+        GuessingStep(t);
+    t.events.OddsChanged();
 }
 
 } // namespace
 
-void EnterPhase(Game &g, std::string_view name) {
-    g.state.Phase = std::string(name);
-    if (name == "Presentazione")
-        Presentazione(g);
-    else if (name == "Inizializzazione")
-        Inizializzazione(g);
-    else if (name == "NewGame")
-        NewGame(g);
-    else if (name == "Puntata")
-        Puntata(g);
-    else if (name == "Giocata")
-        Giocata(g);
-    else if (name == "FineMano")
-        FineMano(g);
-    else if (name == "Incasso")
-        Incasso(g);
-    else if (name == "PerditaRaddoppio")
-        PerditaRaddoppio(g);
-    else if (name == "Raddoppio")
-        Raddoppio(g);
+const char *PhaseName(TablePhase phase) {
+    switch (phase) {
+    case TablePhase::Attract:
+        return "Presentazione";
+    case TablePhase::Opening:
+        return "Inizializzazione";
+    case TablePhase::NewGame:
+        return "NewGame";
+    case TablePhase::Betting:
+        return "Puntata";
+    case TablePhase::Holding:
+        return "Giocata";
+    case TablePhase::HandOver:
+        return "FineMano";
+    case TablePhase::Collecting:
+        return "Incasso";
+    case TablePhase::DoubleLost:
+        return "PerditaRaddoppio";
+    case TablePhase::Doubling:
+        return "Raddoppio";
+    }
+    return "";
 }
 
-void DealOrDraw(Game &g) {
-    TableState &s = g.state;
-    if (s.Phase == "Presentazione")
+void EnterPhase(const Table &t, TablePhase phase) {
+    t.state.Phase = phase;
+    switch (phase) {
+    case TablePhase::Attract:
+        t.events.AttractModeEntered();
+        break;
+    case TablePhase::Opening:
+        Opening(t);
+        break;
+    case TablePhase::NewGame:
+        NewGame(t);
+        break;
+    case TablePhase::Betting:
+        Betting(t);
+        break;
+    case TablePhase::Holding:
+        Holding(t);
+        break;
+    case TablePhase::HandOver:
+        HandOver(t);
+        break;
+    case TablePhase::Collecting:
+        Collecting(t);
+        break;
+    case TablePhase::DoubleLost:
+        DoubleLost(t);
+        break;
+    case TablePhase::Doubling:
+        Doubling(t);
+        break;
+    }
+}
+
+void DealOrDraw(const Table &t) {
+    TableState &s = t.state;
+    RuleEvents &e = t.events;
+    if (s.Phase == TablePhase::Attract)
         return;
     if (s.Bet == 0)
-        MoveChip(g, 0, 0);
-    StopWinBlink(g);
-    if (s.Phase == "Puntata") {
-        coach::NoteDeal(g);
-        coach::UpdateTrainerPlaque(g);
-        s.Win1Played = s.Win2Played = false;
+        MoveChip(t, 0, 0);
+    e.WinBlinkStopped();
+    if (s.Phase == TablePhase::Betting) {
+        e.HandDealt();
         ClearUnheld(s.PlayerHand, false);
-        CoverCards(g, s.PlayerHand, Row::Player, true, false);
-        HideMessage(g);
-        CoverCards(g, s.PlayerHand, Row::Computer, false, false);
+        e.CardsCovered(s.PlayerHand, Row::Player, true, false);
+        e.MessageHidden();
+        e.CardsCovered(s.PlayerHand, Row::Computer, false, false);
         ClearHand(s.PlayerHand);
         // A player's first hands ever come from the high cards only.
         int minRank = s.Stats.HandsPlayed >= 10 ? 1 : ToInt16(10 - s.Stats.HandsPlayed);
-        DealCards(g, s.PlayerHand, 5, minRank);
-        EnterPhase(g, "Giocata");
-        RevealPlayerCards(g, s.DealPause);
-        ScorePlayerHand(g);
-        ShowHoldsFromHand(g);
-        UpdateAdvisorPanel(g);
+        DealCards(t, s.PlayerHand, 5, minRank);
+        EnterPhase(t, TablePhase::Holding);
+        e.PlayerCardsShown(true);
+        ScorePlayerHand(t);
+        HoldMarkedCards(t);
+        e.AdviceChanged();
         return;
     }
-    coach::NoteHold(g);
+    e.HoldChosen();
     ClearUnheld(s.PlayerHand, false);
-    CoverCards(g, s.PlayerHand, Row::Player, true, false);
-    WaitSeconds(g, 0.7);
+    e.CardsCovered(s.PlayerHand, Row::Player, true, false);
+    e.Pause(0.7);
     ClearMarks(s.PlayerHand);
     int minRank = 1;
-    DealCards(g, s.PlayerHand, CountUnheld(g), minRank);
-    RevealPlayerCards(g, s.DealPause);
-    ScorePlayerHand(g);
-    coach::NoteFinalHand(g);
-    ShowHoldsFromHand(g);
-    coach::UpdateTrainerPlaque(g);
-    EnterPhase(g, "FineMano");
-    UpdateAdvisorPanel(g);
+    DealCards(t, s.PlayerHand, CountUnheld(s), minRank);
+    e.PlayerCardsShown(true);
+    ScorePlayerHand(t);
+    e.FinalHandShown();
+    HoldMarkedCards(t);
+    e.VerdictChanged();
+    EnterPhase(t, TablePhase::HandOver);
+    e.AdviceChanged();
 }
 
-void ToggleHold(Game &g, int index) {
-    Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
-    CardSlot &slot = g.state.PlayerHand[static_cast<std::size_t>(index)];
-    if (bar.tag == "H") {
-        bar.tag.clear();
-        slot.Marked = false;
-    } else {
-        bar.tag = "H";
-        slot.Marked = true;
-    }
-    ShowHoldBar(g, index);
-    UpdateAdvisorPanel(g);
-    PlaySoundFile(g, "/S11.wav");
-}
-
-void ExitGame(Game &g) {
-    PlayClickAlways(g);
-    g.ports.desktop.RemoveTrayIcon();
-    g.window.visible = false;
-    g.exited = true;
-    g.ports.desktop.Quit();
+void ToggleHold(const Table &t, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    TableState &s = t.state;
+    s.Held[slot] = !s.Held[slot];
+    s.PlayerHand[slot].Marked = s.Held[slot];
+    t.events.HoldsChanged();
+    t.events.AdviceChanged();
+    t.events.Sound(RuleSound::Hold);
 }
 
 } // namespace quintaro

@@ -1,6 +1,7 @@
 #include "engine/random_source.h"
 
 #include <bit>
+#include <utility>
 
 namespace quintaro {
 namespace {
@@ -15,7 +16,8 @@ uint64_t SplitMix(uint64_t &counter) {
 
 } // namespace
 
-RandomSource::RandomSource(uint64_t seed) {
+RandomSource::RandomSource(uint64_t seed, std::function<int64_t()> timeOfDayMicros)
+    : timeOfDayMicros_(std::move(timeOfDayMicros)) {
     for (uint64_t &word : state_)
         word = SplitMix(seed);
 }

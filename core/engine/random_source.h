@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace quintaro {
@@ -13,10 +14,13 @@ namespace quintaro {
 // queued, come out first.
 class RandomSource {
   public:
-    explicit RandomSource(uint64_t seed);
+    // timeOfDayMicros reads the clock for ReseedFromClock; without it the time counts as 0.
+    explicit RandomSource(uint64_t seed, std::function<int64_t()> timeOfDayMicros = {});
 
     double Uniform();
     void Reseed(int64_t timeOfDayMicros);
+    // The game's rule before each card and each raise: reseed with the time of day.
+    void ReseedFromClock() { Reseed(timeOfDayMicros_ ? timeOfDayMicros_() : 0); }
     void Queue(const std::vector<double> &values) {
         queued_.insert(queued_.end(), values.begin(), values.end());
     }
@@ -26,6 +30,7 @@ class RandomSource {
 
     std::array<uint64_t, 4> state_{};
     std::deque<double> queued_;
+    std::function<int64_t()> timeOfDayMicros_;
 };
 
 } // namespace quintaro

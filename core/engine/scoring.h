@@ -1,10 +1,9 @@
 #pragma once
+#include "engine/table.h"
 
 namespace quintaro {
 
-class Game;
-
 // Scores the player's hand: result, best category, win, and the win blink.
-void ScorePlayerHand(Game &g);
+void ScorePlayerHand(const Table &t);
 
 } // namespace quintaro

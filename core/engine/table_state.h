@@ -3,23 +3,25 @@
 #include "engine/cards.h"
 #include "engine/evaluation.h"
 
+#include <array>
 #include <cstdint>
-#include <string>
 
 namespace quintaro {
 
-// Phase names, compared as exact strings.
-namespace phase {
-inline constexpr const char *kPresentazione = "Presentazione";
-inline constexpr const char *kInizializzazione = "Inizializzazione";
-inline constexpr const char *kNewGame = "NewGame";
-inline constexpr const char *kPuntata = "Puntata";
-inline constexpr const char *kGiocata = "Giocata";
-inline constexpr const char *kFineMano = "FineMano";
-inline constexpr const char *kIncasso = "Incasso";
-inline constexpr const char *kPerditaRaddoppio = "PerditaRaddoppio";
-inline constexpr const char *kRaddoppio = "Raddoppio";
-} // namespace phase
+// The phases of the table. Their names (PhaseName) are the ones the state dump shows.
+enum class TablePhase : int8_t {
+    Attract,    // "Presentazione": no game, the piles and the paytable play by themselves
+    Opening,    // "Inizializzazione": the table is being set up
+    NewGame,    // "NewGame": fifty chips, statistics reset
+    Betting,    // "Puntata": chips go on the bet
+    Holding,    // "Giocata": the hand is dealt, cards are held
+    HandOver,   // "FineMano": the draw is done
+    Collecting, // "Incasso": a win goes to the credit
+    DoubleLost, // "PerditaRaddoppio": a double-up game was lost or passed
+    Doubling,   // "Raddoppio": a double-up game runs
+};
+
+const char *PhaseName(TablePhase phase);
 
 enum DoubleGameKind : int16_t {
     kNoDoubleGame = 0,
@@ -38,11 +40,8 @@ struct Statistics {
     int16_t BestCategory = 0;
 };
 
-// &HBBGGRR colours of the window system.
-using Colour = int64_t;
-
 struct TableState {
-    std::string Phase;
+    TablePhase Phase = TablePhase::Attract;
     double Credit = 0;
     int32_t Bet = 0;
     int32_t LastBet = 0;
@@ -63,16 +62,12 @@ struct TableState {
     HandResult PlayerResult{};
     Statistics Stats{};
     bool LoadRequested = false;
-    float DealPause = 0;
-    float CoverPause = 0;
-    int CardBack = 0;
-    Colour PaytableNameColour = 0;
-    Colour PaytableValueColour = 0;
-    Colour PaytableShadowColour = 0;
-    Colour BlinkNameColour = 0;
-    Colour BlinkValueColour = 0;
-    bool Win1Played = false;
-    bool Win2Played = false;
+    // The player's holds, slots 1..5; the HOLD bars are drawn from them.
+    std::array<bool, 6> Held{};
+    // The double-up games the player allows, by DoubleGameKind; the menu's ticks show them.
+    std::array<bool, 4> GamesAllowed{false, true, true, true};
+    // The last turn of the double-up rotation, 1..4.
+    int16_t DoubleGameTurn = 0;
 };
 
 } // namespace quintaro

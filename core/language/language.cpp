@@ -2,7 +2,7 @@
 
 #include "presentation/main_form.h"
 #include "presentation/tooltips.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/settings.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ bool HasPackExtension(const std::string &file) {
 } // namespace
 
 std::string GetText(const Game &g, std::string_view key) {
-    return g.language.GetText(key);
+    return g.language.texts.GetText(key);
 }
 
 void LoadLanguage(Game &g, const std::string &name) {
@@ -45,7 +45,7 @@ void LoadLanguage(Game &g, const std::string &name) {
     if (path.empty() || !g.ports.files.IsFile(path))
         return;
     if (const auto content = g.ports.files.ReadAll(path))
-        g.language.Replace(ParseLanguagePack(*content));
+        g.language.texts.Replace(ParseLanguagePack(*content));
 }
 
 void BuildLanguageMenu(Game &g) {
@@ -71,7 +71,7 @@ bool PackListed(const Game &g, int index) {
 
 void ApplyLanguage(Game &g) {
     MainForm &m = g.main;
-    const int index = std::clamp(g.LanguageIndex, 0, kMaxPacks - 1);
+    const int index = std::clamp(g.language.index, 0, kMaxPacks - 1);
     LoadLanguage(g, m[m.mnuLanguage[static_cast<std::size_t>(index)]].caption);
     static constexpr const char *kRowKeys[] = {"Jacks", "TwoPa", "Three", "Strai",
                                                "FullH", "Flush", "FourK", "Royal"};
@@ -91,18 +91,18 @@ void ApplyLanguage(Game &g) {
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);
-    if (auto praise = g.language.PraiseTexts(); !praise.empty())
-        g.PraiseMessages = std::move(praise);
+    if (auto praise = g.language.texts.PraiseTexts(); !praise.empty())
+        g.language.praise = std::move(praise);
 }
 
 void Salvalingua(Game &g) {
-    WriteSetting(g, "lingua", std::to_string(g.LanguageIndex));
+    WriteSetting(g, "lingua", std::to_string(g.language.index));
     for (int i = 0; i < kMaxPacks; ++i)
-        g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].checked = i == g.LanguageIndex;
+        g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].checked = i == g.language.index;
 }
 
 void ChooseLanguage(Game &g, int index) {
-    g.LanguageIndex = index;
+    g.language.index = index;
     Salvalingua(g);
     ApplyLanguage(g);
 }

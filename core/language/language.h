@@ -1,11 +1,21 @@
 #pragma once
 // The language of the table: lookup, the packs beside the program, the menu of packs.
+#include "language/language_pack.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quintaro {
 
 class Game;
+
+// The pack in use: its texts, its praise for won doublings, and its entry in the menu.
+struct LanguageInUse {
+    LanguageTable texts;
+    std::vector<std::string> praise;
+    int index = 0;
+};
 
 // The current pack's text for key; "" when the key or the pack is missing.
 std::string GetText(const Game &g, std::string_view key);

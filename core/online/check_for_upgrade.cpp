@@ -1,4 +1,3 @@
-#include "engine/phases.h"
 #include "language/language.h"
 #include "online/connection_probe.h"
 #include "online/download_limits.h"
@@ -12,7 +11,8 @@
 #include "online/upgrade_version.h"
 #include "ports/processes.h"
 #include "presentation/messages.h"
-#include "ui/game.h"
+#include "program/game.h"
+#include "ui/leaving.h"
 #include "ui/settings.h"
 
 #include <algorithm>
@@ -34,12 +34,12 @@ struct Offer {
 // Marks a check as running for as long as it lasts; a second one finds it busy.
 class CheckGuard {
   public:
-    explicit CheckGuard(Game &g) : game_(g), busy_(g.upgradeCheckRunning) {
-        game_.upgradeCheckRunning = true;
+    explicit CheckGuard(Game &g) : game_(g), busy_(g.upgrade.checkRunning) {
+        game_.upgrade.checkRunning = true;
     }
     ~CheckGuard() {
         if (!busy_)
-            game_.upgradeCheckRunning = false;
+            game_.upgrade.checkRunning = false;
     }
     CheckGuard(const CheckGuard &) = delete;
     CheckGuard &operator=(const CheckGuard &) = delete;

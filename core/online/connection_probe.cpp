@@ -2,7 +2,7 @@
 
 #include "online/online_settings.h"
 #include "online/run_program.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <chrono>
 #include <thread>

@@ -3,7 +3,7 @@
 #include "language/language.h"
 #include "model/form.h"
 #include "online/net_get.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ void SetProgressText(Game &g, Form &form, const std::string &text) {
 
 // LblByte change: once per block, with the kilobytes read so far.
 void ShowProgress(Game &g, double maxFile, double kilobytes, const std::string &caption) {
-    Form *form = g.FindWindow("frmDownload");
+    Form *form = g.windows.Find("frmDownload");
     if (!form)
         return;
     if (Control *byteLabel = Find(*form, "LblByte"))
@@ -66,7 +66,7 @@ void ShowProgress(Game &g, double maxFile, double kilobytes, const std::string &
 // Init of the form: shown with the wait text, the bar empty (or full while kilobytes are
 // counted).
 Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFile) {
-    Form &form = g.OpenWindow(MakeDownloadForm());
+    Form &form = g.windows.Open(MakeDownloadForm());
     Control *text = Find(form, "Lblprimopiano");
     text->width = form.width;
     text->colour = PrimoPiano;
@@ -134,7 +134,7 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
                      const DownloadLimits &limits) {
     ShowDownloadForm(g, PrimoPiano, Sfondo, MaxFile);
     if (!g.ports.internet) {
-        g.CloseWindow("frmDownload");
+        g.windows.Close("frmDownload");
         return "Error";
     }
     // A fresh fetcher for every download: a Cancel of an earlier one never stops this one.
@@ -150,16 +150,16 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
     net.Init();
     net.SetMaxBytes(limits.maxBytes);
     net.SetDeadlineMs(limits.deadlineMs);
-    g.runningDownloads.push_back(&net);
+    g.upgrade.downloads.push_back(&net);
     bool ok = net.ReadUrl(Origine, Destinazione, [&](double kilobytes, const std::string &text) {
         ShowProgress(g, MaxFile, kilobytes, text);
     });
-    std::erase(g.runningDownloads, &net);
+    std::erase(g.upgrade.downloads, &net);
     std::string result = net.sLastError;
     if (result.empty() && !ok)
         result = "Error";
     net.Term();
-    g.CloseWindow("frmDownload");
+    g.windows.Close("frmDownload");
     return result;
 }
 
@@ -169,8 +169,8 @@ std::string DownloadWithProgress(Game &g, const std::string &url, const std::str
 }
 
 void DownloadLblStopClick(Game &g) {
-    if (!g.runningDownloads.empty())
-        g.runningDownloads.back()->StopMe();
+    if (!g.upgrade.downloads.empty())
+        g.upgrade.downloads.back()->StopMe();
 }
 
 } // namespace quintaro

@@ -1,9 +1,9 @@
-#include "engine/phases.h"
 #include "language/language_pack.h"
 #include "online/program_files.h"
 #include "online/run_program.h"
 #include "online/upgrade.h"
-#include "ui/game.h"
+#include "program/game.h"
+#include "ui/leaving.h"
 #include "ui/settings.h"
 
 namespace quintaro {

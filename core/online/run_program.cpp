@@ -1,7 +1,7 @@
 #include "online/run_program.h"
 
 #include "ports/processes.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <filesystem>
 

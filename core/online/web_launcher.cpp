@@ -1,7 +1,7 @@
 #include "online/web_launcher.h"
 
 #include "presentation/messages.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 

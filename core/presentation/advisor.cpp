@@ -4,7 +4,7 @@
 #include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
 #include "language/language.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/settings.h"
 
 #include <array>
@@ -44,7 +44,7 @@ std::string AdviceText(const Game &g) {
 
 void UpdateAdvisorPanel(Game &g) {
     Control &panel = g.main[g.main.LblAdvisor];
-    bool dealt = g.state.Phase == "Giocata";
+    bool dealt = g.state.Phase == TablePhase::Holding;
     for (int i = 1; i <= 5; ++i)
         dealt = dealt && IsValidCard(g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
     panel.visible = AdvisorOn(g) && dealt;

@@ -6,13 +6,13 @@
 #include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 namespace {
 
 int PictureOf(const Game &g, int card) {
-    return card == 0 ? picture::kCardBackBase + g.state.CardBack : card;
+    return card == 0 ? picture::kCardBackBase + g.look.CardBack : card;
 }
 
 ControlId CardControl(const Game &g, Row row, int position) {
@@ -27,12 +27,12 @@ void PaintRow(Game &g, int row, Colour name, Colour value) {
 
 } // namespace
 
-void RevealPlayerCards(Game &g, float pause) {
+void RevealPlayerCards(Game &g, double pause) {
     for (int i = 1; i <= 5; ++i) {
         const ControlId card = CardControl(g, Row::Player, i);
         g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
         Repaint(g, card);
-        if (!g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag.empty())
+        if (g.state.Held[static_cast<std::size_t>(i)])
             continue;
         PlaySoundFile(g, "/S" + std::to_string(i) + ".wav");
         if (i < 5)
@@ -45,12 +45,12 @@ void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool al
         if (!all && hand[static_cast<std::size_t>(i)].Marked)
             continue;
         const ControlId card = CardControl(g, row, i);
-        g.main[card].picture = picture::kCardBackBase + g.state.CardBack;
+        g.main[card].picture = picture::kCardBackBase + g.look.CardBack;
         Repaint(g, card);
         if (withSound)
             PlaySoundFile(g, "/S20.wav");
         if (i < 5)
-            WaitSeconds(g, g.state.CoverPause);
+            WaitSeconds(g, g.look.CoverPause);
     }
 }
 
@@ -75,13 +75,11 @@ void ShowPlayerCard(Game &g, int position, int index, bool withSound) {
 }
 
 void EnableDoubleButtons(Game &g) {
-    g.state.ChipsEnabled = false;
     LightButton(g, g.main.ImgButRaddNo);
     LightButton(g, g.main.ImgButRaddSi);
 }
 
 void DisableDoubleButtons(Game &g) {
-    g.state.ChipsEnabled = true;
     DimButton(g, g.main.ImgButRaddNo);
     DimButton(g, g.main.ImgButRaddSi);
 }
@@ -108,18 +106,19 @@ void BlinkTick(Game &g) {
     if (timer.tag != "L") {
         timer.tag = "L";
         if (!MessageShown(g))
-            PaintRow(g, row, s.BlinkNameColour, s.BlinkValueColour);
+            PaintRow(g, row, g.look.BlinkNameColour, g.look.BlinkValueColour);
         return;
     }
     timer.tag.clear();
     if (!MessageShown(g))
         PaintRowNormal(g, row);
-    if (!s.Win1Played) {
+    TableLook &look = g.look;
+    if (!look.Win1Played) {
         PlayWin1(g);
-        s.Win1Played = true;
-    } else if (s.Phase == "FineMano" && !s.Win2Played) {
+        look.Win1Played = true;
+    } else if (s.Phase == TablePhase::HandOver && !look.Win2Played) {
         PlayWin2(g);
-        s.Win2Played = true;
+        look.Win2Played = true;
     }
 }
 

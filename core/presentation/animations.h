@@ -1,14 +1,13 @@
 #pragma once
 // Cards turned and covered one by one, the double-up buttons and the win blink.
 #include "engine/cards.h"
+#include "engine/rule_events.h"
 
 namespace quintaro {
 
 class Game;
 
-enum class Row { Player, Computer };
-
-void RevealPlayerCards(Game &g, float pause);
+void RevealPlayerCards(Game &g, double pause);
 void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool all);
 void ShowComputerCard(Game &g, int position, int index, bool withSound);
 void ShowPlayerCard(Game &g, int position, int index, bool withSound);

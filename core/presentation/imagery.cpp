@@ -3,7 +3,7 @@
 #include "engine/money.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -82,32 +82,26 @@ void DimButton(Game &g, ControlId button) {
     g.main[button].enabled = false;
 }
 
-void ShowHoldBar(Game &g, int index) {
-    Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(index)]];
-    bar.picture = bar.tag == "H" ? picture::kHoldLit : picture::kHoldDark;
-}
-
-void ResetHoldBars(Game &g) {
-    for (int i = 1; i <= 5; ++i) {
-        Control &bar = g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]];
-        bar.picture = picture::kHoldDark;
-        bar.tag.clear();
+void ShowHoldBars(Game &g) {
+    for (std::size_t i = 1; i <= 5; ++i) {
+        Control &bar = g.main[g.main.ImgButHold[i]];
+        const bool held = g.state.Held[i];
+        bar.tag = held ? "H" : "";
+        bar.picture = held ? picture::kHoldLit : picture::kHoldDark;
     }
 }
 
-void ClearHolds(Game &g) {
-    for (int i = 1; i <= 5; ++i) {
-        g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag.clear();
-        ShowHoldBar(g, i);
-    }
+void ShowAllowedGames(Game &g) {
+    MainForm &m = g.main;
+    for (const int game : {kHeartbeat, kRedAndBlack, kUpAndDown})
+        m[m.DoubleGameItem(game)].checked = g.state.GamesAllowed[static_cast<std::size_t>(game)];
 }
 
-void ShowHoldsFromHand(Game &g) {
-    for (int i = 1; i <= 5; ++i) {
-        g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].tag =
-            g.state.PlayerHand[static_cast<std::size_t>(i)].Marked ? "H" : "";
-        ShowHoldBar(g, i);
-    }
+int DoubleGameOfItem(const MainForm &m, ControlId item) {
+    for (const int game : {kHeartbeat, kRedAndBlack, kUpAndDown})
+        if (m.DoubleGameItem(game) == item)
+            return game;
+    return kNoDoubleGame;
 }
 
 namespace {
@@ -126,17 +120,17 @@ void DisableCards(Game &g) {
     SetCardsEnabled(g, false);
 }
 
-void UpdateCreditDisplay(Game &g, float animate) {
-    ShowCreditChips(g, CreditChipCounts(g.state.Credit), animate);
+void UpdateCreditDisplay(Game &g, CreditChips how) {
+    ShowCreditChips(g, CreditChipCounts(g.state.Credit), how);
     ShowNumber(g, g.state.Credit, DigitRow::Credit);
 }
 
-void UpdateBetDisplay(Game &g, float pause, float direction) {
-    ShowBetChips(g, BetChipCounts(g.state.Bet), pause, direction);
+void UpdateBetDisplay(Game &g, BetChips how) {
+    ShowBetChips(g, BetChipCounts(g.state.Bet), how);
     ShowNumber(g, g.state.Bet, DigitRow::Bet);
 }
 
-void ShowCreditChips(Game &g, const ChipCounts &counts, float animate) {
+void ShowCreditChips(Game &g, const ChipCounts &counts, CreditChips how) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
@@ -145,7 +139,7 @@ void ShowCreditChips(Game &g, const ChipCounts &counts, float animate) {
             Control &chip = g.main[id];
             const bool was = chip.visible;
             chip.visible = n <= count;
-            if (animate > 0 && chip.visible && !was) {
+            if (how == CreditChips::OneByOne && chip.visible && !was) {
                 Repaint(g, id);
                 PlayClick(g);
                 WaitSeconds(g, 0.1);
@@ -154,7 +148,7 @@ void ShowCreditChips(Game &g, const ChipCounts &counts, float animate) {
     }
 }
 
-void ShowBetChips(Game &g, const ChipCounts &counts, float pause, float direction) {
+void ShowBetChips(Game &g, const ChipCounts &counts, BetChips how) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = g.state.Bet > 9999999 ? 10 : CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
@@ -163,23 +157,25 @@ void ShowBetChips(Game &g, const ChipCounts &counts, float pause, float directio
             Control &chip = g.main[id];
             const bool was = chip.visible;
             chip.visible = n <= count;
-            if (pause > 0 && chip.visible && !was) {
-                FlyChip(g, row, chip.top, direction);
+            if (how != BetChips::Set && chip.visible && !was) {
+                // The computer's chips fly up into the pot, the player's down.
+                FlyChip(g, row, chip.top,
+                        how == BetChips::ComputerAdds ? ChipFlight::Up : ChipFlight::Down);
                 Repaint(g, id);
                 PlayClick(g);
-                WaitSeconds(g, pause);
+                WaitSeconds(g, kChipStepSeconds);
             }
         }
     }
 }
 
-void FlyChip(Game &g, int pile, int startTop, float direction) {
+void FlyChip(Game &g, int pile, int startTop, ChipFlight flight) {
     const ControlId id = g.main.Picfiche[static_cast<std::size_t>(pile)];
     Control &chip = g.main[id];
     chip.top = startTop;
     chip.visible = true;
     for (int step = 0; step < 10; ++step) {
-        chip.top += direction > 0 ? -400 : 400;
+        chip.top += flight == ChipFlight::Up ? -400 : 400;
         Repaint(g, id);
     }
     chip.visible = false;

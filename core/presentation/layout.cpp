@@ -2,7 +2,7 @@
 
 #include "engine/paytable.h"
 #include "presentation/messages.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 namespace {
@@ -56,7 +56,7 @@ void StylePaytable(Game &g) {
     if (MessageShown(g))
         return;
     MainForm &m = g.main;
-    const TableState &s = g.state;
+    const TableLook &s = g.look;
     for (int i = 1; i <= 8; ++i) {
         for (auto *set : {&m.LblPunteggio, &m.LblPunt}) {
             Control &label = m[(*set)[static_cast<std::size_t>(i)]];
@@ -83,8 +83,8 @@ void ShowPaytableValues(Game &g) {
 void PaintRowNormal(Game &g, int row) {
     if (row < 1 || row > 8)
         return;
-    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = g.state.PaytableNameColour;
-    g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = g.state.PaytableValueColour;
+    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = g.look.PaytableNameColour;
+    g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = g.look.PaytableValueColour;
 }
 
 } // namespace quintaro

@@ -1,5 +1,6 @@
 #include "presentation/main_form.h"
 
+#include "engine/table_state.h"
 #include "presentation/pictures.h"
 
 #include <string>
@@ -258,6 +259,17 @@ MainForm::MainForm() : Form("Main") {
     TimerMsgA = &AddTimer("TimerMsgA", 0);
     TimerMsg = &AddTimer("TimerMsg", 0);
     Timermusic = &AddTimer("Timermusic", 2500);
+}
+
+ControlId MainForm::DoubleGameItem(int game) const {
+    switch (game) {
+    case kRedAndBlack:
+        return mnuRB;
+    case kUpAndDown:
+        return mnuUD;
+    default:
+        return mnuHeartbeat;
+    }
 }
 
 int MainForm::ChipRowOf(ControlId id) const {

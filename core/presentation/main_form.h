@@ -1,19 +1,18 @@
 #pragma once
 // The table window as data: every control of Main with the ids the engine uses.
+#include "engine/chip_counts.h"
 #include "model/form.h"
 
 #include <array>
 
 namespace quintaro {
 
-constexpr int kChipRows = 7;
 constexpr int kChipsPerRow = 20; // 0..9 credit pile, 10..19 bet pile
 // The message's text box inside the speech bubble, from the bubble's top left corner (twips):
 // the balloon is the bubble's upper four fifths, with corners of 540 twips.
 constexpr int kBubbleTextLeft = 240, kBubbleTextTop = 210;
 constexpr int kBubbleTextWidth = 2580, kBubbleTextHeight = 1860;
 
-constexpr std::array<int, kChipRows> kChipValues = {1, 10, 100, 1000, 10000, 100000, 1000000};
 constexpr std::array<const char *, kChipRows> kChipRowNames = {
     "ImgButfiche1",   "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
     "ImgButfiche10m", "ImgButfiche100m", "ImgButfichemm"};
@@ -56,6 +55,8 @@ struct MainForm : Form {
     Timer *TimerMsgA{};
     Timer *Timermusic{};
 
+    // The menu item of a double-up game (kHeartbeat, kRedAndBlack, kUpAndDown).
+    ControlId DoubleGameItem(int game) const;
     // Which chip row a control is, or -1.
     int ChipRowOf(ControlId id) const;
 };

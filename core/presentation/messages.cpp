@@ -4,7 +4,7 @@
 #include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/sounds.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -19,13 +19,13 @@ void SetPanelVisible(Game &g, bool visible) {
 
 // Praise for a won doubling: a random text of the pack after prefix.
 void Praise(Game &g, const std::string &prefix) {
-    g.random.Reseed(g.ports.clock.TimeOfDayMicros());
+    g.random.ReseedFromClock();
     const double r = g.random.Uniform();
     std::string text;
-    if (!g.PraiseMessages.empty()) {
+    if (!g.language.praise.empty()) {
         const auto n =
-            static_cast<std::size_t>(std::floor(static_cast<double>(g.PraiseMessages.size()) * r));
-        text = g.PraiseMessages[std::min(n, g.PraiseMessages.size() - 1)];
+            static_cast<std::size_t>(std::floor(static_cast<double>(g.language.praise.size()) * r));
+        text = g.language.praise[std::min(n, g.language.praise.size() - 1)];
     }
     ShowMessage(g, prefix + text, 3000, 0);
 }
@@ -80,21 +80,20 @@ void ShowRaiseCaption(Game &g) {
 
 void ShowGameOver(Game &g) {
     MainForm &m = g.main;
-    g.state.Phase = "Presentazione";
     PlayLoseSound(g);
     m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
     ShowMessage(g, GetText(g, "GameO"), 3000, 0);
     g.StartTimer(*m.Timermusic);
 }
 
+void CelebrateShowdown(Game &g) {
+    WaitSeconds(g, 1);
+    Praise(g, GetText(g, "YouW3") + " ");
+    PlayClap(g);
+}
+
 void CelebrateDouble(Game &g) {
     const int streak = g.state.WinStreak;
-    if (streak == 10) {
-        WaitSeconds(g, 1);
-        Praise(g, GetText(g, "YouW3") + " ");
-        PlayClap(g);
-        return;
-    }
     if (streak >= 5)
         PlaySoundFile(g, "/Halleluj.wav");
     else if (streak == 4)

@@ -13,8 +13,12 @@ void HideMessage(Game &g);
 bool MessageShown(const Game &g);
 void ShowLoseMessage(Game &g);
 void ShowRaiseCaption(Game &g);
+// The game is over: the lose sound, Load and New, the message and the music.
 void ShowGameOver(Game &g);
+// A right guess, cheered the louder the longer the streak of right guesses.
 void CelebrateDouble(Game &g);
+// A won Heartbeat showdown.
+void CelebrateShowdown(Game &g);
 // The line break inside a message.
 inline constexpr char kLineBreak = '\r';
 

@@ -1,6 +1,6 @@
 #include "presentation/sounds.h"
 
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ void PlayClick(Game &g) {
 }
 
 void PlayLoseSound(Game &g) {
-    g.random.Reseed(g.ports.clock.TimeOfDayMicros());
+    g.random.ReseedFromClock();
     const int r = static_cast<int>(std::floor(g.random.Uniform() * 2));
     PlaySoundFile(g, r == 1 ? "/Shutdown.wav" : "/Lose.wav");
 }

@@ -2,7 +2,7 @@
 
 #include "engine/number_text.h"
 #include "language/language.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/keyboard.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "online/web_launcher.h"
 #include "presentation/advisor.h"
 #include "presentation/pictures.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/guide.h"
 
 #include <memory>
@@ -87,9 +87,9 @@ void ShowAboutWindow(Game &g) {
     form->Add(addresses);
     form->keyButton = command1;
 
-    Form &info = g.OpenWindow(std::move(form));
-    g.modalWindow = "Info";
-    info.onClose = [&g] { g.CloseWindow("Info"); };
+    Form &info = g.windows.Open(std::move(form));
+    g.windows.modal = "Info";
+    info.onClose = [&g] { g.windows.Close("Info"); };
     info.onMouse = [&g, &info, image1, email, site, waitText, command1](ControlId id,
                                                                         MouseEvent event) {
         if (event != MouseEvent::Click)
@@ -97,7 +97,7 @@ void ShowAboutWindow(Game &g) {
         if (id == command1) {
             info[waitText].visible = true;
             g.ports.screen.Repaint(info[waitText]);
-            g.CloseWindow("Info");
+            g.windows.Close("Info");
         } else if (id == image1) {
             OpenWebPage(g, g.SiteUrl);
         } else if (id == site) {

@@ -1,6 +1,6 @@
 #include "ui/events.h"
 
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/table_handlers.h"
 #include "ui/table_timers.h"
 #include "ui/window_state.h"
@@ -38,14 +38,14 @@ bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
     // The table takes no clicks while it is hidden in the tray or minimised.
     if (&form == &g.main ? !TableInSight(g) : !form.visible)
         return false;
-    if (const Form *modal = g.ModalWindow(); modal && modal != &form)
+    if (const Form *modal = g.windows.Modal(); modal && modal != &form)
         return false;
     const Control &c = form[id];
     return c.visible && c.enabled;
 }
 
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {
-    g.closedWindows.clear();
+    g.windows.closed.clear();
     if (!CanReceiveInput(g, form, id))
         return false;
     const EventUnderWay underWay(g);
@@ -60,7 +60,7 @@ bool Press(Game &g, Form &form, ControlId id) {
     if (!DeliverMouse(g, form, id, MouseEvent::Down))
         return false;
     // The press may have closed the window or hidden the control.
-    Form *still = &form == &g.main ? &g.main : g.FindWindow(form.Name());
+    Form *still = &form == &g.main ? &g.main : g.windows.Find(form.Name());
     if (still && DeliverMouse(g, *still, id, MouseEvent::Up))
         DeliverMouse(g, *still, id, MouseEvent::Click);
     return true;
@@ -71,9 +71,9 @@ bool PressKeyButton(Game &g, Form &form) {
 }
 
 bool ChooseMenuItem(Game &g, ControlId item) {
-    g.closedWindows.clear();
+    g.windows.closed.clear();
     const Control &c = g.main[item];
-    if (g.exited || !c.visible || !c.enabled || c.separator || g.ModalWindow() ||
+    if (g.exited || !c.visible || !c.enabled || c.separator || g.windows.Modal() ||
         WaitingInsideAnEvent(g))
         return false;
     const EventUnderWay underWay(g);
@@ -82,7 +82,7 @@ bool ChooseMenuItem(Game &g, ControlId item) {
 }
 
 bool CloseBox(Game &g, Form &form) {
-    g.closedWindows.clear();
+    g.windows.closed.clear();
     if (!form.onClose || WaitingInsideAnEvent(g))
         return false;
     const EventUnderWay underWay(g);
@@ -91,7 +91,7 @@ bool CloseBox(Game &g, Form &form) {
 }
 
 void RunDueTimers(Game &g, int64_t now) {
-    g.closedWindows.clear();
+    g.windows.closed.clear();
     for (;;) {
         Form *dueForm = nullptr;
         Timer *due = nullptr;
@@ -115,10 +115,10 @@ void RunDueTimers(Game &g, int64_t now) {
                 dueForm->onTimer(*due);
         }
         // The window may have closed; a timer restarted by its own tick keeps its new time.
-        if (g.closedWindows.empty() || dueForm == &g.main)
+        if (g.windows.closed.empty() || dueForm == &g.main)
             if (due->enabled && due->nextDue == tickedAt)
                 due->nextDue = next;
-        g.closedWindows.clear();
+        g.windows.closed.clear();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "language/language_pack.h"
 #include "online/web_launcher.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +27,7 @@ std::string GuidePage(Game &g, const std::string &page) {
 std::string ChosenPackName(const Game &g) {
     const auto &items = g.main.mnuLanguage;
     const auto index =
-        static_cast<std::size_t>(std::clamp<int>(g.LanguageIndex, 0, int(items.size()) - 1));
+        static_cast<std::size_t>(std::clamp<int>(g.language.index, 0, int(items.size()) - 1));
     return g.main[items[index]].caption;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/keyboard.h"
 
+#include "program/game.h"
 #include "ui/events.h"
-#include "ui/game.h"
 
 namespace quintaro {
 

@@ -1,10 +1,10 @@
 #include "ui/leaving.h"
 
-#include "engine/phases.h"
 #include "language/language.h"
 #include "ports/message_boxes.h"
 #include "presentation/messages.h"
-#include "ui/game.h"
+#include "presentation/sounds.h"
+#include "program/game.h"
 #include "ui/saved_game.h"
 
 namespace quintaro {
@@ -41,6 +41,14 @@ void LeaveThroughFrame(Game &g) {
     if (g.exited || !MayLeave(g))
         return;
     // The frame's close ends the program as the exit button does, without its click.
+    g.ports.desktop.RemoveTrayIcon();
+    g.window.visible = false;
+    g.exited = true;
+    g.ports.desktop.Quit();
+}
+
+void ExitGame(Game &g) {
+    PlayClickAlways(g);
     g.ports.desktop.RemoveTrayIcon();
     g.window.visible = false;
     g.exited = true;

@@ -6,7 +6,7 @@
 #include "ports/message_boxes.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
-#include "ui/game.h"
+#include "program/game.h"
 #include "ui/settings.h"
 
 #include "engine/number_text.h"

@@ -1,6 +1,6 @@
 #include "ui/settings.h"
 
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 

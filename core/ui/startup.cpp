@@ -7,8 +7,8 @@
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
+#include "program/game.h"
 #include "ui/about_window.h"
-#include "ui/game.h"
 #include "ui/leaving.h"
 #include "ui/settings.h"
 #include "ui/window_state.h"
@@ -27,7 +27,7 @@ int ParseLanguageIndex(const std::string &text) {
     return value;
 }
 
-void SetPaytableColours(TableState &s) {
+void SetPaytableColours(TableLook &s) {
     s.PaytableNameColour = 0x0000FFFF;
     s.PaytableValueColour = 0x00A2EACD;
     s.PaytableShadowColour = 0x003F5849;
@@ -45,16 +45,16 @@ void LoadMain(Game &g) {
     MainForm &m = g.main;
     TableState &s = g.state;
     m.onClose = [&g] { LeaveThroughFrame(g); };
-    m[m.mnuHeartbeat].checked = m[m.mnuRB].checked = m[m.mnuUD].checked = true;
+    ShowAllowedGames(g);
     const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     FinishUpgrade(g);
     if (g.exited)
         return;
     g.ports.desktop.AddTrayIcon(m.caption);
-    g.LanguageIndex = ParseLanguageIndex(ReadSetting(g, "lingua", "0"));
+    g.language.index = ParseLanguageIndex(ReadSetting(g, "lingua", "0"));
     BuildLanguageMenu(g);
-    if (!PackListed(g, g.LanguageIndex))
-        g.LanguageIndex = 0; // the pack was removed since it was chosen
+    if (!PackListed(g, g.language.index))
+        g.language.index = 0; // the pack was removed since it was chosen
     ApplyLanguage(g);
     g.SiteUrl = g.info.siteHost + "/";
     g.ProductPageUrl = g.info.siteHost + "/software/quintaro/";
@@ -72,13 +72,13 @@ void LoadMain(Game &g) {
     m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";
     Salvalingua(g);
     SetMainCaption(g);
-    s.CardBack = 1;
-    SetPaytableColours(s);
+    g.look.CardBack = 1;
+    SetPaytableColours(g.look);
     s.ChipsEnabled = false;
     StylePaytable(g);
-    EnterPhase(g, "Inizializzazione");
-    s.DealPause = 0.2F;
-    s.CoverPause = 0.01F;
+    EnterPhase(g.Rules(), TablePhase::Opening);
+    g.look.DealPause = 0.2;
+    g.look.CoverPause = 0.01;
     LightButton(g, m.ImgButGioca);
     s.ChipsEnabled = true;
     LightButton(g, m.ImgButNew);
@@ -89,14 +89,14 @@ void LoadMain(Game &g) {
     s.Bet = 1;
     s.Credit = 0;
     CreateChipPiles(g);
-    UpdateCreditDisplay(g, 0);
-    UpdateBetDisplay(g, 0, 0);
+    UpdateCreditDisplay(g, CreditChips::Set);
+    UpdateBetDisplay(g, BetChips::Set);
     ShowPaytableValues(g);
     LayOutChipPiles(g);
     ShowPaytableValues(g);
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
-    EnterPhase(g, "Presentazione");
+    EnterPhase(g.Rules(), TablePhase::Attract);
     StartMusic(g);
     if (!StartedInTray(g)) {
         g.window.visible = true;

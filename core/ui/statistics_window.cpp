@@ -3,7 +3,7 @@
 #include "engine/number_text.h"
 #include "language/language.h"
 #include "presentation/pictures.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <memory>
 
@@ -25,7 +25,7 @@ Control StatisticsLabel(const char *name, int i, int left, int width, Align alig
 } // namespace
 
 void ShowStatisticsWindow(Game &g) {
-    if (Form *open = g.FindWindow("FrmStatistic")) {
+    if (Form *open = g.windows.Find("FrmStatistic")) {
         open->visible = true;
         ++open->raiseRequests;
         return;
@@ -47,13 +47,13 @@ void ShowStatisticsWindow(Game &g) {
     Timer &refresh = form->AddTimer("Timer1", 1500);
     refresh.Start(g.ports.clock.NowMs());
     form->onTimer = [&g](Timer &) { RefreshStatistics(g); };
-    form->onClose = [&g] { g.CloseWindow("FrmStatistic"); };
-    g.OpenWindow(std::move(form));
+    form->onClose = [&g] { g.windows.Close("FrmStatistic"); };
+    g.windows.Open(std::move(form));
     RefreshStatistics(g);
 }
 
 void RefreshStatistics(Game &g) {
-    Form *form = g.FindWindow("FrmStatistic");
+    Form *form = g.windows.Find("FrmStatistic");
     if (!form)
         return;
     const Statistics &s = g.state.Stats;

@@ -14,8 +14,8 @@
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
+#include "program/game.h"
 #include "ui/about_window.h"
-#include "ui/game.h"
 #include "ui/guide.h"
 #include "ui/leaving.h"
 #include "ui/saved_game.h"
@@ -48,13 +48,13 @@ void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
     TableState &s = g.state;
     if (const int row = m.ChipRowOf(id); row >= 0) {
-        MoveChip(g, row, m[id].index);
+        MoveChip(g.Rules(), row, m[id].index);
     } else if (const int card = IndexIn(m.ImgButCarta, id); card >= 1) {
-        ToggleHold(g, card);
+        ToggleHold(g.Rules(), card);
     } else if (const int bar = IndexIn(m.ImgButHold, id); bar >= 1) {
-        ToggleHold(g, bar);
+        ToggleHold(g.Rules(), bar);
     } else if (id == m.ImgButGioca) {
-        if (s.Phase != "Presentazione")
+        if (s.Phase != TablePhase::Attract)
             PlayClick(g);
     } else if (id == m.ImgButNew || id == m.ImgButRaddSi) {
         PlayClick(g);
@@ -63,7 +63,7 @@ void OnMouseDown(Game &g, ControlId id) {
     } else if (id == m.ImgButRaddNo) {
         if (!HeartbeatRunning(s)) {
             PlayClick(g);
-            EnterPhase(g, "Incasso");
+            EnterPhase(g.Rules(), TablePhase::Collecting);
         }
     } else if (id == m.LblMsg) {
         HideMessage(g);
@@ -73,28 +73,28 @@ void OnMouseDown(Game &g, ControlId id) {
 void OnClick(Game &g, ControlId id) {
     MainForm &m = g.main;
     if (id == m.ImgButGioca) {
-        DealOrDraw(g);
+        DealOrDraw(g.Rules());
     } else if (id == m.ImgButNew) {
         g.state.LoadRequested = false;
-        EnterPhase(g, "NewGame");
+        EnterPhase(g.Rules(), TablePhase::NewGame);
     } else if (id == m.ImgButSave) {
         SaveGame(g);
     } else if (id == m.ImgButRaddSi) {
-        StartDoubleUp(g);
+        StartDoubleUp(g.Rules());
     } else if (id == m.ImgButRaise1) {
-        JudgeGuess(g, Guess::First);
+        JudgeGuess(g.Rules(), Guess::First);
     } else if (id == m.ImgButRaise2) {
-        JudgeGuess(g, Guess::Second);
+        JudgeGuess(g.Rules(), Guess::Second);
     } else if (id == m.ImgButRaise3) {
         if (g.state.DoubleGame == kHeartbeat) {
-            HeartbeatStep(g);
+            HeartbeatStep(g.Rules());
         } else {
             PlayClick(g);
             WaitSeconds(g, 0.3);
-            EnterPhase(g, "Incasso");
+            EnterPhase(g.Rules(), TablePhase::Collecting);
         }
     } else if (id == m.ImgButPass) {
-        EnterPhase(g, "PerditaRaddoppio");
+        EnterPhase(g.Rules(), TablePhase::DoubleLost);
     } else if (id == m.ImgButSet) {
         g.ports.desktop.PopupMenu();
     } else if (id == m.ImgButHelp) {
@@ -113,7 +113,7 @@ void OnClick(Game &g, ControlId id) {
 void Restart(Game &g) {
     TableState &s = g.state;
     s.LoadRequested = false;
-    EnterPhase(g, "NewGame");
+    EnterPhase(g.Rules(), TablePhase::NewGame);
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
     ShowMessage(g, GetText(g, "Newga"), 3000, 0);
@@ -136,7 +136,7 @@ void RequestLoad(Game &g) {
     g.state.LoadRequested = true;
     // Without a saved game the load starts a new game, and says so.
     ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
-    EnterPhase(g, "NewGame");
+    EnterPhase(g.Rules(), TablePhase::NewGame);
     PlayClick(g);
 }
 
@@ -149,8 +149,10 @@ void OnTableMouse(Game &g, ControlId id, MouseEvent event) {
 
 void OnMenu(Game &g, ControlId item) {
     MainForm &m = g.main;
-    if (item == m.mnuHeartbeat || item == m.mnuRB || item == m.mnuUD) {
-        m[item].checked = !m[item].checked;
+    if (const int game = DoubleGameOfItem(m, item); game != kNoDoubleGame) {
+        bool &allowed = g.state.GamesAllowed[static_cast<std::size_t>(game)];
+        allowed = !allowed;
+        ShowAllowedGames(g);
     } else if (item == m.avvioautom) {
         ToggleAutostart(g);
     } else if (item == m.mnuAdvisor) {

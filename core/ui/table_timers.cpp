@@ -4,7 +4,7 @@
 #include "presentation/animations.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
-#include "ui/game.h"
+#include "program/game.h"
 
 #include <array>
 #include <cmath>
@@ -53,17 +53,17 @@ int RandomWhole(Game &g, int count) {
 
 void AttractTick(Game &g) {
     MainForm &m = g.main;
-    SetAttractField(g.AttractCreditCounts, g.AttractCreditStep, RandomWhole(g, 10));
-    g.AttractCreditStep = (g.AttractCreditStep + 1) % 8;
-    ShowCreditChips(g, g.AttractCreditCounts, 0);
+    SetAttractField(g.attract.credit, g.attract.creditStep, RandomWhole(g, 10));
+    g.attract.creditStep = (g.attract.creditStep + 1) % 8;
+    ShowCreditChips(g, g.attract.credit, CreditChips::Set);
     if (!MessageShown(g)) {
-        const auto row = static_cast<std::size_t>(g.AttractBetStep + 1);
+        const auto row = static_cast<std::size_t>(g.attract.betStep + 1);
         m[m.LblPunteggio[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
         m[m.LblPunt[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
     }
-    SetAttractField(g.AttractBetCounts, g.AttractBetStep, RandomWhole(g, 10));
-    g.AttractBetStep = (g.AttractBetStep + 1) % 8;
-    ShowBetChips(g, g.AttractBetCounts, 0, 0);
+    SetAttractField(g.attract.bet, g.attract.betStep, RandomWhole(g, 10));
+    g.attract.betStep = (g.attract.betStep + 1) % 8;
+    ShowBetChips(g, g.attract.bet, BetChips::Set);
 }
 
 void OnTableTimer(Game &g, Timer &timer) {
@@ -79,7 +79,7 @@ void OnTableTimer(Game &g, Timer &timer) {
         timer.Stop();
         ShowPendingMessage(g);
     } else if (&timer == m.Timermusic) {
-        EnterPhase(g, "Presentazione");
+        EnterPhase(g.Rules(), TablePhase::Attract);
         timer.Stop();
     }
 }

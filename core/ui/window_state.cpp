@@ -1,6 +1,6 @@
 #include "ui/window_state.h"
 
-#include "ui/game.h"
+#include "program/game.h"
 
 namespace quintaro {
 

@@ -1,8 +1,9 @@
 #include "window/table_shell.h"
 
 #include "language/language.h"
+#include "presentation/pictures.h"
+#include "program/game.h"
 #include "ui/events.h"
-#include "ui/game.h"
 #include "ui/keyboard.h"
 #include "ui/settings.h"
 #include "ui/window_state.h"
@@ -139,7 +140,7 @@ void TableShell::SyncWindowSet() {
         if (form->topmost)
             flags |= Qt::WindowStaysOnTopHint;
         view->setWindowFlags(flags);
-        if (game_->modalWindow == form->Name())
+        if (game_->windows.modal == form->Name())
             view->setWindowModality(Qt::ApplicationModal);
         // Centred on the table.
         const QRect owner = table_->frameGeometry();
@@ -226,7 +227,7 @@ void TableShell::SyncAndPaint() {
 void TableShell::SyncBusyPointer() {
     // The busy pointer stands over every window of the program while the upgrade check and
     // its downloads run.
-    const bool busy = game_->upgradeCheckRunning;
+    const bool busy = game_->upgrade.checkRunning;
     if (busy == busyPointer_)
         return;
     busyPointer_ = busy;

@@ -84,7 +84,7 @@ double BruteForceShowdown(const ShowdownView &view) {
                 (slot < 5 ? player : computer).push_back(deal[static_cast<std::size_t>(slot)]);
             CardArray p = test::HandOf(player), c = test::HandOf(computer);
             ++deals;
-            wins += CompareHands(EvaluateHand(p, 5), EvaluateHand(c, 5)) ? 0 : 1;
+            wins += ComputerWinsShowdown(EvaluateHand(p, 5), EvaluateHand(c, 5)) ? 0 : 1;
             return;
         }
         const int slot = hiddenSlots[next];

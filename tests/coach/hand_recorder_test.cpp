@@ -44,7 +44,7 @@ class Recorder : public testing::Test {
             t.s().Stats.HandsPlayed >= 10 ? 1 : 10 - static_cast<int>(t.s().Stats.HandsPlayed);
         t.QueueCards(dealt, minRank);
         ASSERT_TRUE(t.Press("ImgButGioca"));
-        ASSERT_EQ(t.s().Phase, "Giocata");
+        ASSERT_EQ(t.s().Phase, TablePhase::Holding);
         for (int i = 1; i <= 5; ++i) {
             const bool keep = (held >> (i - 1)) & 1U;
             if (t.s().PlayerHand[static_cast<std::size_t>(i)].Marked != keep) {

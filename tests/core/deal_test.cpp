@@ -26,7 +26,7 @@ TEST_F(Deal, FiveDifferentCardsInSlotsOneToFiveAndRecorded) {
         ClearHand(t.s().DealtCards);
         ClearHand(t.s().PlayerHand);
         int minRank = 1;
-        DealCards(t.g(), t.s().PlayerHand, 5, minRank);
+        DealCards(t.g().Rules(), t.s().PlayerHand, 5, minRank);
         std::set<int> seen;
         for (int i = 1; i <= 5; ++i) {
             const int card = t.s().PlayerHand[static_cast<std::size_t>(i)].Card;
@@ -45,7 +45,7 @@ TEST_F(Deal, DrawFillsOnlyTheEmptySlots) {
     t.s().PlayerHand[5].Card = 103;
     t.QueueCards({204, 305}, 1);
     int minRank = 1;
-    DealCards(t.g(), t.s().PlayerHand, 2, minRank);
+    DealCards(t.g().Rules(), t.s().PlayerHand, 2, minRank);
     EXPECT_EQ(t.s().PlayerHand[2].Card, 204);
     EXPECT_EQ(t.s().PlayerHand[4].Card, 305);
     EXPECT_EQ(t.s().PlayerHand[1].Card, 101);
@@ -56,7 +56,7 @@ TEST_F(Deal, RepeatedCardIsDrawnAgainWithTwoNumbersPerDraw) {
     t.QueueCards({413, 212, 212, 110}, 1);
     t.Queue({0.625});
     int minRank = 1;
-    DealCards(t.g(), t.s().PlayerHand, 2, minRank);
+    DealCards(t.g().Rules(), t.s().PlayerHand, 2, minRank);
     EXPECT_EQ(t.s().PlayerHand[1].Card, 212);
     EXPECT_EQ(t.s().PlayerHand[2].Card, 110);
     // Four draws took eight numbers; the next one is still there.
@@ -68,7 +68,7 @@ TEST_F(Deal, MinimumRankTenDealsTensToKings) {
         ClearHand(t.s().DealtCards);
         ClearHand(t.s().PlayerHand);
         int minRank = 10;
-        DealCards(t.g(), t.s().PlayerHand, 5, minRank);
+        DealCards(t.g().Rules(), t.s().PlayerHand, 5, minRank);
         EXPECT_EQ(minRank, 10);
         for (int i = 1; i <= 5; ++i)
             EXPECT_GE(CardRank(t.s().PlayerHand[static_cast<std::size_t>(i)].Card), 10);
@@ -87,7 +87,7 @@ TEST_F(Deal, TwoHundredDrawsOpenAllRanksWithoutRepeats) {
                 before.insert(suit * 100 + rank);
             }
     int minRank = 10;
-    DealCards(t.g(), t.s().PlayerHand, 5, minRank);
+    DealCards(t.g().Rules(), t.s().PlayerHand, 5, minRank);
     EXPECT_EQ(minRank, 1);
     std::set<int> dealt;
     int high = 0;
@@ -109,7 +109,7 @@ TEST_F(Deal, ThreeThousandDrawsAcceptARepeatIntoSlotZero) {
             t.s().DealtCards[static_cast<std::size_t>(slot++)].Card =
                 static_cast<int16_t>(suit * 100 + rank);
     int minRank = 1;
-    DealCards(t.g(), t.s().PlayerHand, 1, minRank);
+    DealCards(t.g().Rules(), t.s().PlayerHand, 1, minRank);
     const int card = t.s().PlayerHand[1].Card;
     EXPECT_TRUE(IsValidCard(card));
     EXPECT_EQ(t.s().DealtCards[0].Card, card);
@@ -119,7 +119,7 @@ TEST_F(Deal, FullHandTakesNoCard) {
     for (int i = 1; i <= 52; ++i)
         t.s().PlayerHand[static_cast<std::size_t>(i)].Card = 101;
     int minRank = 1;
-    DealCards(t.g(), t.s().PlayerHand, 3, minRank);
+    DealCards(t.g().Rules(), t.s().PlayerHand, 3, minRank);
     EXPECT_EQ(t.s().DealtCards[1].Card, 0);
 }
 
@@ -136,7 +136,7 @@ TEST_P(FirstHands, LowestRankDealt) {
     // Each rank number 0 draws the lowest rank allowed; the fifth card is a king.
     t.Queue({0.0, 0.1, 0.0, 0.3, 0.0, 0.6, 0.0, 0.9, 0.99, 0.1});
     ASSERT_TRUE(t.Press("ImgButGioca"));
-    EXPECT_EQ(t.s().Phase, "Giocata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Holding);
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(CardRank(t.s().PlayerHand[static_cast<std::size_t>(i)].Card), lowest) << i;
     EXPECT_EQ(CardRank(t.s().PlayerHand[5].Card), 13);

@@ -54,20 +54,20 @@ TEST_F(Digits, TooManyDigitsShowTheLeadingOnes) {
 
 TEST_F(Digits, BetAboveTheCeilingShowsEveryBetChip) {
     t.s().Bet = 10000000;
-    UpdateBetDisplay(t.g(), 0, 0);
+    UpdateBetDisplay(t.g(), BetChips::Set);
     for (const char *row : {"ImgButfiche1", "ImgButfiche10", "ImgButfichemm"})
         EXPECT_EQ(VisibleChips(row, 10), 10) << row;
 }
 
 TEST_F(Digits, CreditPilesGrowWithAClickPerNewChip) {
-    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 2}, 0);
+    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 2}, CreditChips::Set);
     t.TakeSounds();
     const int64_t before = t.clock.NowMs();
-    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 5}, 1);
+    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 5}, CreditChips::OneByOne);
     EXPECT_EQ(t.TakeSounds(), (std::vector<std::string>{"Sclick.wav", "Sclick.wav", "Sclick.wav"}));
     EXPECT_EQ(t.clock.NowMs() - before, 300);
     EXPECT_EQ(VisibleChips("ImgButfiche1", 0), 5);
-    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 12}, 0);
+    ShowCreditChips(t.g(), ChipCounts{0, 0, 0, 0, 0, 0, 12}, CreditChips::Set);
     EXPECT_EQ(VisibleChips("ImgButfiche1", 0), 10);
 }
 

@@ -18,7 +18,7 @@ class DoubleUpGames : public testing::Test {
     // Starts the next double-up game from a fresh deck; the game it chose.
     int NextGame() {
         ClearUnheld(t.s().DealtCards, false);
-        StartDoubleUp(t.g());
+        StartDoubleUp(t.g().Rules());
         return t.s().DoubleGame;
     }
     int Picture(int position) {
@@ -50,10 +50,10 @@ TEST_F(DoubleUpGames, NoGameTickedOpensTheMenu) {
     for (const char *item : {"mnuHeartbeat", "mnuRB", "mnuUD"})
         ASSERT_TRUE(t.Menu(item));
     t.s().DoubleGame = kNoDoubleGame;
-    const int16_t turn = t.g().DoubleGameTurn;
-    StartDoubleUp(t.g());
+    const int16_t turn = t.s().DoubleGameTurn;
+    StartDoubleUp(t.g().Rules());
     EXPECT_EQ(t.s().DoubleGame, kNoDoubleGame);
-    EXPECT_EQ(t.g().DoubleGameTurn, turn);
+    EXPECT_EQ(t.s().DoubleGameTurn, turn);
     EXPECT_EQ(t.C("LblMsg").caption, "No game is ticked");
     EXPECT_EQ(t.desktop.menuPopups, 1);
 }
@@ -64,14 +64,14 @@ TEST_F(DoubleUpGames, SixthCardStartsTheRowAgainFromTheFifth) {
     t.QueueCards({101, 202, 303, 404, 105, 206}, 1);
     ASSERT_EQ(NextGame(), kUpAndDown);
     for (int step = 0; step < 4; ++step)
-        GuessingStep(t.g());
+        GuessingStep(t.g().Rules());
     // The fifth card filled the row; it stays in place, beside the fourth, until the next.
     const int row[] = {101, 202, 303, 404, 105};
     for (int position = 1; position <= 5; ++position)
         EXPECT_EQ(Picture(position), row[position - 1]) << position;
     EXPECT_EQ(t.s().ComputerShown, 6);
     // The sixth card: the row is covered, the fifth shown again at position 1.
-    GuessingStep(t.g());
+    GuessingStep(t.g().Rules());
     EXPECT_EQ(Picture(1), 105);
     EXPECT_EQ(Picture(2), 206);
     EXPECT_EQ(Picture(3), 501);
@@ -84,10 +84,10 @@ TEST_F(DoubleUpGames, FortySeventhCardCollectsWithoutJudging) {
     ASSERT_TRUE(t.Menu("mnuUD"));
     ASSERT_EQ(NextGame(), kRedAndBlack);
     while (t.s().ComputerNext < 47)
-        GuessingStep(t.g());
+        GuessingStep(t.g().Rules());
     const double credit = t.s().Credit;
-    JudgeGuess(t.g(), Guess::First);
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    JudgeGuess(t.g().Rules(), Guess::First);
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_EQ(t.s().Credit, credit + 4 - 1);
     EXPECT_EQ(t.s().Stats.RedBlackWins, 0);
     EXPECT_FALSE(t.C("ImgButRaise1").visible);

@@ -112,7 +112,7 @@ class CompareTest : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(CompareTest, Decides) {
     const CompareCase &c = GetParam();
-    EXPECT_EQ(CompareHands(Score(c.player), Score(c.computer)), c.computerAtLeast);
+    EXPECT_EQ(ComputerWinsShowdown(Score(c.player), Score(c.computer)), c.computerAtLeast);
 }
 
 INSTANTIATE_TEST_SUITE_P(

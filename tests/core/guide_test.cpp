@@ -20,7 +20,7 @@ TEST(Guide, HelpButtonAndAboutLinkOpenThePageOfTheChosenLanguage) {
     ASSERT_TRUE(t.Press("ImgButHelp"));
     ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
     ShowAboutWindow(t.g());
-    Form &about = *t.g().FindWindow("Info");
+    Form &about = *t.g().windows.Find("Info");
     about.onMouse(*about.Find("LabelSito"), MouseEvent::Click);
     EXPECT_EQ(t.desktop.openedUrls, (std::vector<std::string>{"file:///game/Guide/English.html",
                                                               "file:///game/Guide/italiano.HTML"}));

@@ -21,7 +21,7 @@ class Heartbeat : public testing::Test {
     // A showdown under way: four kings against two pair, some cards of each side up.
     void Showdown(int playerShown, int computerShown, int pot, double credit) {
         TableState &s = t.s();
-        s.Phase = "Raddoppio";
+        s.Phase = TablePhase::Doubling;
         s.DoubleGame = kHeartbeat;
         s.PlayerHand = test::HandOf({113, 213, 313, 413, 112});
         s.ComputerHand = test::HandOf({110, 210, 111, 211, 312});
@@ -39,7 +39,7 @@ class Heartbeat : public testing::Test {
 TEST_F(Heartbeat, ComputersRaiseIsCutToTheCreditAndCalledWithOk) {
     Showdown(1, 2, 40, 25); // a king against a pair of tens: the computer leads
     t.Queue({0.99});
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     EXPECT_TRUE(t.s().ComputerAhead);
     EXPECT_EQ(t.s().RaiseAmount, 25);
     EXPECT_EQ(t.s().Bet, 65);
@@ -59,7 +59,7 @@ TEST_F(Heartbeat, ComputersRaiseIsCutToTheCreditAndCalledWithOk) {
 TEST_F(Heartbeat, WithoutCreditTheComputerRaisesNothing) {
     Showdown(1, 2, 40, 0);
     t.Queue({0.5});
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     EXPECT_EQ(t.s().RaiseAmount, 0);
     EXPECT_EQ(t.s().Bet, 40);
     EXPECT_EQ(Message(), "I lead\ryou have no credit\rI do not raise");
@@ -67,15 +67,15 @@ TEST_F(Heartbeat, WithoutCreditTheComputerRaisesNothing) {
 
 TEST_F(Heartbeat, RaiseAgainstAComputerWhoseCardsAreUpAndLoseMakesItFold) {
     Showdown(4, 4, 40, 100);
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     ASSERT_FALSE(t.s().ComputerAhead);
-    MoveChip(t.g(), 1, 0);
+    MoveChip(t.g().Rules(), 1, 0);
     EXPECT_EQ(t.s().RaiseAmount, 10);
     EXPECT_EQ(t.s().Bet, 50);
     EXPECT_EQ(t.s().Credit, 90);
     ASSERT_TRUE(t.Press("ImgButRaise3"));
     EXPECT_EQ(Message(), "I pass");
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_EQ(t.s().Credit, 90 + 50 - 1);
     EXPECT_EQ(t.s().Stats.BiggestWin, 50);
     EXPECT_EQ(t.s().Stats.HeartbeatWins, 0);
@@ -83,12 +83,12 @@ TEST_F(Heartbeat, RaiseAgainstAComputerWhoseCardsAreUpAndLoseMakesItFold) {
 
 TEST_F(Heartbeat, RaiseWhileTheComputerHasCardsDownIsCalled) {
     Showdown(1, 1, 40, 100);
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     ASSERT_FALSE(t.s().ComputerAhead);
-    MoveChip(t.g(), 1, 0);
+    MoveChip(t.g().Rules(), 1, 0);
     t.Queue({0.0}); // the computer's raise after its next card
     ASSERT_TRUE(t.Press("ImgButRaise3"));
-    EXPECT_EQ(t.s().Phase, "Raddoppio");
+    EXPECT_EQ(t.s().Phase, TablePhase::Doubling);
     EXPECT_EQ(t.s().Credit, 90);
     EXPECT_EQ(t.s().ComputerShown, 2);
     // The pot of 50 was called to 60, then the computer, ahead with its pair, raised 1.
@@ -125,24 +125,24 @@ TEST_F(Heartbeat, InputGivenDuringTheComputersPauseIsRefused) {
 
 TEST_F(Heartbeat, NoRaiseNoFold) {
     Showdown(4, 4, 40, 100);
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     ASSERT_FALSE(t.s().ComputerAhead);
     ASSERT_TRUE(t.Press("ImgButRaise3"));
-    EXPECT_EQ(t.s().Phase, "Raddoppio");
+    EXPECT_EQ(t.s().Phase, TablePhase::Doubling);
     EXPECT_EQ(t.s().ComputerShown, 5);
     EXPECT_EQ(t.s().Bet, 40);
 }
 
 TEST_F(Heartbeat, AWonShowdownTakesNoMoreChipsIntoThePot) {
     Showdown(4, 5, 40, 100);
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     ASSERT_TRUE(t.s().ChipsEnabled); // the player leads and may raise
     t.Queue({0.5});                  // the praise
     ASSERT_TRUE(t.Press("ImgButRaise3"));
     ASSERT_EQ(t.s().Stats.HeartbeatWins, 1);
     EXPECT_FALSE(t.s().ChipsEnabled);
     EXPECT_EQ(t.s().Win, 40);
-    MoveChip(t.g(), 0, 0);
+    MoveChip(t.g().Rules(), 0, 0);
     EXPECT_EQ(t.s().Bet, 40);
     EXPECT_EQ(t.s().Credit, 100);
 }
@@ -152,7 +152,7 @@ TEST_F(Heartbeat, CollectButtonIsIgnoredDuringTheShowdown) {
     t.C("ImgButRaddNo").enabled = true;
     t.TakeSounds();
     ASSERT_TRUE(t.Press("ImgButRaddNo"));
-    EXPECT_EQ(t.s().Phase, "Raddoppio");
+    EXPECT_EQ(t.s().Phase, TablePhase::Doubling);
     EXPECT_TRUE(t.TakeSounds().empty());
 }
 

@@ -110,7 +110,7 @@ TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
     EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Coppia Vestita");
     EXPECT_EQ(t.C("mnuHeartbeat").caption, "Batticuore");
     // A pack without praise texts keeps the previous ones.
-    EXPECT_EQ(t.g().PraiseMessages, (std::vector<std::string>{"Well done", "Great"}));
+    EXPECT_EQ(t.g().language.praise, (std::vector<std::string>{"Well done", "Great"}));
 }
 
 TEST(LanguageMenu, GarbagePackKeepsThePreviousTexts) {

@@ -47,7 +47,7 @@ class MoneyTable : public testing::Test {
     }
     // A Heartbeat in which the player leads with a pot of 40 and 100 chips of credit.
     void OpenRaise() {
-        t.s().Phase = "Raddoppio";
+        t.s().Phase = TablePhase::Doubling;
         t.s().DoubleGame = kHeartbeat;
         t.s().Bet = 40;
         t.s().RaiseLimit = 40;
@@ -60,25 +60,25 @@ class MoneyTable : public testing::Test {
 
 TEST_F(MoneyTable, RaiseUpToTwiceTheLimitAndNotBelowIt) {
     OpenRaise();
-    MoveChip(t.g(), 1, 0); // a ten from the credit
+    MoveChip(t.g().Rules(), 1, 0); // a ten from the credit
     EXPECT_EQ(t.s().RaiseAmount, 10);
     EXPECT_EQ(t.s().Bet, 50);
     EXPECT_EQ(t.s().Credit, 90);
     for (int i = 0; i < 3; ++i)
-        MoveChip(t.g(), 1, 0);
+        MoveChip(t.g().Rules(), 1, 0);
     EXPECT_EQ(t.s().Bet, 80);
     EXPECT_EQ(t.s().RaiseAmount, 40);
 
-    MoveChip(t.g(), 0, 0); // one more would make 81
+    MoveChip(t.g().Rules(), 0, 0); // one more would make 81
     EXPECT_EQ(t.s().Bet, 80);
     EXPECT_EQ(t.s().Credit, 60);
     EXPECT_EQ(Message(), "Too much, the limit is 40");
 
     for (int i = 0; i < 4; ++i)
-        MoveChip(t.g(), 1, 10); // tens back from the bet
+        MoveChip(t.g().Rules(), 1, 10); // tens back from the bet
     EXPECT_EQ(t.s().Bet, 40);
     EXPECT_EQ(t.s().RaiseAmount, 0);
-    MoveChip(t.g(), 0, 10);
+    MoveChip(t.g().Rules(), 0, 10);
     EXPECT_EQ(t.s().Bet, 40);
     EXPECT_EQ(t.s().Credit, 100);
     EXPECT_EQ(Message(), "Not below the stake");
@@ -86,17 +86,17 @@ TEST_F(MoneyTable, RaiseUpToTwiceTheLimitAndNotBelowIt) {
 
 TEST_F(MoneyTable, RaiseCaptionShowsTheLimit) {
     OpenRaise();
-    EXPECT_FALSE(CheckRaiseAdd(t.g(), 1));
+    EXPECT_TRUE(RaiseAllowsAdding(t.g().Rules(), 1));
     EXPECT_EQ(t.C("LblRaise").caption, "Raise (max.40)");
     t.s().RaiseLimit = 0;
-    EXPECT_FALSE(CheckRaiseAdd(t.g(), 1000000));
+    EXPECT_TRUE(RaiseAllowsAdding(t.g().Rules(), 1000000));
     EXPECT_EQ(t.C("LblRaise").caption, "Raise");
 }
 
 TEST_F(MoneyTable, ChipsDoNothingWhileDisabled) {
     t.s().ChipsEnabled = false;
     t.TakeSounds();
-    MoveChip(t.g(), 0, 0);
+    MoveChip(t.g().Rules(), 0, 0);
     EXPECT_EQ(t.s().Bet, 1);
     EXPECT_TRUE(t.TakeSounds().empty());
 }
@@ -104,14 +104,14 @@ TEST_F(MoneyTable, ChipsDoNothingWhileDisabled) {
 TEST_F(MoneyTable, StakeIsCutToTheCreditAndNothingLeftEndsTheGame) {
     t.s().LastBet = 5;
     t.s().Credit = 3;
-    StakeLastBet(t.g());
+    StakeLastBet(t.g().Rules());
     EXPECT_EQ(t.s().Bet, 3);
     EXPECT_EQ(t.s().Credit, 0);
-    EXPECT_NE(t.s().Phase, "Presentazione");
+    EXPECT_NE(t.s().Phase, TablePhase::Attract);
 
-    StakeLastBet(t.g());
+    StakeLastBet(t.g().Rules());
     EXPECT_EQ(t.s().Bet, 0);
-    EXPECT_EQ(t.s().Phase, "Presentazione");
+    EXPECT_EQ(t.s().Phase, TablePhase::Attract);
     EXPECT_EQ(Message(), "Game Over");
     EXPECT_TRUE(t.g().main.Timermusic->enabled);
     EXPECT_TRUE(t.C("ImgButNew").visible);
@@ -122,18 +122,18 @@ TEST_F(MoneyTable, CollectingPastTheCeilingRestartsAtAThousand) {
     t.s().Credit = 9900000;
     t.s().Win = 200000;
     t.s().LastBet = 500;
-    EnterPhase(t.g(), "Incasso");
+    EnterPhase(t.g().Rules(), TablePhase::Collecting);
     EXPECT_EQ(t.s().Stats.BiggestWin, 200000);
     EXPECT_EQ(t.s().Credit, 999);
     EXPECT_EQ(t.s().Bet, 1);
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_EQ(Message(), "Too rich");
 }
 
 TEST_F(MoneyTable, WinIsTheRowValueWithoutTheStake) {
     t.s().Bet = 25;
     t.s().PlayerHand = test::HandOf({313, 213, 113, 405, 105});
-    ScorePlayerHand(t.g());
+    ScorePlayerHand(t.g().Rules());
     EXPECT_EQ(t.s().Win, 175);
     ShowPaytableValues(t.g());
     EXPECT_EQ(t.C("LblPunt(5)").caption, "175");
@@ -142,7 +142,7 @@ TEST_F(MoneyTable, WinIsTheRowValueWithoutTheStake) {
 
     t.s().Win = 0;
     t.s().PlayerHand = test::HandOf({110, 410, 304, 207, 109});
-    ScorePlayerHand(t.g());
+    ScorePlayerHand(t.g().Rules());
     EXPECT_EQ(t.s().Win, 0);
     EXPECT_EQ(t.s().Stats.BestCategory, kFullHouse);
 }

@@ -19,14 +19,14 @@ class NewGame : public testing::Test {
         for (int i = 3; i <= 5; ++i)
             ASSERT_TRUE(t.Press("ImgButHold(" + std::to_string(i) + ")"));
         ASSERT_TRUE(t.Press("ImgButGioca"));
-        ASSERT_EQ(t.s().Phase, "FineMano");
+        ASSERT_EQ(t.s().Phase, TablePhase::HandOver);
         ASSERT_EQ(t.s().Win, 1);
     }
     test::Table t;
 };
 
 TEST_F(NewGame, StartsWithFortyNineAndOneStaked) {
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_EQ(t.s().Credit, 49);
     EXPECT_EQ(t.s().Bet, 1);
     EXPECT_TRUE(t.s().ChipsEnabled);
@@ -54,7 +54,7 @@ TEST_F(NewGame, LoadDuringHeartbeatEndsTheShowdown) {
     for (const char *hidden : {"ImgButRaise3", "ImgButPass", "ImgRaddoppio", "PicNumeriBatti"})
         EXPECT_FALSE(t.C(hidden).visible) << hidden;
     EXPECT_TRUE(t.C("ImgButGioca").visible);
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
 }
 
 } // namespace

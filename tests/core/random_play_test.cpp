@@ -46,9 +46,9 @@ class RandomPlayer {
     // One action of a player; a line describing it for the log.
     std::string Act() {
         Game &g = t_.g();
-        if (const Form *modal = g.ModalWindow(); modal && Chance(0.5)) {
+        if (const Form *modal = g.windows.Modal(); modal && Chance(0.5)) {
             const std::string name = modal->Name();
-            CloseBox(g, *g.FindWindow(name));
+            CloseBox(g, *g.windows.Find(name));
             return "close " + name;
         }
         if (Chance(0.5))
@@ -167,12 +167,12 @@ std::string Broken(const Game &g) {
         if (const int card = s.PlayerHand[static_cast<std::size_t>(i)].Card; card != 0)
             if (!player.insert(card).second)
                 faults << "player holds " << card << " twice; ";
-    if (s.Phase == "Raddoppio" && s.DoubleGame == kHeartbeat)
+    if (s.Phase == TablePhase::Doubling && s.DoubleGame == kHeartbeat)
         for (int i = 1; i <= 5; ++i)
             if (const int card = s.ComputerHand[static_cast<std::size_t>(i)].Card;
                 card != 0 && !player.insert(card).second)
                 faults << "Heartbeat deals " << card << " twice; ";
-    if (s.Phase == "Presentazione")
+    if (s.Phase == TablePhase::Attract)
         return faults.str();
     if (Shown(g, g.main.ImgNumeriCred) != Expected(s.Credit, 10))
         faults << "credit digits " << Shown(g, g.main.ImgNumeriCred) << " for " << s.Credit << "; ";
@@ -202,7 +202,7 @@ TEST(RandomPlay, WhatMustAlwaysHoldHolds) {
         for (int action = 0; action < kActionsPerGame && !t.g().exited; ++action) {
             const double chipsBefore = t.s().Credit + t.s().Bet;
             const std::string done = player.Act();
-            log.push_back(done + " -> " + t.s().Phase);
+            log.push_back(done + " -> " + PhaseName(t.s().Phase));
             if (log.size() > 12)
                 log.pop_front();
             std::string fault = Broken(t.g());

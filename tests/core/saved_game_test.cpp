@@ -72,7 +72,7 @@ TEST_F(SavedGame, SaveThenLoadInANewRun) {
     EXPECT_EQ(st.HeartbeatWins, 0);
     EXPECT_EQ(st.BiggestWin, 400);
     EXPECT_EQ(st.BestCategory, 5);
-    EXPECT_EQ(next.s().Phase, "Puntata");
+    EXPECT_EQ(next.s().Phase, TablePhase::Betting);
 }
 
 TEST_F(SavedGame, NothingIsWrittenWithoutChipsOrWhenCancelled) {

@@ -13,7 +13,7 @@ TEST_P(LanguageSetting, OutsideZeroToNineteenCountsAsZero) {
     t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
     t.settings.Set("lingua", GetParam().first);
     t.Start();
-    EXPECT_EQ(t.g().LanguageIndex, GetParam().second);
+    EXPECT_EQ(t.g().language.index, GetParam().second);
     EXPECT_EQ(*t.settings.Find("lingua"), std::to_string(GetParam().second));
     EXPECT_TRUE(t.C("mnuLanguage(" + std::to_string(GetParam().second) + ")").checked);
     EXPECT_EQ(t.C("LblPunteggio(1)").caption,
@@ -30,7 +30,7 @@ TEST(Settings, IndexOfARemovedPackFallsBackToTheFirstPack) {
     t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
     t.settings.Set("lingua", "5");
     t.Start();
-    EXPECT_EQ(t.g().LanguageIndex, 0);
+    EXPECT_EQ(t.g().language.index, 0);
     EXPECT_EQ(*t.settings.Find("lingua"), "0");
     EXPECT_TRUE(t.C("mnuLanguage(0)").checked);
     EXPECT_FALSE(t.C("mnuLanguage(5)").checked);

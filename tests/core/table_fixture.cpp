@@ -70,7 +70,7 @@ void Table::Start(uint64_t seed, const std::string &commandLine) {
         return NextTimerDue(*game_);
     };
     LoadMain(*game_);
-    if (Form *about = game_->FindWindow("Info"))
+    if (Form *about = game_->windows.Find("Info"))
         CloseBox(*game_, *about);
 }
 

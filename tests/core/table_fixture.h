@@ -2,8 +2,8 @@
 // A whole game in-process on fake ports: virtual clock, recorded sounds and boxes, settings
 // and files in memory, with a small language pack of its own.
 #include "memory_ports.h"
+#include "program/game.h"
 #include "recording_ports.h"
-#include "ui/game.h"
 #include "virtual_clock.h"
 
 #include <unistd.h>

@@ -76,7 +76,7 @@ TEST_F(Timers, PayingDealThenPayingDrawPlayWinOneThenWinTwo) {
 
     t.QueueCards({102, 305, 407}, 1);
     ASSERT_TRUE(t.Press("ImgButGioca"));
-    EXPECT_EQ(t.s().Phase, "FineMano");
+    EXPECT_EQ(t.s().Phase, TablePhase::HandOver);
     t.TakeSounds();
     t.Wait(360);
     EXPECT_EQ(t.TakeSounds(), std::vector<std::string>{"Win2.wav"});
@@ -116,7 +116,7 @@ TEST_F(Timers, BlinkKeepsColoursUnderAMessageButStillSounds) {
 }
 
 TEST_F(Timers, AttractTickTakesFourNumbersForPilesAndColours) {
-    ASSERT_EQ(t.s().Phase, "Presentazione");
+    ASSERT_EQ(t.s().Phase, TablePhase::Attract);
     ASSERT_TRUE(t.g().main.TimerPre->enabled);
     // Credit ones 4; row 1 colours palette 1 and 15; bet ones 6.
     t.Queue({0.35, 0.0, 0.99, 0.55});
@@ -148,7 +148,7 @@ TEST_F(Timers, GameOverReturnsToTheAttractModeAfterTwoAndAHalfSeconds) {
     NewGameAllRanks();
     t.TakeSounds();
     LoseLastChip(t);
-    EXPECT_EQ(t.s().Phase, "Presentazione");
+    EXPECT_EQ(t.s().Phase, TablePhase::Attract);
     EXPECT_EQ(t.s().Bet, 0);
     EXPECT_EQ(t.C("LblMsg").caption, "Game Over");
     EXPECT_TRUE(Played(t.TakeSounds(), "Shutdown.wav"));
@@ -169,7 +169,7 @@ TEST_F(Timers, NewGameWithinTheWaitStopsTheReturnToTheAttractMode) {
     t.Wait(1000);
     ASSERT_TRUE(t.Press("ImgButNew"));
     t.Wait(3000);
-    EXPECT_EQ(t.s().Phase, "Puntata");
+    EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_FALSE(t.g().main.TimerPre->enabled);
     EXPECT_EQ(t.s().Credit, 49);
 }

@@ -29,7 +29,7 @@ class DownloadWindowTest : public ::testing::Test {
 TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
     std::string shownCaption;
     t.clock.onEvents = [&] {
-        if (Form *w = t.g().FindWindow("frmDownload"))
+        if (Form *w = t.g().windows.Find("frmDownload"))
             shownCaption = w->caption + "|" + (*w)[*w->Find("LblStop")].caption;
     };
     EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy), "");
@@ -38,14 +38,14 @@ TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
                                                    "Lblprimopiano_o=40%", "LblBarra.width=1584",
                                                    "Lblprimopiano_o=50%", "LblBarra.width=1980",
                                                    "Lblprimopiano_o=50%", "LblBarra.width=1980"}));
-    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
     EXPECT_EQ(ReadFile(Target()), std::string(2560, 'x'));
 }
 
 TEST_F(DownloadWindowTest, WithoutASizeAFullBarAndWholeKilobytes) {
     int barWidth = -1;
     t.clock.onEvents = [&] {
-        if (Form *w = t.g().FindWindow("frmDownload"); w && barWidth < 0)
+        if (Form *w = t.g().windows.Find("frmDownload"); w && barWidth < 0)
             barWidth = (*w)[*w->Find("LblBarra")].width;
     };
     EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 0, kRoomy), "");
@@ -60,12 +60,12 @@ TEST_F(DownloadWindowTest, WithoutASizeAFullBarAndWholeKilobytes) {
 TEST_F(DownloadWindowTest, CancelReturnsAnErrorAndKeepsThePartialFile) {
     server.Serve("/big", {std::string(100000, 'y')});
     t.clock.onEvents = [&] {
-        Form *w = t.g().FindWindow("frmDownload");
+        Form *w = t.g().windows.Find("frmDownload");
         if (w && !(*w)[*w->Find("LblByte")].caption.empty())
             DownloadLblStopClick(t.g());
     };
     EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/big"), Target(), 100, kRoomy), "Error");
-    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
     EXPECT_EQ(ReadFile(Target()), std::string(2048, 'y'));
 
     // The next download has a fetcher of its own that no earlier Cancel reaches.
@@ -79,7 +79,7 @@ TEST_F(DownloadWindowTest, FailuresReturnTheFetcherText) {
               "The server answered with HTTP status 404.");
     EXPECT_EQ(DownloadWithProgress(t.g(), "http://nothing.invalid/", Target(), 5, kRoomy),
               "The server name could not be resolved.");
-    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
 }
 
 TEST_F(DownloadWindowTest, BodyBeyondItsLimitFails) {

@@ -5,9 +5,9 @@
 #include "local_file_system.h"
 #include "memory_ports.h"
 #include "posix_processes.h"
+#include "program/game.h"
 #include "recording_ports.h"
 #include "test_folder.h"
-#include "ui/game.h"
 
 #include <functional>
 #include <memory>

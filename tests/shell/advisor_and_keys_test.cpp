@@ -39,7 +39,7 @@ TEST_F(ShellTest, TickedAdvisorShowsTheBestHoldFromTheDealToTheDraw) {
     EXPECT_FALSE(panel->isVisible()) << "no advice before the deal";
 
     Click(TableWidget("ImgButGioca"));
-    ASSERT_EQ(game->state.Phase, "Giocata");
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->Shown().caption, AdviceText(*game));
     EXPECT_EQ(panel->Shown().caption.rfind("HOLD", 0), 0U) << panel->Shown().caption;
@@ -57,17 +57,17 @@ TEST_F(ShellTest, TickedAdvisorShowsTheBestHoldFromTheDealToTheDraw) {
     EXPECT_TRUE(panel->isVisible());
 
     Click(TableWidget("ImgButGioca"));
-    EXPECT_NE(game->state.Phase, "Giocata");
+    EXPECT_NE(game->state.Phase, TablePhase::Holding);
     EXPECT_FALSE(panel->isVisible()) << "the advice stays after the draw";
 }
 
 TEST_F(ShellTest, UntickedAdvisorNeverShowsItsPanelOrTheReturn) {
     EXPECT_EQ(StoredAdvisor(configFolder), "absent");
-    EXPECT_EQ(game->FindWindow("Info")->Find("LblReturn"), std::nullopt);
+    EXPECT_EQ(game->windows.Find("Info")->Find("LblReturn"), std::nullopt);
     StartNewGame();
     ControlWidget *panel = TableWidget("LblAdvisor");
     Click(TableWidget("ImgButGioca"));
-    ASSERT_EQ(game->state.Phase, "Giocata");
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     EXPECT_FALSE(panel->isVisible());
     Click(TableWidget("ImgButGioca"));
     EXPECT_FALSE(panel->isVisible());

@@ -42,7 +42,7 @@ TEST_F(ShellTest, KeysAndClicksGivenDuringTheDealAreDropped) {
     QTest::keyClick(table, Qt::Key_Return); // the deal, with its blocking waits
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(game->state.Phase, "Giocata") << "a key given during the deal drew";
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "a key given during the deal drew";
     for (int i = 1; i <= 5; ++i) {
         const std::string bar = "ImgButHold(" + std::to_string(i) + ")";
         EXPECT_EQ(Model(bar).tag, i <= 2 ? "H" : "") << bar << " changed during the deal";
@@ -52,7 +52,7 @@ TEST_F(ShellTest, KeysAndClicksGivenDuringTheDealAreDropped) {
     QTest::keyClick(table, Qt::Key_1);
     EXPECT_EQ(Model("ImgButHold(1)").tag, "");
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_NE(game->state.Phase, "Giocata") << "the draw";
+    EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";
 }
 
 } // namespace

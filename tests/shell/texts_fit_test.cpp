@@ -105,7 +105,7 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         const auto dot = name.find('.');
         const Form *form = &game->main;
         if (dot != std::string::npos)
-            form = game->FindWindow(name.substr(0, dot));
+            form = game->windows.Find(name.substr(0, dot));
         if (!form)
             return nullptr;
         const auto id = form->Find(dot == std::string::npos ? name : name.substr(dot + 1));

@@ -26,14 +26,14 @@ TEST_F(ShellTest, AboutWindowHoldsTheTableUntilItsOkButton) {
     EXPECT_TRUE(shell.Table()->isVisible());
 
     Click(TableWidget("ImgButNew"));
-    EXPECT_EQ(game->state.Phase, "Presentazione");
+    EXPECT_EQ(game->state.Phase, TablePhase::Attract);
 
     Click(WindowWidget("Info", "Command1"));
     EXPECT_EQ(shell.Window("Info"), nullptr);
-    EXPECT_EQ(game->FindWindow("Info"), nullptr);
+    EXPECT_EQ(game->windows.Find("Info"), nullptr);
 
     Click(TableWidget("ImgButNew"));
-    EXPECT_EQ(game->state.Phase, "Puntata");
+    EXPECT_EQ(game->state.Phase, TablePhase::Betting);
 }
 
 TEST_F(ShellTest, DigitsShowCreditAndBet) {
@@ -73,7 +73,7 @@ TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
         EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgButCarta", i)), 501)) << i;
 
     Click(TableWidget("ImgButGioca"));
-    ASSERT_EQ(game->state.Phase, "Giocata");
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     for (int i = 1; i <= 5; ++i) {
         const int card = game->state.PlayerHand[static_cast<std::size_t>(i)].Card;
         ASSERT_GE(card, 101);
@@ -97,10 +97,10 @@ TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
     ControlWidget *play = TableWidget("ImgButGioca");
     QTest::mousePress(play, Qt::LeftButton, {}, play->rect().center());
     QTest::mouseRelease(play, Qt::LeftButton, {}, play->rect().bottomRight() + QPoint(30, 30));
-    EXPECT_EQ(game->state.Phase, "Puntata");
+    EXPECT_EQ(game->state.Phase, TablePhase::Betting);
 
     Click(play);
-    EXPECT_EQ(game->state.Phase, "Giocata");
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding);
 }
 
 TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
@@ -115,7 +115,7 @@ TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
     EXPECT_EQ(WindowWidget("FrmStatistic", "LblP(0)")->Shown().caption, "0");
 
     statistics->close();
-    EXPECT_EQ(game->FindWindow("FrmStatistic"), nullptr);
+    EXPECT_EQ(game->windows.Find("FrmStatistic"), nullptr);
     EXPECT_EQ(shell.Window("FrmStatistic"), nullptr);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     EXPECT_EQ(Model("ImgButHold(3)").tag, "");
 
     QTest::keyClick(shell.Table(), Qt::Key_Space);
-    ASSERT_EQ(game->state.Phase, "Giocata");
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     const bool heldBefore = Model("ImgButHold(3)").tag == "H";
     QTest::keyClick(shell.Table(), Qt::Key_3);
     const bool held = Model("ImgButHold(3)").tag == "H";
@@ -161,7 +161,7 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
         ShowsPicture(TableWidget("ImgButHold(3)"), held ? picture::kHoldLit : picture::kHoldDark));
 
     QTest::keyClick(shell.Table(), Qt::Key_Return);
-    EXPECT_NE(game->state.Phase, "Giocata") << "the draw";
+    EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";
 }
 
 class StartedWithS : public ShellTest {
@@ -174,7 +174,7 @@ TEST_F(StartedWithS, TableStartsMinimisedWithoutTheAboutWindowWhereThereIsNoTray
     EXPECT_TRUE(shell.Table()->isMinimized());
     EXPECT_TRUE(game->window.minimized);
     // The attract mode runs behind the minimised table.
-    EXPECT_EQ(game->state.Phase, "Presentazione");
+    EXPECT_EQ(game->state.Phase, TablePhase::Attract);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ bool ShowsScaledPicture(ControlWidget *widget, int number) {
 TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     StartNewGame();
     Click(TableWidget("ImgButGioca"));
-    ASSERT_EQ(game->state.Phase, "Giocata");
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     FormView *table = shell.Table();
     EXPECT_EQ(table->minimumSize(), QSize(640, 480));
     table->resize(960, 720);
@@ -146,9 +146,9 @@ TEST_F(ShellTest, ClosingTheTableAsksInThePacksLanguageWithQtsButtonsTranslated)
 
 TEST_F(ShellTest, DownloadWindowIsDarkGreenOnTopAndTheCheckShowsTheBusyPointer) {
     Click(WindowWidget("Info", "Command1"));
-    Form &form = game->OpenWindow(MakeDownloadForm());
+    Form &form = game->windows.Open(MakeDownloadForm());
     form.visible = true;
-    game->upgradeCheckRunning = true;
+    game->upgrade.checkRunning = true;
     shell.Sync();
     FormView *view = shell.Window("frmDownload");
     ASSERT_TRUE(view);
@@ -157,8 +157,8 @@ TEST_F(ShellTest, DownloadWindowIsDarkGreenOnTopAndTheCheckShowsTheBusyPointer) 
     EXPECT_EQ(shown.pixelColor(3, shown.height() - 3), QColor(0, 0x40, 0));
     ASSERT_TRUE(QGuiApplication::overrideCursor());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    game->upgradeCheckRunning = false;
-    game->CloseWindow("frmDownload");
+    game->upgrade.checkRunning = false;
+    game->windows.Close("frmDownload");
     shell.Sync();
     EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
@@ -168,7 +168,7 @@ TEST_F(ShellTest, AboutWindowClosesWithEscAndEnter) {
         FormView *about = shell.Window("Info");
         ASSERT_TRUE(about);
         QTest::keyClick(about, key);
-        EXPECT_FALSE(game->FindWindow("Info")) << key;
+        EXPECT_FALSE(game->windows.Find("Info")) << key;
         ShowAboutWindow(*game);
         shell.Sync();
     }

@@ -1,25 +1,30 @@
 #pragma once
-// The running program: the table state, the windows as data, the language, the sound
-// channel, the random generator and the ports to the platform. Every operation of the game
-// takes it as its first argument.
+// The running program, made of parts with one job each: the rules' state and random source with
+// the table's presentation as their listener, the windows as data, the language, the sounds,
+// the coach, the attract mode's piles, the upgrade under way and the ports to the platform.
+// The program's operations (handlers, timers, windows, online) take it as their first argument;
+// the rules take only a Table.
 #include "coach/coach_state.h"
-#include "engine/chip_counts.h"
 #include "engine/random_source.h"
+#include "engine/table.h"
 #include "engine/table_state.h"
-#include "language/language_pack.h"
+#include "language/language.h"
 #include "model/form.h"
+#include "online/upgrade.h"
 #include "presentation/main_form.h"
 #include "presentation/sound_channel.h"
-#include "ui/ports.h"
-#include "ui/program_info.h"
+#include "presentation/table_look.h"
+#include "presentation/table_presenter.h"
+#include "program/ports.h"
+#include "program/program_info.h"
+#include "ui/open_windows.h"
+#include "ui/table_timers.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quintaro {
-
-class CNetGet;
 
 // Visibility of the table window itself.
 struct WindowState {
@@ -37,41 +42,29 @@ class Game {
     Ports ports;
     ProgramInfo info;
     TableState state;
+    TableLook look;
     MainForm main;
-    // Windows besides the table, while they are open (Info, FrmStatistic, frmDownload).
-    std::vector<std::unique_ptr<Form>> windows;
-    LanguageTable language;
-    std::vector<std::string> PraiseMessages;
+    OpenWindows windows;
+    LanguageInUse language;
     RandomSource random;
     SoundChannel sounds;
     WindowState window;
     coach::CoachState coach;
+    TablePresenter presenter{*this};
+
+    // The rules over this table: its state, its random source and its presentation.
+    Table Rules() { return {state, random, presenter}; }
 
     // Window-level state of the table.
     bool AutostartDisabled = false;
-    int LanguageIndex = 0;
     std::string SiteUrl;
     std::string ProductPageUrl;
-    int16_t DoubleGameTurn = 0;
-    ChipCounts AttractCreditCounts, AttractBetCounts;
-    int AttractCreditStep = 0, AttractBetStep = 0;
+    AttractPiles attract;
     bool exited = false;        // ExitGame ran
     std::string paytableReturn; // worked out once, when first shown
-    // The upgrade check under way, and its downloads, innermost last, so that a second check
-    // is refused and Cancel reaches the fetcher that runs now.
-    bool upgradeCheckRunning = false;
-    std::vector<CNetGet *> runningDownloads;
-
-    Form *FindWindow(const std::string &name);
-    Form &OpenWindow(std::unique_ptr<Form> form);
-    void CloseWindow(const std::string &name);
-    // The window that takes no input from the others while it is open, if any.
-    const Form *ModalWindow() const;
-    std::string modalWindow;
+    UpgradeSession upgrade;
     // Input and timer events being handled now (more than one while a wait lets events run).
     int eventsUnderWay = 0;
-    // Closed windows are kept until the event that closed them has finished.
-    std::vector<std::unique_ptr<Form>> closedWindows;
 
     // The program's folder followed by a file name given with a leading slash.
     std::string InFolder(const std::string &name) const { return info.folder + name; }

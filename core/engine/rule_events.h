@@ -1,0 +1,98 @@
+#pragma once
+// What the rules tell the table as they go: the engine changes the state and reports each
+// step in order; whoever listens (the table's presentation, the coach, a test) decides how it
+// looks and sounds. Every event is reported after the state it concerns has changed.
+#include "engine/cards.h"
+
+namespace quintaro {
+
+enum class Row { Player, Computer };
+
+// How the credit's chip pile reaches its new count.
+enum class CreditChips { Set, OneByOne };
+// How the bet's chip pile reaches its new count: at once, or chip by chip as the player or
+// the computer adds to the pot.
+enum class BetChips { Set, PlayerAdds, ComputerAdds };
+
+enum class RuleSound { Click, Hold, Drumroll };
+
+class RuleEvents {
+  public:
+    virtual ~RuleEvents() = default;
+
+    // The table and the game.
+    virtual void TableOpened() = 0;
+    virtual void AttractModeEntered() = 0;
+    virtual void AttractModeLeft() = 0;
+    virtual void NewGameStarted() = 0;
+    // The state now holds fifty chips; a requested load puts the saved holding into it.
+    virtual void SavedGameWanted() = 0;
+    virtual void GameChoiceOffered(bool offered) = 0; // Load and New
+    virtual void GameOver() = 0;
+
+    // Money.
+    virtual void CreditChanged(CreditChips how) = 0;
+    virtual void BetChanged(BetChips how) = 0;
+    virtual void CreditDigitsChanged() = 0; // the digits only, not the pile
+    virtual void BetDigitsChanged() = 0;
+    virtual void PaytableChanged() = 0;
+    // A chip of row moved between the piles: amount > 0 onto the bet, < 0 back.
+    virtual void ChipMoved(int row, int index, int amount) = 0;
+    virtual void CreditCeilingReached() = 0;
+
+    // Cards and holds.
+    virtual void CardsCovered(const CardArray &hand, Row row, bool withSound, bool all) = 0;
+    // The player's five cards turn; paced: one by one with the deal's pause.
+    virtual void PlayerCardsShown(bool paced) = 0;
+    virtual void PlayerCardShown(int position, int index, bool withSound) = 0;
+    virtual void ComputerCardShown(int position, int index, bool withSound) = 0;
+    virtual void CardsSelectable(bool selectable) = 0;
+    virtual void HoldsChanged() = 0;
+    virtual void WinningHandScored() = 0;
+    virtual void WinBlinkStopped() = 0;
+    virtual void PaytableRowsPlain() = 0;
+
+    // Buttons.
+    virtual void PlayButtonLit(bool lit) = 0;
+    virtual void DoubleOffered(bool offered) = 0; // collect and double
+    virtual void MessageHidden() = 0;
+
+    // Double-up games.
+    virtual void NoDoubleGameAllowed() = 0;
+    virtual void DoubleUpStarted() = 0;
+    virtual void HeartbeatTableShown() = 0;
+    virtual void GuessButtonsShown() = 0;
+    virtual void DoubleUpButtonsShown() = 0;
+    virtual void DoubleUpClosed() = 0;
+    virtual void DoubleUpStep() = 0;
+    virtual void DoubleWon() = 0; // a guess was right; WinStreak counts them
+    virtual void DoubleLost() = 0;
+    virtual void ShowdownWon() = 0;
+    virtual void ShowdownLost() = 0;
+    virtual void ComputerRaised() = 0; // RaiseAmount holds the raise
+    virtual void PlayerMayRaise() = 0;
+    virtual void ComputerFolded() = 0;
+    virtual void RaiseCaptionChanged() = 0;
+    virtual void RaiseChanged() = 0;
+    virtual void RaiseClosed() = 0;
+    virtual void RaiseAboveLimitRefused() = 0;
+    virtual void RaiseBelowCallRefused() = 0;
+
+    // The coach's moments of a hand.
+    virtual void HandDealt() = 0;
+    virtual void HoldChosen() = 0;
+    virtual void FinalHandShown() = 0;
+    virtual void HandFinished(int64_t payout, double creditBeforePayout) = 0;
+    virtual void VerdictChanged() = 0;
+    virtual void AdviceChanged() = 0;
+    virtual void OddsChanged() = 0;
+
+    // Time and sound.
+    virtual void Sound(RuleSound sound) = 0;
+    // A pause during which nothing else happens.
+    virtual void Pause(double seconds) = 0;
+    // A pause during which the table's timers go on.
+    virtual void PauseWithTimers(int milliseconds) = 0;
+};
+
+} // namespace quintaro

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quintaro {
-
-class Game;
-
-void ResetStatistics(Game &g);
-
-} // namespace quintaro

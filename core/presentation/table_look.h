@@ -1,0 +1,24 @@
+#pragma once
+// How the table shows the rules' steps: pauses, card back, paytable colours and which win
+// sounds of the hand have played.
+#include <cstdint>
+
+namespace quintaro {
+
+// &HBBGGRR colours of the window system.
+using Colour = int64_t;
+
+struct TableLook {
+    double DealPause = 0;  // seconds between the player's cards as they turn
+    double CoverPause = 0; // seconds between cards as they are covered
+    int CardBack = 0;
+    Colour PaytableNameColour = 0;
+    Colour PaytableValueColour = 0;
+    Colour PaytableShadowColour = 0;
+    Colour BlinkNameColour = 0;
+    Colour BlinkValueColour = 0;
+    bool Win1Played = false;
+    bool Win2Played = false;
+};
+
+} // namespace quintaro

@@ -1,0 +1,302 @@
+#include "presentation/table_presenter.h"
+
+#include "coach/double_up_odds_panel.h"
+#include "coach/hand_recorder.h"
+#include "coach/trainer.h"
+#include "engine/number_text.h"
+#include "engine/rounding.h"
+#include "language/language.h"
+#include "presentation/advisor.h"
+#include "presentation/animations.h"
+#include "presentation/imagery.h"
+#include "presentation/layout.h"
+#include "presentation/messages.h"
+#include "presentation/pictures.h"
+#include "presentation/sounds.h"
+#include "program/game.h"
+#include "ui/saved_game.h"
+
+namespace quintaro {
+
+void TablePresenter::TableOpened() {
+    for (Control &c : g_.main.Controls())
+        if (c.name.starts_with("ImgBut"))
+            c.handCursor = true;
+    DisableCards(g_);
+    GameChoiceOffered(true);
+}
+
+void TablePresenter::AttractModeEntered() {
+    g_.StartTimer(*g_.main.TimerPre);
+    StartMusic(g_);
+}
+
+void TablePresenter::AttractModeLeft() {
+    g_.main.TimerPre->Stop();
+    g_.main.Timermusic->Stop();
+}
+
+void TablePresenter::NewGameStarted() {
+    coach::NoteNewGame(g_);
+    coach::UpdateTrainerPlaque(g_);
+}
+
+void TablePresenter::SavedGameWanted() {
+    RestoreSavedGame(g_);
+}
+
+void TablePresenter::GameChoiceOffered(bool offered) {
+    SetVisible(g_, {g_.main.ImgButLoad, g_.main.ImgButNew}, offered);
+}
+
+void TablePresenter::GameOver() {
+    ShowGameOver(g_);
+}
+
+void TablePresenter::CreditChanged(CreditChips how) {
+    UpdateCreditDisplay(g_, how);
+}
+
+void TablePresenter::BetChanged(BetChips how) {
+    UpdateBetDisplay(g_, how);
+}
+
+void TablePresenter::CreditDigitsChanged() {
+    ShowNumber(g_, g_.state.Credit, DigitRow::Credit);
+}
+
+void TablePresenter::BetDigitsChanged() {
+    ShowNumber(g_, g_.state.Bet, DigitRow::Bet);
+}
+
+void TablePresenter::PaytableChanged() {
+    ShowPaytableValues(g_);
+}
+
+void TablePresenter::ChipMoved(int row, int index, int amount) {
+    const MainForm &m = g_.main;
+    const Control &pressed =
+        m[m.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)]];
+    FlyChip(g_, row, pressed.top, amount > 0 ? ChipFlight::Up : ChipFlight::Down);
+}
+
+void TablePresenter::CreditCeilingReached() {
+    ShowMessage(g_, GetText(g_, "Excel"), 10000, 0);
+}
+
+void TablePresenter::CardsCovered(const CardArray &hand, Row row, bool withSound, bool all) {
+    CoverCards(g_, hand, row, withSound, all);
+}
+
+void TablePresenter::PlayerCardsShown(bool paced) {
+    RevealPlayerCards(g_, paced ? g_.look.DealPause : 0);
+}
+
+void TablePresenter::PlayerCardShown(int position, int index, bool withSound) {
+    ShowPlayerCard(g_, position, index, withSound);
+}
+
+void TablePresenter::ComputerCardShown(int position, int index, bool withSound) {
+    ShowComputerCard(g_, position, index, withSound);
+}
+
+void TablePresenter::CardsSelectable(bool selectable) {
+    if (selectable)
+        EnableCards(g_);
+    else
+        DisableCards(g_);
+}
+
+void TablePresenter::HoldsChanged() {
+    ShowHoldBars(g_);
+}
+
+void TablePresenter::WinningHandScored() {
+    g_.StartTimer(*g_.main.Timer1);
+    if (!MessageShown(g_))
+        PaintRowNormal(g_, g_.state.PlayerResult.Category);
+}
+
+void TablePresenter::WinBlinkStopped() {
+    StopWinBlink(g_);
+}
+
+void TablePresenter::PaytableRowsPlain() {
+    for (int i = 1; i <= 8; ++i)
+        PaintRowNormal(g_, i);
+}
+
+void TablePresenter::PlayButtonLit(bool lit) {
+    if (lit)
+        LightButton(g_, g_.main.ImgButGioca);
+    else
+        DimButton(g_, g_.main.ImgButGioca);
+}
+
+void TablePresenter::DoubleOffered(bool offered) {
+    if (offered)
+        EnableDoubleButtons(g_);
+    else
+        DisableDoubleButtons(g_);
+}
+
+void TablePresenter::MessageHidden() {
+    HideMessage(g_);
+}
+
+void TablePresenter::NoDoubleGameAllowed() {
+    ShowMessage(g_, GetText(g_, "ploff"), 4000, 0);
+    g_.ports.desktop.PopupMenu();
+}
+
+void TablePresenter::DoubleUpStarted() {
+    coach::NoteDoubleUpStart(g_);
+}
+
+void TablePresenter::HeartbeatTableShown() {
+    MainForm &m = g_.main;
+    ShowRaiseCaption(g_);
+    SetVisible(g_, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, true);
+    m[m.ImgButRaise3].picture = picture::kOk;
+    m[m.ImgButPass].picture = picture::kPass;
+    m[m.ImgRaddoppio].picture = picture::kHeartbeat;
+    SetVisible(g_, {m.ImgRaddoppio, m.ImgButPass}, true);
+}
+
+void TablePresenter::GuessButtonsShown() {
+    MainForm &m = g_.main;
+    const bool redBlack = g_.state.DoubleGame == kRedAndBlack;
+    m[m.ImgButRaise1].picture = redBlack ? picture::kRed : picture::kUp;
+    m[m.ImgButRaise2].picture = redBlack ? picture::kBlack : picture::kDown;
+    m[m.ImgButRaise3].picture = picture::kOk;
+    SetVisible(g_, {m.ImgButRaise1, m.ImgButRaise2}, true);
+    m[m.ImgRaddoppio].visible = false;
+}
+
+void TablePresenter::DoubleUpButtonsShown() {
+    MainForm &m = g_.main;
+    m[m.ImgButRaise3].visible = true;
+    SetVisible(g_, {m.ImgButRaddSi, m.ImgButGioca}, false);
+}
+
+void TablePresenter::DoubleUpClosed() {
+    HideDoubleUpButtons(g_);
+}
+
+void TablePresenter::DoubleUpStep() {
+    coach::NoteDoubleUpStep(g_);
+}
+
+void TablePresenter::DoubleWon() {
+    CelebrateDouble(g_);
+}
+
+void TablePresenter::DoubleLost() {
+    PlayLoseSound(g_);
+    ShowLoseMessage(g_);
+}
+
+void TablePresenter::ShowdownWon() {
+    CelebrateShowdown(g_);
+    g_.main[g_.main.ImgButPass].visible = false;
+}
+
+void TablePresenter::ShowdownLost() {
+    ShowLoseMessage(g_);
+}
+
+void TablePresenter::ComputerRaised() {
+    const TableState &s = g_.state;
+    const std::string text = s.Credit != 0
+                                 ? GetText(g_, "IamWi") + kLineBreak + GetText(g_, "IamRe") + " " +
+                                       NumberText(s.RaiseAmount) + kLineBreak + GetText(g_, "DoYoA")
+                                 : GetText(g_, "IamWi") + kLineBreak + GetText(g_, "youNc") +
+                                       kLineBreak + GetText(g_, "InotR");
+    ShowMessage(g_, text, 7000, 500);
+}
+
+void TablePresenter::PlayerMayRaise() {
+    if (g_.state.Credit != 0)
+        ShowMessage(g_, GetText(g_, "YouW1") + kLineBreak + GetText(g_, "YouW2"), 7000, 500);
+    else
+        ShowMessage(g_, GetText(g_, "YouW1") + kLineBreak + GetText(g_, "butNR"), 0, 500);
+}
+
+void TablePresenter::ComputerFolded() {
+    ShowMessage(g_, GetText(g_, "Ipass"), 3000, 0);
+}
+
+void TablePresenter::RaiseCaptionChanged() {
+    ShowRaiseCaption(g_);
+}
+
+void TablePresenter::RaiseChanged() {
+    ShowNumber(g_, ToInt32(g_.state.RaiseAmount), DigitRow::Raise);
+}
+
+void TablePresenter::RaiseClosed() {
+    MainForm &m = g_.main;
+    SetVisible(g_, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, false);
+}
+
+void TablePresenter::RaiseAboveLimitRefused() {
+    ShowMessage(g_, GetText(g_, "RaiNo") + " " + NumberText(g_.state.RaiseLimit), 1000, 0);
+}
+
+void TablePresenter::RaiseBelowCallRefused() {
+    ShowMessage(g_, GetText(g_, "rain0"), 1000, 0);
+}
+
+void TablePresenter::HandDealt() {
+    coach::NoteDeal(g_);
+    coach::UpdateTrainerPlaque(g_);
+    g_.look.Win1Played = g_.look.Win2Played = false;
+}
+
+void TablePresenter::HoldChosen() {
+    coach::NoteHold(g_);
+}
+
+void TablePresenter::FinalHandShown() {
+    coach::NoteFinalHand(g_);
+}
+
+void TablePresenter::HandFinished(int64_t payout, double creditBeforePayout) {
+    coach::FinishHand(g_, payout, creditBeforePayout);
+}
+
+void TablePresenter::VerdictChanged() {
+    coach::UpdateTrainerPlaque(g_);
+}
+
+void TablePresenter::AdviceChanged() {
+    UpdateAdvisorPanel(g_);
+}
+
+void TablePresenter::OddsChanged() {
+    coach::UpdateOddsLabels(g_);
+}
+
+void TablePresenter::Sound(RuleSound sound) {
+    switch (sound) {
+    case RuleSound::Click:
+        PlayClick(g_);
+        break;
+    case RuleSound::Hold:
+        PlaySoundFile(g_, "/S11.wav");
+        break;
+    case RuleSound::Drumroll:
+        PlaySoundFile(g_, "/Drumroll.wav");
+        break;
+    }
+}
+
+void TablePresenter::Pause(double seconds) {
+    WaitSeconds(g_, seconds);
+}
+
+void TablePresenter::PauseWithTimers(int milliseconds) {
+    g_.ports.clock.WaitProcessingEvents(milliseconds);
+}
+
+} // namespace quintaro

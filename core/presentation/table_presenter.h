@@ -1,0 +1,80 @@
+#pragma once
+// The table's listener of the rules: turns each rule event into what the player sees and
+// hears on the form model, and tells the coach the moments of the hand.
+#include "engine/rule_events.h"
+
+namespace quintaro {
+
+class Game;
+
+class TablePresenter final : public RuleEvents {
+  public:
+    explicit TablePresenter(Game &g) : g_(g) {}
+
+    void TableOpened() override;
+    void AttractModeEntered() override;
+    void AttractModeLeft() override;
+    void NewGameStarted() override;
+    void SavedGameWanted() override;
+    void GameChoiceOffered(bool offered) override;
+    void GameOver() override;
+
+    void CreditChanged(CreditChips how) override;
+    void BetChanged(BetChips how) override;
+    void CreditDigitsChanged() override;
+    void BetDigitsChanged() override;
+    void PaytableChanged() override;
+    void ChipMoved(int row, int index, int amount) override;
+    void CreditCeilingReached() override;
+
+    void CardsCovered(const CardArray &hand, Row row, bool withSound, bool all) override;
+    void PlayerCardsShown(bool paced) override;
+    void PlayerCardShown(int position, int index, bool withSound) override;
+    void ComputerCardShown(int position, int index, bool withSound) override;
+    void CardsSelectable(bool selectable) override;
+    void HoldsChanged() override;
+    void WinningHandScored() override;
+    void WinBlinkStopped() override;
+    void PaytableRowsPlain() override;
+
+    void PlayButtonLit(bool lit) override;
+    void DoubleOffered(bool offered) override;
+    void MessageHidden() override;
+
+    void NoDoubleGameAllowed() override;
+    void DoubleUpStarted() override;
+    void HeartbeatTableShown() override;
+    void GuessButtonsShown() override;
+    void DoubleUpButtonsShown() override;
+    void DoubleUpClosed() override;
+    void DoubleUpStep() override;
+    void DoubleWon() override;
+    void DoubleLost() override;
+    void ShowdownWon() override;
+    void ShowdownLost() override;
+    void ComputerRaised() override;
+    void PlayerMayRaise() override;
+    void ComputerFolded() override;
+    void RaiseCaptionChanged() override;
+    void RaiseChanged() override;
+    void RaiseClosed() override;
+    void RaiseAboveLimitRefused() override;
+    void RaiseBelowCallRefused() override;
+
+    void HandDealt() override;
+    void HoldChosen() override;
+    void FinalHandShown() override;
+    void HandFinished(int64_t payout, double creditBeforePayout) override;
+    void VerdictChanged() override;
+    void AdviceChanged() override;
+    void OddsChanged() override;
+
+    void Sound(RuleSound sound) override;
+    void Pause(double seconds) override;
+    void PauseWithTimers(int milliseconds) override;
+
+  private:
+    Game &g_;
+};
+
+} // namespace quintaro

@@ -1,0 +1,111 @@
+#pragma once
+// A listener of the rules that writes down each event by name, with its arguments.
+#include "engine/rule_events.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quintaro::test {
+
+class RecordingEvents final : public RuleEvents {
+  public:
+    std::vector<std::string> events;
+
+    // The events recorded since the last call.
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+    bool Saw(const std::string &event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+
+    void TableOpened() override { Note("TableOpened"); }
+    void AttractModeEntered() override { Note("AttractModeEntered"); }
+    void AttractModeLeft() override { Note("AttractModeLeft"); }
+    void NewGameStarted() override { Note("NewGameStarted"); }
+    void SavedGameWanted() override { Note("SavedGameWanted"); }
+    void GameChoiceOffered(bool offered) override { Note("GameChoiceOffered", offered); }
+    void GameOver() override { Note("GameOver"); }
+    void CreditChanged(CreditChips how) override {
+        Note(how == CreditChips::Set ? "CreditChanged" : "CreditChanged one by one");
+    }
+    void BetChanged(BetChips how) override {
+        Note(how == BetChips::Set          ? "BetChanged"
+             : how == BetChips::PlayerAdds ? "BetChanged player adds"
+                                           : "BetChanged computer adds");
+    }
+    void CreditDigitsChanged() override { Note("CreditDigitsChanged"); }
+    void BetDigitsChanged() override { Note("BetDigitsChanged"); }
+    void PaytableChanged() override { Note("PaytableChanged"); }
+    void ChipMoved(int row, int index, int amount) override {
+        Note("ChipMoved " + std::to_string(row) + " " + std::to_string(index) + " " +
+             std::to_string(amount));
+    }
+    void CreditCeilingReached() override { Note("CreditCeilingReached"); }
+    void CardsCovered(const CardArray &, Row row, bool withSound, bool all) override {
+        Note(std::string("CardsCovered ") + (row == Row::Player ? "player" : "computer") +
+             (withSound ? " sound" : "") + (all ? " all" : ""));
+    }
+    void PlayerCardsShown(bool paced) override { Note("PlayerCardsShown", paced); }
+    void PlayerCardShown(int position, int index, bool withSound) override {
+        Note("PlayerCardShown " + std::to_string(position) + " " + std::to_string(index),
+             withSound);
+    }
+    void ComputerCardShown(int position, int index, bool withSound) override {
+        Note("ComputerCardShown " + std::to_string(position) + " " + std::to_string(index),
+             withSound);
+    }
+    void CardsSelectable(bool selectable) override { Note("CardsSelectable", selectable); }
+    void HoldsChanged() override { Note("HoldsChanged"); }
+    void WinningHandScored() override { Note("WinningHandScored"); }
+    void WinBlinkStopped() override { Note("WinBlinkStopped"); }
+    void PaytableRowsPlain() override { Note("PaytableRowsPlain"); }
+    void PlayButtonLit(bool lit) override { Note("PlayButtonLit", lit); }
+    void DoubleOffered(bool offered) override { Note("DoubleOffered", offered); }
+    void MessageHidden() override { Note("MessageHidden"); }
+    void NoDoubleGameAllowed() override { Note("NoDoubleGameAllowed"); }
+    void DoubleUpStarted() override { Note("DoubleUpStarted"); }
+    void HeartbeatTableShown() override { Note("HeartbeatTableShown"); }
+    void GuessButtonsShown() override { Note("GuessButtonsShown"); }
+    void DoubleUpButtonsShown() override { Note("DoubleUpButtonsShown"); }
+    void DoubleUpClosed() override { Note("DoubleUpClosed"); }
+    void DoubleUpStep() override { Note("DoubleUpStep"); }
+    void DoubleWon() override { Note("DoubleWon"); }
+    void DoubleLost() override { Note("DoubleLost"); }
+    void ShowdownWon() override { Note("ShowdownWon"); }
+    void ShowdownLost() override { Note("ShowdownLost"); }
+    void ComputerRaised() override { Note("ComputerRaised"); }
+    void PlayerMayRaise() override { Note("PlayerMayRaise"); }
+    void ComputerFolded() override { Note("ComputerFolded"); }
+    void RaiseCaptionChanged() override { Note("RaiseCaptionChanged"); }
+    void RaiseChanged() override { Note("RaiseChanged"); }
+    void RaiseClosed() override { Note("RaiseClosed"); }
+    void RaiseAboveLimitRefused() override { Note("RaiseAboveLimitRefused"); }
+    void RaiseBelowCallRefused() override { Note("RaiseBelowCallRefused"); }
+    void HandDealt() override { Note("HandDealt"); }
+    void HoldChosen() override { Note("HoldChosen"); }
+    void FinalHandShown() override { Note("FinalHandShown"); }
+    void HandFinished(int64_t payout, double) override {
+        Note("HandFinished " + std::to_string(payout));
+    }
+    void VerdictChanged() override { Note("VerdictChanged"); }
+    void AdviceChanged() override { Note("AdviceChanged"); }
+    void OddsChanged() override { Note("OddsChanged"); }
+    void Sound(RuleSound sound) override {
+        Note(sound == RuleSound::Click  ? "Sound click"
+             : sound == RuleSound::Hold ? "Sound hold"
+                                        : "Sound drumroll");
+    }
+    void Pause(double seconds) override { Note("Pause " + std::to_string(seconds)); }
+    void PauseWithTimers(int milliseconds) override {
+        Note("PauseWithTimers " + std::to_string(milliseconds));
+    }
+
+  private:
+    void Note(const std::string &event) { events.push_back(event); }
+    void Note(const std::string &event, bool flag) {
+        events.push_back(event + (flag ? " yes" : " no"));
+    }
+};
+
+} // namespace quintaro::test
