@@ -3,7 +3,7 @@
 #include "engine/table_state.h"
 #include "language/language.h"
 #include "program/game.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <cstdio>
 

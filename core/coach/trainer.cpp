@@ -3,7 +3,7 @@
 #include "coach/hold_verdict.h"
 #include "language/language.h"
 #include "program/game.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "presentation/main_form.h"
 #include "presentation/tooltips.h"
 #include "program/game.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <algorithm>
 

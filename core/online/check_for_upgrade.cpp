@@ -11,9 +11,9 @@
 #include "online/upgrade_version.h"
 #include "ports/processes.h"
 #include "presentation/messages.h"
+#include "program/exit.h"
 #include "program/game.h"
-#include "ui/leaving.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,9 +2,9 @@
 #include "online/program_files.h"
 #include "online/run_program.h"
 #include "online/upgrade.h"
+#include "program/exit.h"
 #include "program/game.h"
-#include "ui/leaving.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 namespace quintaro {
 

@@ -1,6 +1,6 @@
 #include "online/online_settings.h"
 
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <charconv>
 

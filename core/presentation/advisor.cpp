@@ -5,7 +5,7 @@
 #include "engine/analysis/paytable_return.h"
 #include "language/language.h"
 #include "program/game.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include <array>
 #include <cstdio>

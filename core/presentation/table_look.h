@@ -1,6 +1,8 @@
 #pragma once
 // How the table shows the rules' steps: pauses, card back, paytable colours and which win
 // sounds of the hand have played.
+#include "engine/chip_counts.h"
+
 #include <cstdint>
 
 namespace quintaro {
@@ -19,6 +21,12 @@ struct TableLook {
     Colour BlinkValueColour = 0;
     bool Win1Played = false;
     bool Win2Played = false;
+};
+
+// The attract mode's piles: the random counts shown, and the denomination each changes next.
+struct AttractPiles {
+    ChipCounts credit, bet;
+    int creditStep = 0, betStep = 0;
 };
 
 } // namespace quintaro

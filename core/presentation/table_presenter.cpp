@@ -14,7 +14,7 @@
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "program/game.h"
-#include "ui/saved_game.h"
+#include "program/saved_game.h"
 
 namespace quintaro {
 

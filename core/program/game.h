@@ -15,10 +15,9 @@
 #include "presentation/sound_channel.h"
 #include "presentation/table_look.h"
 #include "presentation/table_presenter.h"
+#include "program/open_windows.h"
 #include "program/ports.h"
 #include "program/program_info.h"
-#include "ui/open_windows.h"
-#include "ui/table_timers.h"
 
 #include <memory>
 #include <string>

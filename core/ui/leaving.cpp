@@ -4,8 +4,9 @@
 #include "ports/message_boxes.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
+#include "program/exit.h"
 #include "program/game.h"
-#include "ui/saved_game.h"
+#include "program/saved_game.h"
 
 namespace quintaro {
 namespace {
@@ -41,14 +42,6 @@ void LeaveThroughFrame(Game &g) {
     if (g.exited || !MayLeave(g))
         return;
     // The frame's close ends the program as the exit button does, without its click.
-    g.ports.desktop.RemoveTrayIcon();
-    g.window.visible = false;
-    g.exited = true;
-    g.ports.desktop.Quit();
-}
-
-void ExitGame(Game &g) {
-    PlayClickAlways(g);
     g.ports.desktop.RemoveTrayIcon();
     g.window.visible = false;
     g.exited = true;

@@ -9,7 +9,5 @@ class Game;
 void LeaveThroughExit(Game &g);
 // The window frame's close box; the program ends unless the player cancels.
 void LeaveThroughFrame(Game &g);
-// Ends the program: click, tray icon removed, process ended.
-void ExitGame(Game &g);
 
 } // namespace quintaro

@@ -8,9 +8,9 @@
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
 #include "program/game.h"
+#include "program/settings.h"
 #include "ui/about_window.h"
 #include "ui/leaving.h"
-#include "ui/settings.h"
 #include "ui/window_state.h"
 
 #include <charconv>

@@ -15,11 +15,11 @@
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
 #include "program/game.h"
+#include "program/saved_game.h"
+#include "program/settings.h"
 #include "ui/about_window.h"
 #include "ui/guide.h"
 #include "ui/leaving.h"
-#include "ui/saved_game.h"
-#include "ui/settings.h"
 #include "ui/statistics_window.h"
 #include "ui/window_state.h"
 

@@ -1,6 +1,6 @@
 // The saved game: the scrambled form, save and load, and stored values that do not convert.
+#include "program/saved_game.h"
 #include "table_fixture.h"
-#include "ui/saved_game.h"
 
 #include <gtest/gtest.h>
 

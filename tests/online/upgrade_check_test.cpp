@@ -1,7 +1,7 @@
 // The upgrade check and the hand-over, against a local server and the real pollr.
 #include "online/upgrade.h"
+#include "program/exit.h"
 #include "ui/events.h"
-#include "ui/leaving.h"
 #include "upgrade_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // widgets show against the model, with the advisor ticked through the pop-up menu or the
 // settings file.
 #include "presentation/advisor.h"
+#include "program/settings.h"
 #include "shell_fixture.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
-#include "ui/settings.h"
 #include "window/key_hints.h"
 #include "window/model_font.h"
 

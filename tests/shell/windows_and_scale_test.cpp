@@ -4,11 +4,11 @@
 // download window, the About window's keys, the statistics window brought forward; tooltips.
 #include "online/download_window.h"
 #include "presentation/pictures.h"
+#include "program/settings.h"
 #include "shell_fixture.h"
 #include "ui/about_window.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
-#include "ui/settings.h"
 #include "window/key_hints.h"
 #include "window/model_font.h"
 

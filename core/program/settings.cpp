@@ -1,4 +1,4 @@
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include "program/game.h"
 

@@ -1,4 +1,4 @@
-#include "ui/saved_game.h"
+#include "program/saved_game.h"
 
 #include "engine/money.h"
 #include "engine/rounding.h"
@@ -7,7 +7,7 @@
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
 #include "program/game.h"
-#include "ui/settings.h"
+#include "program/settings.h"
 
 #include "engine/number_text.h"
 #include <algorithm>

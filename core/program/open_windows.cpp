@@ -1,4 +1,4 @@
-#include "ui/open_windows.h"
+#include "program/open_windows.h"
 
 namespace quintaro {
 
