@@ -218,7 +218,7 @@ CardSet CardBit(int code) {
 
 GuessOdds RedBlackOdds(CardSet out) {
     const CardSet left = Remaining(out);
-    const auto red = [](int code) { return CardSuit(code) <= kSuitDiamonds; };
+    const auto red = [](int code) { return IsRed(code); };
     return {Share(left, red), Share(left, [&red](int code) { return !red(code); })};
 }
 

@@ -14,11 +14,6 @@ struct CardSlot {
 constexpr int kCardArraySize = 53;
 using CardArray = std::array<CardSlot, kCardArraySize>;
 
-constexpr int kSuitHearts = 1;
-constexpr int kSuitDiamonds = 2;
-constexpr int kSuitClubs = 3;
-constexpr int kSuitSpades = 4;
-
 constexpr int16_t MakeCard(int suit, int rank) {
     return static_cast<int16_t>(suit * 100 + rank);
 }
@@ -38,8 +33,9 @@ constexpr int CardValue(int card) {
 constexpr int SuitValue(int card) {
     return IsValidCard(card) ? 5 - card / 100 : 0;
 }
-constexpr int CardSuit(int card) {
-    return IsValidCard(card) ? card / 100 : 0;
+// Hearts and diamonds.
+constexpr bool IsRed(int card) {
+    return SuitValue(card) >= 3;
 }
 
 // Slot helpers over slots 1..52.

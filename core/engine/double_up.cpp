@@ -95,8 +95,7 @@ void JudgeGuess(const Table &t, Guess choice) {
     bool judged = true;
     bool right = false;
     if (s.DoubleGame == kRedAndBlack) {
-        const bool red = SuitValue(drawn) == 4 || SuitValue(drawn) == 3;
-        right = choice == Guess::First ? red : !red && SuitValue(drawn) != 0;
+        right = choice == Guess::First ? IsRed(drawn) : !IsRed(drawn) && SuitValue(drawn) != 0;
     } else if (s.DoubleGame == kUpAndDown) {
         right = choice == Guess::First ? CardRank(previous) < CardRank(drawn)
                                        : CardRank(drawn) < CardRank(previous);
