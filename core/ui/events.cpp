@@ -27,7 +27,7 @@ class EventUnderWay {
 // all but a modal window do. The upgrade check waits that way for the network, for long, and
 // keeps the download window's Cancel, the menu and leaving the game working meanwhile.
 bool WaitingInsideAnEvent(const Game &g) {
-    return g.eventsUnderWay > 0 && !g.upgradeCheckRunning;
+    return g.eventsUnderWay > 0 && !g.upgrade.checkRunning;
 }
 
 } // namespace

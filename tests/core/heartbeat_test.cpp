@@ -99,7 +99,7 @@ TEST_F(Heartbeat, RaiseWhileTheComputerHasCardsDownIsCalled) {
 // on the half-finished raise, so it is refused; once the raise is shown, the call is taken.
 TEST_F(Heartbeat, InputGivenDuringTheComputersPauseIsRefused) {
     Showdown(1, 1, 40, 100);
-    HeartbeatRevealStep(t.g());
+    HeartbeatRevealStep(t.g().Rules());
     ASSERT_FALSE(t.s().ComputerAhead);
     t.Queue({0.0}); // the computer's raise after its next card
     bool inPause = false;
@@ -113,7 +113,7 @@ TEST_F(Heartbeat, InputGivenDuringTheComputersPauseIsRefused) {
     inPause = true;
     ASSERT_TRUE(t.Press("ImgButRaise3"));
     EXPECT_EQ(taken, (std::vector<bool>{false, false}));
-    EXPECT_EQ(t.g().FindWindow("FrmStatistic"), nullptr);
+    EXPECT_EQ(t.g().windows.Find("FrmStatistic"), nullptr);
     EXPECT_EQ(t.s().PlayerShown, 1);
     EXPECT_EQ(t.s().ComputerShown, 2);
     EXPECT_EQ(t.s().Bet, 41);

@@ -231,13 +231,13 @@ TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
     server.Serve(OnSite(kPackageName), slow);
     bool cancelled = false;
     t.clock.onEvents = [&] {
-        if (Form *window = t.g().FindWindow("frmDownload"); window && !cancelled)
+        if (Form *window = t.g().windows.Find("frmDownload"); window && !cancelled)
             cancelled = Press(t.g(), *window, *window->Find("LblStop"));
     };
     ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
     t.clock.onEvents = {};
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(t.g().FindWindow("frmDownload"), nullptr);
+    EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
     EXPECT_FALSE(PackageStarted());
     EXPECT_FALSE(t.g().exited);
 }
