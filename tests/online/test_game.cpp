@@ -35,7 +35,7 @@ void TestGame::SetTexts(const std::vector<std::pair<std::string, std::string>> &
     std::vector<LanguageEntry> entries;
     for (const auto &[key, text] : texts)
         entries.push_back({ToUpper(key), text});
-    game->language.Replace(entries);
+    game->language.texts.Replace(entries);
 }
 
 } // namespace quintaro
