@@ -3,6 +3,7 @@
 // non-empty and distinct without regard to case.
 #include "fuzz_scratch.h"
 #include "online/net_get.h"
+#include "page_internet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,30 +12,6 @@
 using namespace quintaro;
 
 namespace {
-
-// Serves one fixed body, in reads of whatever size the reader asks.
-class PageInternet : public Internet {
-  public:
-    explicit PageInternet(std::string body) : body_(std::move(body)) {}
-    NetHandle Open(const std::string &) override { return 1; }
-    NetHandle OpenUrl(NetHandle, const std::string &, const NetWaitHook &) override {
-        offset_ = 0;
-        return 2;
-    }
-    int HttpStatus(NetHandle) override { return 200; }
-    bool ReadFile(NetHandle, char *buffer, std::size_t size, std::size_t &bytesRead,
-                  const NetWaitHook &) override {
-        bytesRead = body_.copy(buffer, size, offset_);
-        offset_ += bytesRead;
-        return true;
-    }
-    bool CloseHandle(NetHandle) override { return true; }
-    int LastError() override { return 0; }
-
-  private:
-    std::string body_;
-    std::size_t offset_ = 0;
-};
 
 // The body as the fetcher hands it back: without spaces at either end (other blanks stay).
 std::string TrimmedOfSpaces(const std::string &body) {

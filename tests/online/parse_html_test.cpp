@@ -1,34 +1,11 @@
 // Cutting values out of a fetched page.
 #include "online/net_get.h"
+#include "page_internet.h"
 
 #include <gtest/gtest.h>
 
 namespace quintaro {
 namespace {
-
-// Serves one fixed body to every URL.
-class PageInternet : public Internet {
-  public:
-    explicit PageInternet(std::string body) : body_(std::move(body)) {}
-    NetHandle Open(const std::string &) override { return 1; }
-    NetHandle OpenUrl(NetHandle, const std::string &, const NetWaitHook &) override {
-        offset_ = 0;
-        return 2;
-    }
-    int HttpStatus(NetHandle) override { return 200; }
-    bool ReadFile(NetHandle, char *buffer, std::size_t size, std::size_t &bytesRead,
-                  const NetWaitHook &) override {
-        bytesRead = body_.copy(buffer, size, offset_);
-        offset_ += bytesRead;
-        return true;
-    }
-    bool CloseHandle(NetHandle) override { return true; }
-    int LastError() override { return 0; }
-
-  private:
-    std::string body_;
-    std::size_t offset_ = 0;
-};
 
 std::vector<std::string> Parse(const std::string &page, const std::string &token,
                                std::optional<std::string> delimiter = std::nullopt,
