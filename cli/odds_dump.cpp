@@ -2,6 +2,7 @@
 
 #include "coach/double_up_odds_panel.h"
 #include "engine/table_state.h"
+#include "program/game.h"
 
 namespace quintaro {
 

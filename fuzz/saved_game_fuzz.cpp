@@ -3,10 +3,10 @@
 // could have written, and a save afterwards stores exactly the player's holding.
 #include "fuzz_scratch.h"
 #include "headless_game.h"
-#include "program/saved_game.h"
-#include "program/settings.h"
 #include "qt_settings_store.h"
 #include "script_runner.h"
+#include "storage/saved_game.h"
+#include "storage/settings.h"
 #include "ui/startup.h"
 
 #include <cmath>

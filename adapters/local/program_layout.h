@@ -1,6 +1,6 @@
 #pragma once
 // Where a running game finds its data and keeps what it writes.
-#include "program/program_info.h"
+#include "ports/program_info.h"
 
 namespace quintaro {
 

@@ -46,4 +46,4 @@ endif()
 
 add_library(quintaro_upgrade_settings STATIC ${settings_source})
 target_include_directories(quintaro_upgrade_settings PRIVATE ${PROJECT_SOURCE_DIR}/core)
-target_link_libraries(quintaro_core PUBLIC quintaro_upgrade_settings)
+target_link_libraries(quintaro_online PUBLIC quintaro_upgrade_settings)

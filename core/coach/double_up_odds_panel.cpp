@@ -2,8 +2,8 @@
 
 #include "engine/table_state.h"
 #include "language/language.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 #include <cstdio>
 
@@ -30,16 +30,16 @@ std::vector<int16_t> FirstCards(const CardArray &hand, int count) {
 
 } // namespace
 
-bool OddsOn(const Game &g) {
+bool OddsOn(const Stage &g) {
     return g.main[g.main.mnuOdds].checked;
 }
 
-void ToggleOdds(Game &g) {
+void ToggleOdds(Stage &g) {
     ToggleStoredTick(g, g.main.mnuOdds, "Odds");
     UpdateOddsLabels(g);
 }
 
-std::optional<TableOdds> CurrentOdds(const Game &g) {
+std::optional<TableOdds> CurrentOdds(const Stage &g) {
     const TableState &s = g.state;
     if (s.Phase != TablePhase::Doubling)
         return std::nullopt;
@@ -72,7 +72,7 @@ std::string PercentText(double chance, bool estimate) {
     return text;
 }
 
-void UpdateOddsLabels(Game &g) {
+void UpdateOddsLabels(Stage &g) {
     MainForm &m = g.main;
     Control &first = m[m.LblOdds1];
     Control &second = m[m.LblOdds2];

@@ -7,14 +7,14 @@
 #include <string>
 
 namespace quintaro {
-class Game;
+class Stage;
 }
 
 namespace quintaro::coach {
 
 // The pop-up menu's "Odds" item: ticks or unticks it and stores the choice.
-void ToggleOdds(Game &g);
-bool OddsOn(const Game &g);
+void ToggleOdds(Stage &g);
+bool OddsOn(const Stage &g);
 
 // The odds of the decision the table waits for, if a double-up game waits for one.
 struct TableOdds {
@@ -22,10 +22,10 @@ struct TableOdds {
     GuessOdds Guess;       // Red and Black, Up and Down
     ShowdownOdds Showdown; // Heartbeat
 };
-std::optional<TableOdds> CurrentOdds(const Game &g);
+std::optional<TableOdds> CurrentOdds(const Stage &g);
 
 // Shows or hides the odds after each step of a double-up game.
-void UpdateOddsLabels(Game &g);
+void UpdateOddsLabels(Stage &g);
 // A chance as the table shows it, e.g. "48.9 %", or "~48.9 %" when estimated.
 std::string PercentText(double chance, bool estimate = false);
 

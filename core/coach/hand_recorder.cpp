@@ -4,7 +4,7 @@
 #include "engine/analysis/rules.h"
 #include "language/language.h"
 #include "ports/hand_history.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 namespace quintaro::coach {
 namespace {
@@ -16,7 +16,7 @@ std::array<int16_t, 5> HandCards(const CardArray &hand) {
     return cards;
 }
 
-void TellOnce(Game &g, bool &told, const char *key) {
+void TellOnce(Stage &g, bool &told, const char *key) {
     if (told)
         return;
     told = true;
@@ -29,18 +29,18 @@ void TellOnce(Game &g, bool &told, const char *key) {
 
 } // namespace
 
-void NoteNewGame(Game &g) {
+void NoteNewGame(Stage &g) {
     g.coach.hand.reset();
     g.coach.verdict.reset();
     g.coach.gameStarted = true;
 }
 
-void NoteDeal(Game &g) {
+void NoteDeal(Stage &g) {
     g.coach.hand.reset();
     g.coach.verdict.reset();
 }
 
-void NoteHold(Game &g) {
+void NoteHold(Stage &g) {
     const TableState &s = g.state;
     CoachState &c = g.coach;
     c.hand.reset();
@@ -70,7 +70,7 @@ void NoteHold(Game &g) {
         c.hand = hand;
 }
 
-void NoteFinalHand(Game &g) {
+void NoteFinalHand(Stage &g) {
     if (!g.coach.hand)
         return;
     HandRecord &hand = *g.coach.hand;
@@ -79,17 +79,17 @@ void NoteFinalHand(Game &g) {
     hand.Win = IsWinningHand(g.state.PlayerResult) ? g.state.Win : 0;
 }
 
-void NoteDoubleUpStart(Game &g) {
+void NoteDoubleUpStart(Stage &g) {
     if (g.coach.hand)
         g.coach.hand->DoubleGame = g.state.DoubleGame;
 }
 
-void NoteDoubleUpStep(Game &g) {
+void NoteDoubleUpStep(Stage &g) {
     if (g.coach.hand)
         ++g.coach.hand->DoubleSteps;
 }
 
-void FinishHand(Game &g, int64_t payout, double creditBeforePayout) {
+void FinishHand(Stage &g, int64_t payout, double creditBeforePayout) {
     CoachState &c = g.coach;
     if (!c.hand || !g.ports.history || c.historyOff)
         return;

@@ -2,8 +2,8 @@
 
 #include "coach/hold_verdict.h"
 #include "language/language.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 #include <cstdio>
 
@@ -18,11 +18,11 @@ std::string Chips(double value) {
 
 } // namespace
 
-bool TrainerOn(const Game &g) {
+bool TrainerOn(const Stage &g) {
     return g.main[g.main.mnuTrainer].checked;
 }
 
-void ToggleTrainer(Game &g) {
+void ToggleTrainer(Stage &g) {
     ToggleStoredTick(g, g.main.mnuTrainer, "Trainer");
     UpdateTrainerPlaque(g);
 }
@@ -35,7 +35,7 @@ std::string HoldPositions(unsigned mask) {
     return text.empty() ? "-" : text;
 }
 
-std::string TrainerText(const Game &g, const HoldVerdict &verdict, int bet) {
+std::string TrainerText(const Stage &g, const HoldVerdict &verdict, int bet) {
     const std::string best = " " + Chips(verdict.BestValue * bet);
     if (verdict.Correct)
         return GetText(g, "TrnOk") + "\r" + GetText(g, "TrnEV") + best;
@@ -45,7 +45,7 @@ std::string TrainerText(const Game &g, const HoldVerdict &verdict, int bet) {
            Chips(verdict.Cost(bet));
 }
 
-void UpdateTrainerPlaque(Game &g) {
+void UpdateTrainerPlaque(Stage &g) {
     Control &plaque = g.main[g.main.LblTrainer];
     const auto &verdict = g.coach.verdict;
     plaque.visible = TrainerOn(g) && verdict.has_value();

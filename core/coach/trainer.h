@@ -4,7 +4,7 @@
 #include <string>
 
 namespace quintaro {
-class Game;
+class Stage;
 }
 
 namespace quintaro::coach {
@@ -12,13 +12,13 @@ namespace quintaro::coach {
 struct HoldVerdict;
 
 // The pop-up menu's "Trainer" item: ticks or unticks it and stores the choice.
-void ToggleTrainer(Game &g);
-bool TrainerOn(const Game &g);
+void ToggleTrainer(Stage &g);
+bool TrainerOn(const Stage &g);
 // Shows the verdict of the last draw while there is one and the trainer is on.
-void UpdateTrainerPlaque(Game &g);
+void UpdateTrainerPlaque(Stage &g);
 // E.g. "BEST 1 2 5  EV 7.32\rYOURS EV 5.10\rCOST 2.22", or "BEST HOLD!\rEV 7.32" for a correct
 // hold; values for the bet.
-std::string TrainerText(const Game &g, const HoldVerdict &verdict, int bet);
+std::string TrainerText(const Stage &g, const HoldVerdict &verdict, int bet);
 // The positions 1..5 of the cards a mask keeps, e.g. "1 2 5", or "-" for none.
 std::string HoldPositions(unsigned mask);
 

@@ -1,9 +1,9 @@
 #include "language/language.h"
 
 #include "presentation/main_form.h"
+#include "presentation/stage.h"
 #include "presentation/tooltips.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "storage/settings.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxPacks = 20;
 
 // The entry of folder whose name matches name without regard to case, or "".
-std::string FindIgnoringCase(Game &g, const std::string &folder, const std::string &name) {
+std::string FindIgnoringCase(Stage &g, const std::string &folder, const std::string &name) {
     const std::string wanted = ToUpper(name);
     std::vector<std::string> entries = g.ports.files.List(folder);
     std::sort(entries.begin(), entries.end());
@@ -23,7 +23,7 @@ std::string FindIgnoringCase(Game &g, const std::string &folder, const std::stri
     return {};
 }
 
-std::string LanguageFolder(Game &g) {
+std::string LanguageFolder(Stage &g) {
     return FindIgnoringCase(g, g.info.dataFolder, "Language");
 }
 
@@ -33,11 +33,11 @@ bool HasPackExtension(const std::string &file) {
 
 } // namespace
 
-std::string GetText(const Game &g, std::string_view key) {
+std::string GetText(const Stage &g, std::string_view key) {
     return g.language.texts.GetText(key);
 }
 
-void LoadLanguage(Game &g, const std::string &name) {
+void LoadLanguage(Stage &g, const std::string &name) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty() || name.empty())
         return;
@@ -48,7 +48,7 @@ void LoadLanguage(Game &g, const std::string &name) {
         g.language.texts.Replace(ParseLanguagePack(*content));
 }
 
-void BuildLanguageMenu(Game &g) {
+void BuildLanguageMenu(Stage &g) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty())
         return;
@@ -64,12 +64,12 @@ void BuildLanguageMenu(Game &g) {
     }
 }
 
-bool PackListed(const Game &g, int index) {
+bool PackListed(const Stage &g, int index) {
     return index >= 0 && index < kMaxPacks &&
            !g.main[g.main.mnuLanguage[static_cast<std::size_t>(index)]].caption.empty();
 }
 
-void ApplyLanguage(Game &g) {
+void ApplyLanguage(Stage &g) {
     MainForm &m = g.main;
     const int index = std::clamp(g.language.index, 0, kMaxPacks - 1);
     LoadLanguage(g, m[m.mnuLanguage[static_cast<std::size_t>(index)]].caption);
@@ -95,13 +95,13 @@ void ApplyLanguage(Game &g) {
         g.language.praise = std::move(praise);
 }
 
-void Salvalingua(Game &g) {
+void Salvalingua(Stage &g) {
     WriteSetting(g, "lingua", std::to_string(g.language.index));
     for (int i = 0; i < kMaxPacks; ++i)
         g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].checked = i == g.language.index;
 }
 
-void ChooseLanguage(Game &g, int index) {
+void ChooseLanguage(Stage &g, int index) {
     g.language.index = index;
     Salvalingua(g);
     ApplyLanguage(g);

@@ -8,7 +8,7 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // The pack in use: its texts, its praise for won doublings, and its entry in the menu.
 struct LanguageInUse {
@@ -18,15 +18,15 @@ struct LanguageInUse {
 };
 
 // The current pack's text for key; "" when the key or the pack is missing.
-std::string GetText(const Game &g, std::string_view key);
+std::string GetText(const Stage &g, std::string_view key);
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
-void LoadLanguage(Game &g, const std::string &name);
-void BuildLanguageMenu(Game &g);
+void LoadLanguage(Stage &g, const std::string &name);
+void BuildLanguageMenu(Stage &g);
 // Whether entry index of the language menu names a pack found beside the program.
-bool PackListed(const Game &g, int index);
-void ApplyLanguage(Game &g);
-void Salvalingua(Game &g);
+bool PackListed(const Stage &g, int index);
+void ApplyLanguage(Stage &g);
+void Salvalingua(Stage &g);
 // The player picked entry index of the language menu.
-void ChooseLanguage(Game &g, int index);
+void ChooseLanguage(Stage &g, int index);
 
 } // namespace quintaro

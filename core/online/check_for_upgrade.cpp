@@ -11,9 +11,8 @@
 #include "online/upgrade_version.h"
 #include "ports/processes.h"
 #include "presentation/messages.h"
-#include "program/exit.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,7 +33,7 @@ struct Offer {
 // Marks a check as running for as long as it lasts; a second one finds it busy.
 class CheckGuard {
   public:
-    explicit CheckGuard(Game &g) : game_(g), busy_(g.upgrade.checkRunning) {
+    explicit CheckGuard(OnlineStage &g) : game_(g), busy_(g.upgrade.checkRunning) {
         game_.upgrade.checkRunning = true;
     }
     ~CheckGuard() {
@@ -46,7 +45,7 @@ class CheckGuard {
     bool Busy() const { return busy_; }
 
   private:
-    Game &game_;
+    OnlineStage &game_;
     bool busy_;
 };
 
@@ -59,7 +58,7 @@ constexpr int64_t kMaxSignatureBytes = 512;
 // package that it starts.
 class CheckFiles {
   public:
-    explicit CheckFiles(Game &g) : game_(g) {}
+    explicit CheckFiles(Stage &g) : game_(g) {}
     ~CheckFiles() {
         for (const auto &path : paths_)
             RemoveIfThere(path);
@@ -80,19 +79,19 @@ class CheckFiles {
         if (game_.ports.files.IsFile(path))
             game_.ports.files.Remove(path);
     }
-    Game &game_;
+    Stage &game_;
     std::vector<std::string> paths_;
 };
 
 // Once the player has left the game the check shows nothing more, and every question counts
 // as answered with Cancel.
-BoxAnswer Box(Game &g, const std::string &text, BoxButtons buttons, BoxIcon icon) {
+BoxAnswer Box(Stage &g, const std::string &text, BoxButtons buttons, BoxIcon icon) {
     if (g.exited)
         return BoxAnswer::Cancel;
     return g.ports.boxes.Show(text, g.info.productName, buttons, icon);
 }
 
-void Fail(Game &g) {
+void Fail(Stage &g) {
     Box(g, GetText(g, "VERU6"), BoxButtons::Ok, BoxIcon::Information);
 }
 
@@ -114,22 +113,22 @@ bool SaneAnnouncedSize(double kilobytes) {
 }
 
 // The folder of the release packages and their manifests on the upgrade server.
-std::string ReleaseFolderUrl(Game &g) {
+std::string ReleaseFolderUrl(Stage &g) {
     return UpgradeServer(g) + "/software/quintaro/";
 }
 
-std::string DescriptionUrl(Game &g) {
+std::string DescriptionUrl(Stage &g) {
     return UpgradeServer(g) + "/software/" + g.info.productName + "/upgrade.txt";
 }
 
-VersionNumbers InstalledVersion(const Game &g) {
+VersionNumbers InstalledVersion(const Stage &g) {
     return {std::to_string(g.info.versionMajor), std::to_string(g.info.versionMinor),
             std::to_string(g.info.versionRevision)};
 }
 
 // Asks pollr, then fetches and reads upgrade.txt. Nothing (after its message) when the
 // check cannot go on; an empty offer when there is no connection.
-std::optional<Offer> FetchOffer(Game &g, CheckFiles &files) {
+std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     Offer offer;
     if (!CheckConnection(g, "")) {
         if (!g.exited)
@@ -155,12 +154,12 @@ std::optional<Offer> FetchOffer(Game &g, CheckFiles &files) {
     return offer;
 }
 
-std::string Versions(Game &g, const VersionNumbers &offered) {
+std::string Versions(Stage &g, const VersionNumbers &offered) {
     return GetText(g, "VERU1") + " " + InstalledVersion(g).Text() + "\n" + GetText(g, "VERU2") +
            " " + offered.Text() + "\n";
 }
 
-bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &message) {
+bool UserAccepts(Stage &g, const VersionNumbers &offered, const std::string &message) {
     const std::string text = Versions(g, offered) + GetText(g, "VERU3") + "\n" + message;
     // A player who left while the question was open has answered it.
     return Box(g, text, BoxButtons::OkCancel, BoxIcon::Question) == BoxAnswer::Ok && !g.exited;
@@ -168,15 +167,15 @@ bool UserAccepts(Game &g, const VersionNumbers &offered, const std::string &mess
 
 // A game installed by the system cannot replace its own program: the offer only names the
 // new version and leaves it to the system's package manager.
-void TellSystemInstall(Game &g, const VersionNumbers &offered) {
+void TellSystemInstall(Stage &g, const VersionNumbers &offered) {
     Box(g, Versions(g, offered) + GetText(g, "VERU7"), BoxButtons::Ok, BoxIcon::Information);
 }
 
 // The manifest published beside the package, when its detached signature verifies against
 // the key built into the program and it offers exactly this package, newer than this
 // program.
-std::optional<UpgradeManifest> TrustedManifest(Game &g, CheckFiles &files, const std::string &url,
-                                               const std::string &ver) {
+std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files,
+                                               const std::string &url, const std::string &ver) {
     const std::string manifestFile = files.Track(g.info.cacheFolder + "/" + ver + ".manifest");
     const std::string signatureFile = files.Track(manifestFile + ".sig");
     if (!g.ports.processes ||
@@ -196,31 +195,31 @@ std::optional<UpgradeManifest> TrustedManifest(Game &g, CheckFiles &files, const
 }
 
 // The bytes checked are the bytes of the file that runs.
-bool PackageMatches(Game &g, const std::string &package, const UpgradeManifest &manifest) {
+bool PackageMatches(Stage &g, const std::string &package, const UpgradeManifest &manifest) {
     auto data = g.ports.files.ReadAll(package);
     return data && static_cast<int64_t>(data->size()) == manifest.size &&
            g.ports.processes->Sha256Hex(*data) == manifest.sha256;
 }
 
-// Checks the manifest, downloads and checks the package, starts it and ends the game.
-void InstallPackage(Game &g, CheckFiles &files, const Offer &offer) {
+// Checks the manifest, downloads and checks the package and starts it; true once it runs.
+bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 0, 0);
     const std::string url = ReleaseFolderUrl(g) + offer.ver;
     auto manifest = TrustedManifest(g, files, url, offer.ver);
     if (!manifest) {
         Fail(g);
-        return;
+        return false;
     }
     const std::string package = files.Track(g.info.cacheFolder + "/" + offer.ver);
     if (auto error =
             DownloadWithProgress(g, url, package, offer.sizeKb, LimitsFor(g, manifest->size));
         !error.empty()) {
         Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
-        return;
+        return false;
     }
     if (!PackageMatches(g, package, *manifest) || !MakeExecutable(package)) {
         Fail(g);
-        return;
+        return false;
     }
     // Read back under the product name by the upgrade program, whatever its own name.
     g.ports.settings.Write(ProductAppName(g), kSettingsSection, "Path",
@@ -228,18 +227,18 @@ void InstallPackage(Game &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 1, 0);
     Box(g, GetText(g, "VERU4"), BoxButtons::Ok, BoxIcon::Information);
     if (g.exited)
-        return;
+        return false;
     if (!RunProgram(g, package, {})) {
         Fail(g);
-        return;
+        return false;
     }
     files.Keep(package);
-    ExitGame(g);
+    return true;
 }
 
 } // namespace
 
-std::string UpgradeServer(Game &g) {
+std::string UpgradeServer(Stage &g) {
     std::string server = ReadSetting(g, "Server", "");
     if (server.find_first_not_of(' ') == std::string::npos)
         server = UpgradeDefaultServer();
@@ -248,28 +247,29 @@ std::string UpgradeServer(Game &g) {
     return server;
 }
 
-void CheckForUpgrade(Game &g) {
+bool CheckForUpgrade(OnlineStage &g) {
     CheckGuard guard(g);
     if (guard.Busy())
-        return;
+        return false;
     ShowMessage(g, GetText(g, "WITPL"), 2000, 0);
     CheckFiles files(g);
     auto offer = FetchOffer(g, files);
     if (!offer)
-        return;
+        return false;
     auto offered = ParseOfferedVersion(offer->ver);
     if (!offered || !IsPlainFileName(offer->ver)) {
         Fail(g);
-        return;
+        return false;
     }
     if (!IsNewer(*offered, InstalledVersion(g))) {
         Box(g, GetText(g, "VERU5"), BoxButtons::Ok, BoxIcon::Information);
-        return;
+        return false;
     }
-    if (!g.info.programFolderWritable)
+    if (!g.info.programFolderWritable) {
         TellSystemInstall(g, *offered);
-    else if (UserAccepts(g, *offered, offer->message))
-        InstallPackage(g, files, *offer);
+        return false;
+    }
+    return UserAccepts(g, *offered, offer->message) && InstallPackage(g, files, *offer);
 }
 
 } // namespace quintaro

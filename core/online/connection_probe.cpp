@@ -2,7 +2,7 @@
 
 #include "online/online_settings.h"
 #include "online/run_program.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 #include <chrono>
 #include <thread>
@@ -17,23 +17,23 @@ constexpr int kDefaultProbeWaitSeconds = 15;
 constexpr auto kProbeCheckInterval = std::chrono::milliseconds(100);
 constexpr auto kPauseBetweenEvents = std::chrono::milliseconds(10);
 
-std::string ProbeMarker(const Game &g, const char *name) {
+std::string ProbeMarker(const Stage &g, const char *name) {
     return g.info.probeFolder + "/" + name;
 }
 
 } // namespace
 
-int ProbeWaitSeconds(Game &g) {
+int ProbeWaitSeconds(Stage &g) {
     return PositiveWholeSetting(g, "ProbeWait", kDefaultProbeWaitSeconds);
 }
 
-void DeleteProbeMarkers(Game &g) {
+void DeleteProbeMarkers(Stage &g) {
     for (const char *marker : {"pollron", "pollroff"})
         if (g.ports.files.IsFile(ProbeMarker(g, marker)))
             g.ports.files.Remove(ProbeMarker(g, marker));
 }
 
-bool CheckConnection(Game &g, const std::string &argument) {
+bool CheckConnection(Stage &g, const std::string &argument) {
     using std::chrono::steady_clock;
     DeleteProbeMarkers(g);
     const std::string probe = g.InFolder("/pollr");

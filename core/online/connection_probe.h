@@ -6,15 +6,15 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // Seconds that the game waits for pollr's answer (setting "ProbeWait", default 15); no
 // answer in that time counts as no connection.
-int ProbeWaitSeconds(Game &g);
+int ProbeWaitSeconds(Stage &g);
 
 // True when pollr reported that its address could be opened. A non-empty argument is passed
 // to pollr as its address. No marker survives the call.
-bool CheckConnection(Game &g, const std::string &argument);
-void DeleteProbeMarkers(Game &g);
+bool CheckConnection(Stage &g, const std::string &argument);
+void DeleteProbeMarkers(Stage &g);
 
 } // namespace quintaro

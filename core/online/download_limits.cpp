@@ -6,7 +6,7 @@
 
 namespace quintaro {
 
-DownloadLimits LimitsFor(Game &g, int64_t maxBytes) {
+DownloadLimits LimitsFor(Stage &g, int64_t maxBytes) {
     const int64_t floorMs = int64_t{1000} * PositiveWholeSetting(g, "RequestFloorSeconds", 30);
     const int64_t ceilingMs =
         std::max(floorMs, int64_t{1000} * PositiveWholeSetting(g, "RequestCeilingSeconds", 3600));

@@ -5,7 +5,7 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 struct DownloadLimits {
     int64_t maxBytes = 0;   // a longer body fails the download
@@ -19,6 +19,6 @@ constexpr int64_t kMaxPackageBytes = int64_t{256} * 1024 * 1024;
 // the game waits for (setting "RequestMinKbPerSecond", default 8), never less than the
 // floor (setting "RequestFloorSeconds", default 30) nor more than the ceiling (setting
 // "RequestCeilingSeconds", default 3600).
-DownloadLimits LimitsFor(Game &g, int64_t maxBytes);
+DownloadLimits LimitsFor(Stage &g, int64_t maxBytes);
 
 } // namespace quintaro

@@ -3,7 +3,7 @@
 #include "language/language.h"
 #include "model/form.h"
 #include "online/net_get.h"
-#include "program/game.h"
+#include "online/upgrade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ Control *Find(Form &form, const std::string &name) {
 }
 
 // Lblprimopiano and its change event: the shadow copies the text and is repainted at once.
-void SetProgressText(Game &g, Form &form, const std::string &text) {
+void SetProgressText(OnlineStage &g, Form &form, const std::string &text) {
     Control *text1 = Find(form, "Lblprimopiano");
     Control *shadow = Find(form, "Lblprimopiano_o");
     if (!text1 || !shadow)
@@ -38,7 +38,7 @@ void SetProgressText(Game &g, Form &form, const std::string &text) {
 }
 
 // LblByte change: once per block, with the kilobytes read so far.
-void ShowProgress(Game &g, double maxFile, double kilobytes, const std::string &caption) {
+void ShowProgress(OnlineStage &g, double maxFile, double kilobytes, const std::string &caption) {
     Form *form = g.windows.Find("frmDownload");
     if (!form)
         return;
@@ -65,7 +65,7 @@ void ShowProgress(Game &g, double maxFile, double kilobytes, const std::string &
 
 // Init of the form: shown with the wait text, the bar empty (or full while kilobytes are
 // counted).
-Form &ShowDownloadForm(Game &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFile) {
+Form &ShowDownloadForm(OnlineStage &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFile) {
     Form &form = g.windows.Open(MakeDownloadForm());
     Control *text = Find(form, "Lblprimopiano");
     text->width = form.width;
@@ -129,7 +129,7 @@ std::unique_ptr<Form> MakeDownloadForm() {
     return form;
 }
 
-std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
+std::string Download(OnlineStage &g, const std::string &Origine, const std::string &Destinazione,
                      double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
                      const DownloadLimits &limits) {
     ShowDownloadForm(g, PrimoPiano, Sfondo, MaxFile);
@@ -163,12 +163,12 @@ std::string Download(Game &g, const std::string &Origine, const std::string &Des
     return result;
 }
 
-std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
+std::string DownloadWithProgress(OnlineStage &g, const std::string &url, const std::string &path,
                                  double sizeKb, const DownloadLimits &limits) {
     return Download(g, url, path, sizeKb, kDownloadTextColour, kDownloadBarColour, limits);
 }
 
-void DownloadLblStopClick(Game &g) {
+void DownloadLblStopClick(OnlineStage &g) {
     if (!g.upgrade.downloads.empty())
         g.upgrade.downloads.back()->StopMe();
 }

@@ -9,7 +9,7 @@
 
 namespace quintaro {
 
-class Game;
+class OnlineStage;
 class Form;
 
 constexpr int64_t kDownloadTextColour = 0x80FF80; // PrimoPiano, light green
@@ -22,13 +22,13 @@ std::unique_ptr<Form> MakeDownloadForm();
 // text ("Error" for a cancelled download without one). MaxFile is the size in kilobytes that
 // the bar counts up to, 0 or less for a kilobyte count; limits bound the body and the time.
 // Leaving the game cancels the download at once.
-std::string Download(Game &g, const std::string &Origine, const std::string &Destinazione,
+std::string Download(OnlineStage &g, const std::string &Origine, const std::string &Destinazione,
                      double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
                      const DownloadLimits &limits);
-std::string DownloadWithProgress(Game &g, const std::string &url, const std::string &path,
+std::string DownloadWithProgress(OnlineStage &g, const std::string &url, const std::string &path,
                                  double sizeKb, const DownloadLimits &limits);
 
 // The Cancel button, LblStop Click; a request to close the window means the same.
-void DownloadLblStopClick(Game &g);
+void DownloadLblStopClick(OnlineStage &g);
 
 } // namespace quintaro

@@ -2,15 +2,14 @@
 #include "online/program_files.h"
 #include "online/run_program.h"
 #include "online/upgrade.h"
-#include "program/exit.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 namespace quintaro {
 
-void FinishUpgrade(Game &g) {
+bool FinishUpgrade(Stage &g) {
     if (ToUpper(g.info.exeName) != "UPGRADE")
-        return;
+        return false;
     // The old game may still be ending.
     g.ports.clock.WaitBlocking(1000);
     const std::string target =
@@ -20,7 +19,7 @@ void FinishUpgrade(Game &g) {
     if (!ReplaceWithCopy(self, target) || !RunProgram(g, target, {}))
         g.ports.boxes.Show("Close The Program and repeat the operation", g.info.productName,
                            BoxButtons::Ok, BoxIcon::Critical);
-    ExitGame(g);
+    return true;
 }
 
 } // namespace quintaro

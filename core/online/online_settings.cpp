@@ -1,12 +1,12 @@
 #include "online/online_settings.h"
 
-#include "program/settings.h"
+#include "storage/settings.h"
 
 #include <charconv>
 
 namespace quintaro {
 
-int PositiveWholeSetting(Game &g, const std::string &key, int fallback) {
+int PositiveWholeSetting(Stage &g, const std::string &key, int fallback) {
     const std::string text = ReadSetting(g, key, "");
     auto first = text.find_first_not_of(' ');
     if (first == std::string::npos)

@@ -4,10 +4,10 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // The setting as a whole number above 0; fallback when it is missing, not a number or not
 // above 0.
-int PositiveWholeSetting(Game &g, const std::string &key, int fallback);
+int PositiveWholeSetting(Stage &g, const std::string &key, int fallback);
 
 } // namespace quintaro

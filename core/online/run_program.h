@@ -5,10 +5,10 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // Starts program (a full path) with its arguments, detached, in the program's own folder; no
 // shell ever reads the arguments. False when it could not be started.
-bool RunProgram(Game &g, const std::string &program, const std::vector<std::string> &arguments);
+bool RunProgram(Stage &g, const std::string &program, const std::vector<std::string> &arguments);
 
 } // namespace quintaro

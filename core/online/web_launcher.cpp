@@ -1,11 +1,11 @@
 #include "online/web_launcher.h"
 
 #include "presentation/messages.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 namespace quintaro {
 
-void OpenWebPage(Game &g, const std::string &address) {
+void OpenWebPage(Stage &g, const std::string &address) {
     const auto first = address.find_first_not_of(' ');
     if (first == std::string::npos) {
         ShowMessage(g, "Enter a URL", 48, 0);
@@ -35,7 +35,7 @@ std::string MailAddress(const std::string &recipient, const std::string &copy,
     return "mailto:" + recipient + fields;
 }
 
-void OpenMailMessage(Game &g, const std::string &recipient, const std::string &copy,
+void OpenMailMessage(Stage &g, const std::string &recipient, const std::string &copy,
                      const std::string &blindCopy, const std::string &subject,
                      const std::string &body, const std::string &attachment) {
     g.ports.desktop.OpenUrl(MailAddress(recipient, copy, blindCopy, subject, body, attachment));

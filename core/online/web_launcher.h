@@ -4,10 +4,10 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
-void OpenWebPage(Game &g, const std::string &address);
-void OpenMailMessage(Game &g, const std::string &recipient, const std::string &copy = {},
+void OpenWebPage(Stage &g, const std::string &address);
+void OpenMailMessage(Stage &g, const std::string &recipient, const std::string &copy = {},
                      const std::string &blindCopy = {}, const std::string &subject = {},
                      const std::string &body = {}, const std::string &attachment = {});
 // The mailto address that OpenMailMessage opens.

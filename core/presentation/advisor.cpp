@@ -4,24 +4,24 @@
 #include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
 #include "language/language.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 #include <array>
 #include <cstdio>
 
 namespace quintaro {
 
-bool AdvisorOn(const Game &g) {
+bool AdvisorOn(const Stage &g) {
     return g.main[g.main.mnuAdvisor].checked;
 }
 
-void ToggleAdvisor(Game &g) {
+void ToggleAdvisor(Stage &g) {
     ToggleStoredTick(g, g.main.mnuAdvisor, "Advisor");
     UpdateAdvisorPanel(g);
 }
 
-std::string AdviceText(const Game &g) {
+std::string AdviceText(const Stage &g) {
     std::array<int16_t, analysis::kHandSize> hand{};
     unsigned held = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -42,7 +42,7 @@ std::string AdviceText(const Game &g) {
     return text;
 }
 
-void UpdateAdvisorPanel(Game &g) {
+void UpdateAdvisorPanel(Stage &g) {
     Control &panel = g.main[g.main.LblAdvisor];
     bool dealt = g.state.Phase == TablePhase::Holding;
     for (int i = 1; i <= 5; ++i)
@@ -52,7 +52,7 @@ void UpdateAdvisorPanel(Game &g) {
         panel.caption = AdviceText(g);
 }
 
-std::string PaytableReturnText(Game &g) {
+std::string PaytableReturnText(Stage &g) {
     if (g.paytableReturn.empty()) {
         const double value = analysis::AnalysePaytable(analysis::GamePaytable()).Return;
         char text[32];

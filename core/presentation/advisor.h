@@ -5,17 +5,17 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // The pop-up menu's "Advisor" item: ticks or unticks it and stores the choice.
-void ToggleAdvisor(Game &g);
-bool AdvisorOn(const Game &g);
+void ToggleAdvisor(Stage &g);
+bool AdvisorOn(const Stage &g);
 // Shows the advice while the player holds and draws, hides the panel otherwise.
-void UpdateAdvisorPanel(Game &g);
+void UpdateAdvisorPanel(Stage &g);
 // The advice for the five cards of the player's hand, e.g. "HOLD 1 2 5\rEV 7.32".
-std::string AdviceText(const Game &g);
+std::string AdviceText(const Stage &g);
 // The return of the game's paytable under perfect play, e.g. "100.0424 %"; worked out the
 // first time it is asked for.
-std::string PaytableReturnText(Game &g);
+std::string PaytableReturnText(Stage &g);
 
 } // namespace quintaro

@@ -6,28 +6,28 @@
 #include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 namespace quintaro {
 namespace {
 
-int PictureOf(const Game &g, int card) {
+int PictureOf(const Stage &g, int card) {
     return card == 0 ? picture::kCardBackBase + g.look.CardBack : card;
 }
 
-ControlId CardControl(const Game &g, Row row, int position) {
+ControlId CardControl(const Stage &g, Row row, int position) {
     const auto &set = row == Row::Player ? g.main.ImgButCarta : g.main.ImgButCartaCpu;
     return set[static_cast<std::size_t>(position)];
 }
 
-void PaintRow(Game &g, int row, Colour name, Colour value) {
+void PaintRow(Stage &g, int row, Colour name, Colour value) {
     g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = name;
     g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = value;
 }
 
 } // namespace
 
-void RevealPlayerCards(Game &g, double pause) {
+void RevealPlayerCards(Stage &g, double pause) {
     for (int i = 1; i <= 5; ++i) {
         const ControlId card = CardControl(g, Row::Player, i);
         g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
@@ -40,7 +40,7 @@ void RevealPlayerCards(Game &g, double pause) {
     }
 }
 
-void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool all) {
+void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool all) {
     for (int i = 1; i <= 5; ++i) {
         if (!all && hand[static_cast<std::size_t>(i)].Marked)
             continue;
@@ -55,7 +55,7 @@ void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool al
 }
 
 namespace {
-void ShowCard(Game &g, Row row, int position, int card, bool withSound) {
+void ShowCard(Stage &g, Row row, int position, int card, bool withSound) {
     const ControlId control = CardControl(g, row, position);
     g.main[control].picture = PictureOf(g, card);
     Repaint(g, control);
@@ -64,40 +64,40 @@ void ShowCard(Game &g, Row row, int position, int card, bool withSound) {
 }
 } // namespace
 
-void ShowComputerCard(Game &g, int position, int index, bool withSound) {
+void ShowComputerCard(Stage &g, int position, int index, bool withSound) {
     ShowCard(g, Row::Computer, position, g.state.ComputerHand[static_cast<std::size_t>(index)].Card,
              withSound);
 }
 
-void ShowPlayerCard(Game &g, int position, int index, bool withSound) {
+void ShowPlayerCard(Stage &g, int position, int index, bool withSound) {
     ShowCard(g, Row::Player, position, g.state.PlayerHand[static_cast<std::size_t>(index)].Card,
              withSound);
 }
 
-void EnableDoubleButtons(Game &g) {
+void EnableDoubleButtons(Stage &g) {
     LightButton(g, g.main.ImgButRaddNo);
     LightButton(g, g.main.ImgButRaddSi);
 }
 
-void DisableDoubleButtons(Game &g) {
+void DisableDoubleButtons(Stage &g) {
     DimButton(g, g.main.ImgButRaddNo);
     DimButton(g, g.main.ImgButRaddSi);
 }
 
-void HideDoubleUpButtons(Game &g) {
+void HideDoubleUpButtons(Stage &g) {
     MainForm &m = g.main;
     SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
                false);
     SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
 }
 
-void StopWinBlink(Game &g) {
+void StopWinBlink(Stage &g) {
     g.main.Timer1->Stop();
     if (IsWinningHand(g.state.PlayerResult))
         PaintRowNormal(g, g.state.PlayerResult.Category);
 }
 
-void BlinkTick(Game &g) {
+void BlinkTick(Stage &g) {
     TableState &s = g.state;
     if (!IsWinningHand(s.PlayerResult))
         return;

@@ -5,17 +5,17 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
-void RevealPlayerCards(Game &g, double pause);
-void CoverCards(Game &g, const CardArray &hand, Row row, bool withSound, bool all);
-void ShowComputerCard(Game &g, int position, int index, bool withSound);
-void ShowPlayerCard(Game &g, int position, int index, bool withSound);
-void EnableDoubleButtons(Game &g);
-void DisableDoubleButtons(Game &g);
+void RevealPlayerCards(Stage &g, double pause);
+void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool all);
+void ShowComputerCard(Stage &g, int position, int index, bool withSound);
+void ShowPlayerCard(Stage &g, int position, int index, bool withSound);
+void EnableDoubleButtons(Stage &g);
+void DisableDoubleButtons(Stage &g);
 // The guess, Ok and Pass buttons and the Heartbeat sign go; play and double come back.
-void HideDoubleUpButtons(Game &g);
-void StopWinBlink(Game &g);
-void BlinkTick(Game &g);
+void HideDoubleUpButtons(Stage &g);
+void StopWinBlink(Stage &g);
+void BlinkTick(Stage &g);
 
 } // namespace quintaro

@@ -3,7 +3,7 @@
 #include "engine/money.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -47,16 +47,16 @@ ButtonPictures PicturesOf(const MainForm &m, ControlId button) {
 
 } // namespace
 
-void Repaint(Game &g, ControlId id) {
+void Repaint(Stage &g, ControlId id) {
     g.ports.screen.Repaint(g.main[id]);
 }
 
-void SetVisible(Game &g, std::initializer_list<ControlId> ids, bool visible) {
+void SetVisible(Stage &g, std::initializer_list<ControlId> ids, bool visible) {
     for (ControlId id : ids)
         g.main[id].visible = visible;
 }
 
-void ShowNumber(Game &g, double value, DigitRow row) {
+void ShowNumber(Stage &g, double value, DigitRow row) {
     const auto cells = Cells(g.main, row);
     std::string text = NumberText(value);
     if (text.size() < cells.size())
@@ -70,19 +70,19 @@ void ShowNumber(Game &g, double value, DigitRow row) {
         Repaint(g, cell);
 }
 
-void LightButton(Game &g, ControlId button) {
+void LightButton(Stage &g, ControlId button) {
     if (const int lit = PicturesOf(g.main, button).lit)
         g.main[button].picture = lit;
     g.main[button].enabled = true;
 }
 
-void DimButton(Game &g, ControlId button) {
+void DimButton(Stage &g, ControlId button) {
     if (const int unlit = PicturesOf(g.main, button).unlit)
         g.main[button].picture = unlit;
     g.main[button].enabled = false;
 }
 
-void ShowHoldBars(Game &g) {
+void ShowHoldBars(Stage &g) {
     for (std::size_t i = 1; i <= 5; ++i) {
         Control &bar = g.main[g.main.ImgButHold[i]];
         const bool held = g.state.Held[i];
@@ -91,7 +91,7 @@ void ShowHoldBars(Game &g) {
     }
 }
 
-void ShowAllowedGames(Game &g) {
+void ShowAllowedGames(Stage &g) {
     MainForm &m = g.main;
     for (const int game : {kHeartbeat, kRedAndBlack, kUpAndDown})
         m[m.DoubleGameItem(game)].checked = g.state.GamesAllowed[static_cast<std::size_t>(game)];
@@ -105,7 +105,7 @@ int DoubleGameOfItem(const MainForm &m, ControlId item) {
 }
 
 namespace {
-void SetCardsEnabled(Game &g, bool enabled) {
+void SetCardsEnabled(Stage &g, bool enabled) {
     for (int i = 1; i <= 5; ++i) {
         g.main[g.main.ImgButCarta[static_cast<std::size_t>(i)]].enabled = enabled;
         g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].enabled = enabled;
@@ -113,24 +113,24 @@ void SetCardsEnabled(Game &g, bool enabled) {
 }
 } // namespace
 
-void EnableCards(Game &g) {
+void EnableCards(Stage &g) {
     SetCardsEnabled(g, true);
 }
-void DisableCards(Game &g) {
+void DisableCards(Stage &g) {
     SetCardsEnabled(g, false);
 }
 
-void UpdateCreditDisplay(Game &g, CreditChips how) {
+void UpdateCreditDisplay(Stage &g, CreditChips how) {
     ShowCreditChips(g, CreditChipCounts(g.state.Credit), how);
     ShowNumber(g, g.state.Credit, DigitRow::Credit);
 }
 
-void UpdateBetDisplay(Game &g, BetChips how) {
+void UpdateBetDisplay(Stage &g, BetChips how) {
     ShowBetChips(g, BetChipCounts(g.state.Bet), how);
     ShowNumber(g, g.state.Bet, DigitRow::Bet);
 }
 
-void ShowCreditChips(Game &g, const ChipCounts &counts, CreditChips how) {
+void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
@@ -148,7 +148,7 @@ void ShowCreditChips(Game &g, const ChipCounts &counts, CreditChips how) {
     }
 }
 
-void ShowBetChips(Game &g, const ChipCounts &counts, BetChips how) {
+void ShowBetChips(Stage &g, const ChipCounts &counts, BetChips how) {
     for (int row = 0; row < kChipRows; ++row) {
         const int count = g.state.Bet > 9999999 ? 10 : CountOfRow(counts, row);
         for (int n = 1; n <= 10; ++n) {
@@ -169,7 +169,7 @@ void ShowBetChips(Game &g, const ChipCounts &counts, BetChips how) {
     }
 }
 
-void FlyChip(Game &g, int pile, int startTop, ChipFlight flight) {
+void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
     const ControlId id = g.main.Picfiche[static_cast<std::size_t>(pile)];
     Control &chip = g.main[id];
     chip.top = startTop;
@@ -181,7 +181,7 @@ void FlyChip(Game &g, int pile, int startTop, ChipFlight flight) {
     chip.visible = false;
 }
 
-void WaitSeconds(Game &g, double seconds) {
+void WaitSeconds(Stage &g, double seconds) {
     if (!(seconds > 0))
         return;
     g.ports.clock.WaitBlocking(static_cast<int64_t>(std::llround(seconds * 1000)));

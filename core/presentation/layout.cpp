@@ -2,7 +2,7 @@
 
 #include "engine/paytable.h"
 #include "presentation/messages.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 namespace quintaro {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kPlaqueDrop = 120;
 
 } // namespace
 
-void CreateChipPiles(Game &g) {
+void CreateChipPiles(Stage &g) {
     MainForm &m = g.main;
     for (int i = 0; i < kChipsPerRow; ++i) {
         for (int j = 0; j < kChipRows; ++j) {
@@ -33,7 +33,7 @@ void CreateChipPiles(Game &g) {
     }
 }
 
-void LayOutChipPiles(Game &g) {
+void LayOutChipPiles(Stage &g) {
     MainForm &m = g.main;
     for (int i = 0; i < kChipsPerRow; ++i) {
         // The bet pile's lowest chip already stands six steps up and to the left.
@@ -52,7 +52,7 @@ void LayOutChipPiles(Game &g) {
             m[m.chips[static_cast<std::size_t>(j)][0]].left;
 }
 
-void StylePaytable(Game &g) {
+void StylePaytable(Stage &g) {
     if (MessageShown(g))
         return;
     MainForm &m = g.main;
@@ -70,7 +70,7 @@ void StylePaytable(Game &g) {
     }
 }
 
-void ShowPaytableValues(Game &g) {
+void ShowPaytableValues(Stage &g) {
     MainForm &m = g.main;
     for (int i = 1; i <= 8; ++i)
         m[m.LblPunt[static_cast<std::size_t>(i)]].caption =
@@ -80,7 +80,7 @@ void ShowPaytableValues(Game &g) {
             m[m.LblPunt[static_cast<std::size_t>(i)]].caption;
 }
 
-void PaintRowNormal(Game &g, int row) {
+void PaintRowNormal(Stage &g, int row) {
     if (row < 1 || row > 8)
         return;
     g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = g.look.PaytableNameColour;

@@ -3,13 +3,13 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
-void CreateChipPiles(Game &g);
-void LayOutChipPiles(Game &g);
-void StylePaytable(Game &g);
-void ShowPaytableValues(Game &g);
+void CreateChipPiles(Stage &g);
+void LayOutChipPiles(Stage &g);
+void StylePaytable(Stage &g);
+void ShowPaytableValues(Stage &g);
 // Gives paytable row (1..8) its normal colours.
-void PaintRowNormal(Game &g, int row);
+void PaintRowNormal(Stage &g, int row);
 
 } // namespace quintaro

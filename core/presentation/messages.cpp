@@ -4,7 +4,7 @@
 #include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/sounds.h"
-#include "program/game.h"
+#include "presentation/stage.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -12,13 +12,13 @@
 namespace quintaro {
 namespace {
 
-void SetPanelVisible(Game &g, bool visible) {
+void SetPanelVisible(Stage &g, bool visible) {
     MainForm &m = g.main;
     m[m.ImgMsg].visible = m[m.LblMsg].visible = m[m.LblMsg_o].visible = visible;
 }
 
 // Praise for a won doubling: a random text of the pack after prefix.
-void Praise(Game &g, const std::string &prefix) {
+void Praise(Stage &g, const std::string &prefix) {
     g.random.ReseedFromClock();
     const double r = g.random.Uniform();
     std::string text;
@@ -32,11 +32,11 @@ void Praise(Game &g, const std::string &prefix) {
 
 } // namespace
 
-bool MessageShown(const Game &g) {
+bool MessageShown(const Stage &g) {
     return g.main[g.main.ImgMsg].visible;
 }
 
-void ShowMessage(Game &g, const std::string &text, int hideAfter, int showDelay) {
+void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay) {
     MainForm &m = g.main;
     m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
     m[m.ImgMsg].left = 6495;
@@ -55,21 +55,21 @@ void ShowMessage(Game &g, const std::string &text, int hideAfter, int showDelay)
         g.RestartTimer(*m.TimerMsg, hideAfter);
 }
 
-void HideMessage(Game &g) {
+void HideMessage(Stage &g) {
     if (MessageShown(g))
         SetPanelVisible(g, false);
 }
 
 // The delayed show of a message whose show delay has passed.
-void ShowPendingMessage(Game &g) {
+void ShowPendingMessage(Stage &g) {
     SetPanelVisible(g, true);
 }
 
-void ShowLoseMessage(Game &g) {
+void ShowLoseMessage(Stage &g) {
     ShowMessage(g, GetText(g, "Youls"), 3000, 0);
 }
 
-void ShowRaiseCaption(Game &g) {
+void ShowRaiseCaption(Stage &g) {
     MainForm &m = g.main;
     std::string caption = GetText(g, "Raise");
     if (g.state.RaiseLimit > 0)
@@ -78,7 +78,7 @@ void ShowRaiseCaption(Game &g) {
     m[m.LblRaise_o].caption = caption;
 }
 
-void ShowGameOver(Game &g) {
+void ShowGameOver(Stage &g) {
     MainForm &m = g.main;
     PlayLoseSound(g);
     m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
@@ -86,13 +86,13 @@ void ShowGameOver(Game &g) {
     g.StartTimer(*m.Timermusic);
 }
 
-void CelebrateShowdown(Game &g) {
+void CelebrateShowdown(Stage &g) {
     WaitSeconds(g, 1);
     Praise(g, GetText(g, "YouW3") + " ");
     PlayClap(g);
 }
 
-void CelebrateDouble(Game &g) {
+void CelebrateDouble(Stage &g) {
     const int streak = g.state.WinStreak;
     if (streak >= 5)
         PlaySoundFile(g, "/Halleluj.wav");

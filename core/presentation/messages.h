@@ -4,21 +4,21 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // Shows text (after showDelay ms when that is 1 or more) and hides it hideAfter ms from now
 // when that is above 0.
-void ShowMessage(Game &g, const std::string &text, int hideAfter, int showDelay);
-void HideMessage(Game &g);
-bool MessageShown(const Game &g);
-void ShowLoseMessage(Game &g);
-void ShowRaiseCaption(Game &g);
+void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay);
+void HideMessage(Stage &g);
+bool MessageShown(const Stage &g);
+void ShowLoseMessage(Stage &g);
+void ShowRaiseCaption(Stage &g);
 // The game is over: the lose sound, Load and New, the message and the music.
-void ShowGameOver(Game &g);
+void ShowGameOver(Stage &g);
 // A right guess, cheered the louder the longer the streak of right guesses.
-void CelebrateDouble(Game &g);
+void CelebrateDouble(Stage &g);
 // A won Heartbeat showdown.
-void CelebrateShowdown(Game &g);
+void CelebrateShowdown(Stage &g);
 // The line break inside a message.
 inline constexpr char kLineBreak = '\r';
 
@@ -26,5 +26,5 @@ inline constexpr char kLineBreak = '\r';
 
 namespace quintaro {
 // Shows the panel that a delayed ShowMessage prepared.
-void ShowPendingMessage(Game &g);
+void ShowPendingMessage(Stage &g);
 } // namespace quintaro

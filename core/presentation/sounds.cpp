@@ -1,56 +1,56 @@
 #include "presentation/sounds.h"
 
-#include "program/game.h"
+#include "presentation/stage.h"
 
 #include <cmath>
 
 namespace quintaro {
 
-bool SoundOn(const Game &g) {
+bool SoundOn(const Stage &g) {
     return g.main[g.main.suono_on].visible;
 }
 
-bool StartedInTray(const Game &g) {
+bool StartedInTray(const Stage &g) {
     return g.info.commandLine == "S";
 }
 
-void PlaySoundFile(Game &g, const std::string &name) {
+void PlaySoundFile(Stage &g, const std::string &name) {
     if (SoundOn(g))
         g.sounds.Play(g.InData(name), sound_flags::kAsync);
 }
 
-void PlaySoundLoop(Game &g, const std::string &name) {
+void PlaySoundLoop(Stage &g, const std::string &name) {
     g.sounds.Play(g.InData(name), sound_flags::kAsync | sound_flags::kLoop | sound_flags::kNoStop);
 }
 
-void PlayClickAlways(Game &g) {
+void PlayClickAlways(Stage &g) {
     g.sounds.Play(g.InData("/Sclick.wav"), sound_flags::kAsync);
 }
 
-void PlayClick(Game &g) {
+void PlayClick(Stage &g) {
     PlaySoundFile(g, "/Sclick.wav");
 }
 
-void PlayLoseSound(Game &g) {
+void PlayLoseSound(Stage &g) {
     g.random.ReseedFromClock();
     const int r = static_cast<int>(std::floor(g.random.Uniform() * 2));
     PlaySoundFile(g, r == 1 ? "/Shutdown.wav" : "/Lose.wav");
 }
 
-void PlayWin1(Game &g) {
+void PlayWin1(Stage &g) {
     PlaySoundFile(g, "/Win1.wav");
 }
-void PlayWin2(Game &g) {
+void PlayWin2(Stage &g) {
     PlaySoundFile(g, "/Win2.wav");
 }
-void PlayClap(Game &g) {
+void PlayClap(Stage &g) {
     PlaySoundFile(g, "/Clap.wav");
 }
-void PlayCheer(Game &g) {
+void PlayCheer(Stage &g) {
     PlaySoundFile(g, "/Smrhas.wav");
 }
 
-void StartMusic(Game &g) {
+void StartMusic(Stage &g) {
     if (!StartedInTray(g) && SoundOn(g))
         PlaySoundLoop(g, "/Music.wav");
 }

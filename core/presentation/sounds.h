@@ -4,22 +4,22 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // The sound switch: the loudspeaker image suono_on is visible.
-bool SoundOn(const Game &g);
+bool SoundOn(const Stage &g);
 // name is a file of the game folder with a leading slash, e.g. "/S11.wav".
-void PlaySoundFile(Game &g, const std::string &name);
-void PlaySoundLoop(Game &g, const std::string &name);
-void PlayClickAlways(Game &g);
-void PlayClick(Game &g);
-void PlayLoseSound(Game &g);
-void PlayWin1(Game &g);
-void PlayWin2(Game &g);
-void PlayClap(Game &g);
-void PlayCheer(Game &g);
-void StartMusic(Game &g);
+void PlaySoundFile(Stage &g, const std::string &name);
+void PlaySoundLoop(Stage &g, const std::string &name);
+void PlayClickAlways(Stage &g);
+void PlayClick(Stage &g);
+void PlayLoseSound(Stage &g);
+void PlayWin1(Stage &g);
+void PlayWin2(Stage &g);
+void PlayClap(Stage &g);
+void PlayCheer(Stage &g);
+void StartMusic(Stage &g);
 // The command line asks for a start in the tray: exactly "S".
-bool StartedInTray(const Game &g);
+bool StartedInTray(const Stage &g);
 
 } // namespace quintaro

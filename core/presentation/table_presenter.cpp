@@ -13,8 +13,8 @@
 #include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
-#include "program/game.h"
-#include "program/saved_game.h"
+#include "presentation/stage.h"
+#include "storage/saved_game.h"
 
 namespace quintaro {
 

@@ -5,11 +5,11 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 class TablePresenter final : public RuleEvents {
   public:
-    explicit TablePresenter(Game &g) : g_(g) {}
+    explicit TablePresenter(Stage &g) : g_(g) {}
 
     void TableOpened() override;
     void AttractModeEntered() override;
@@ -74,7 +74,7 @@ class TablePresenter final : public RuleEvents {
     void PauseWithTimers(int milliseconds) override;
 
   private:
-    Game &g_;
+    Stage &g_;
 };
 
 } // namespace quintaro

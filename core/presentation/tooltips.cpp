@@ -2,8 +2,8 @@
 
 #include "engine/number_text.h"
 #include "language/language.h"
-#include "program/game.h"
-#include "ui/keyboard.h"
+#include "presentation/key_bindings.h"
+#include "presentation/stage.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace quintaro {
 namespace {
 
 // The pack's text for key, followed by the key that does the same where there is one.
-std::string ToolTip(const Game &g, const char *textKey, ControlId id) {
+std::string ToolTip(const Stage &g, const char *textKey, ControlId id) {
     std::string tip = GetText(g, textKey);
     for (const KeyBinding &binding : KeyBindings(g.main))
         if (binding.control == id)
@@ -21,7 +21,7 @@ std::string ToolTip(const Game &g, const char *textKey, ControlId id) {
 
 } // namespace
 
-void ApplyToolTips(Game &g) {
+void ApplyToolTips(Stage &g) {
     MainForm &m = g.main;
     const std::pair<const char *, ControlId> buttons[] = {
         {"TipPl", m.ImgButGioca},  {"TipNe", m.ImgButNew},    {"TipLo", m.ImgButLoad},

@@ -3,9 +3,9 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // Sets every tooltip from the language pack in use.
-void ApplyToolTips(Game &g);
+void ApplyToolTips(Stage &g);
 
 } // namespace quintaro

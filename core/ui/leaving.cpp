@@ -6,7 +6,7 @@
 #include "presentation/sounds.h"
 #include "program/exit.h"
 #include "program/game.h"
-#include "program/saved_game.h"
+#include "storage/saved_game.h"
 
 namespace quintaro {
 namespace {

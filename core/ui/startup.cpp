@@ -7,8 +7,9 @@
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
+#include "program/exit.h"
 #include "program/game.h"
-#include "program/settings.h"
+#include "storage/settings.h"
 #include "ui/about_window.h"
 #include "ui/leaving.h"
 #include "ui/window_state.h"
@@ -47,7 +48,8 @@ void LoadMain(Game &g) {
     m.onClose = [&g] { LeaveThroughFrame(g); };
     ShowAllowedGames(g);
     const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
-    FinishUpgrade(g);
+    if (FinishUpgrade(g))
+        ExitGame(g);
     if (g.exited)
         return;
     g.ports.desktop.AddTrayIcon(m.caption);
@@ -57,7 +59,6 @@ void LoadMain(Game &g) {
         g.language.index = 0; // the pack was removed since it was chosen
     ApplyLanguage(g);
     g.SiteUrl = g.info.siteHost + "/";
-    g.ProductPageUrl = g.info.siteHost + "/software/quintaro/";
     const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
     m[m.suono_on].visible = soundOn;
     m[m.suono_off].visible = !soundOn;

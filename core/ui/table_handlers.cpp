@@ -14,9 +14,10 @@
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
+#include "program/exit.h"
 #include "program/game.h"
-#include "program/saved_game.h"
-#include "program/settings.h"
+#include "storage/saved_game.h"
+#include "storage/settings.h"
 #include "ui/about_window.h"
 #include "ui/guide.h"
 #include "ui/leaving.h"
@@ -174,7 +175,8 @@ void OnMenu(Game &g, ControlId item) {
     } else if (item == m.mnuStatistic) {
         ShowStatisticsWindow(g);
     } else if (item == m.mnuUpgrade) {
-        CheckForUpgrade(g);
+        if (CheckForUpgrade(g))
+            ExitGame(g);
     } else if (item == m.chiudi) {
         LeaveThroughExit(g);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the program knows about itself: its folder and name, its version, its command line,
 // and whether another copy of it already runs for this user.
-#include "program/program_info.h"
+#include "ports/program_info.h"
 
 #include <QLockFile>
 #include <QStringList>

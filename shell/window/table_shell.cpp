@@ -3,7 +3,7 @@
 #include "language/language.h"
 #include "presentation/pictures.h"
 #include "program/game.h"
-#include "program/settings.h"
+#include "storage/settings.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
 #include "ui/window_state.h"

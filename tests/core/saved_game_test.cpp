@@ -1,5 +1,5 @@
 // The saved game: the scrambled form, save and load, and stored values that do not convert.
-#include "program/saved_game.h"
+#include "storage/saved_game.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>

@@ -21,12 +21,12 @@ namespace fs = std::filesystem;
 const std::set<std::string> kGameFolder{"pollr", "pollr.url"};
 
 TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
-    CheckForUpgrade(t.g());
+    ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
     EXPECT_EQ(Boxes(),
               (std::vector<Shown>{kOffer, {"Starting the new version", BoxIcon::Information}}));
     EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::OkCancel);
     EXPECT_TRUE(PackageStarted());
-    EXPECT_TRUE(t.g().exited);
+    EXPECT_TRUE(t.g().exited); // the new version runs: the game ends
     EXPECT_EQ(ReadFile(t.folder.Path(kPackageName)), kPackage);
     auto perms = fs::status(t.folder.Path(kPackageName)).permissions();
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
@@ -39,11 +39,10 @@ TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
 
 TEST_F(UpgradeCheckTest, CancelAtTheOfferEndsTheCheck) {
     t.boxes.answers = {BoxAnswer::Cancel};
-    CheckForUpgrade(t.g());
+    EXPECT_FALSE(CheckForUpgrade(t.g()));
     EXPECT_EQ(Boxes(), std::vector<Shown>{kOffer});
     EXPECT_EQ(SavedPath(), "");
     EXPECT_FALSE(PackageStarted());
-    EXPECT_FALSE(t.g().exited);
 }
 
 TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
@@ -55,12 +54,11 @@ TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
     fs::create_directories(t.g().info.cacheFolder);
     fs::create_directories(t.g().info.probeFolder);
     t.SetTexts({{"VERU1", "Installed:"}, {"VERU2", "Offered:"}, {"VERU7", "Ask the system."}});
-    CheckForUpgrade(t.g());
+    EXPECT_FALSE(CheckForUpgrade(t.g()));
     EXPECT_EQ(Boxes(), (std::vector<Shown>{{"Installed: 1.0.0\nOffered: 1.3.0\nAsk the system.",
                                             BoxIcon::Information}}));
     EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::Ok);
     EXPECT_FALSE(PackageStarted());
-    EXPECT_FALSE(t.g().exited);
     EXPECT_EQ(SavedPath(), "");
     auto requests = server.Requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), OnSite(kPackageName)), 0);
@@ -146,10 +144,9 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
         t.boxes.shown.clear();
         t.processes.started.clear();
         c.arrange();
-        CheckForUpgrade(t.g());
+        EXPECT_FALSE(CheckForUpgrade(t.g()));
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_FALSE(PackageStarted());
-        EXPECT_FALSE(t.g().exited);
         EXPECT_EQ(SavedPath(), "");
         EXPECT_EQ(FolderFiles(), kGameFolder);
     }
@@ -157,9 +154,8 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
 
 TEST_F(UpgradeCheckTest, PackageThatCannotStartIsAFailure) {
     t.processes.startSucceeds = false;
-    CheckForUpgrade(t.g());
+    EXPECT_FALSE(CheckForUpgrade(t.g()));
     EXPECT_EQ(Boxes().back(), kFailed);
-    EXPECT_FALSE(t.g().exited);
 }
 
 TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
@@ -207,7 +203,7 @@ TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
                 ExitGame(t.g());
         };
         const auto start = std::chrono::steady_clock::now();
-        CheckForUpgrade(t.g());
+        EXPECT_FALSE(CheckForUpgrade(t.g()));
         t.clock.onEvents = {};
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         EXPECT_TRUE(t.g().exited);
@@ -245,11 +241,12 @@ TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
 TEST_F(UpgradeCheckTest, SecondCheckDuringOneIsIgnored) {
     int nested = 0;
     t.clock.onEvents = [&] {
-        if (nested++ == 0)
-            CheckForUpgrade(t.g());
+        if (nested++ == 0) {
+            EXPECT_FALSE(CheckForUpgrade(t.g()));
+        }
     };
     t.boxes.answers = {BoxAnswer::Cancel};
-    CheckForUpgrade(t.g());
+    EXPECT_FALSE(CheckForUpgrade(t.g()));
     EXPECT_EQ(Boxes(), std::vector<Shown>{kOffer});
 }
 
@@ -269,12 +266,11 @@ TEST_F(FinishUpgradeTest, UpgradeProgramCopiesItselfOverPathStartsItAndEnds) {
     const std::string installed = t.folder.Path("quintaro");
     WriteFile(installed, "old program");
     t.settings.Write("Quintaro", "Impostazioni", "Path", installed);
-    FinishUpgrade(t.g());
+    EXPECT_TRUE(FinishUpgrade(t.g())); // this program is to end
     EXPECT_EQ(ReadFile(installed), "new program");
     EXPECT_NE(fs::status(installed).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(t.processes.started, std::vector<std::string>{installed});
     EXPECT_TRUE(t.boxes.shown.empty());
-    EXPECT_TRUE(t.g().exited);
 }
 
 TEST_F(FinishUpgradeTest, HandOverThatCannotCopyTellsTheUserAndEnds) {
@@ -282,20 +278,18 @@ TEST_F(FinishUpgradeTest, HandOverThatCannotCopyTellsTheUserAndEnds) {
     for (const std::string &path : {std::string(), t.folder.Path("no-such-dir/quintaro")}) {
         t.settings.Write("Quintaro", "Impostazioni", "Path", path);
         t.boxes.shown.clear();
-        FinishUpgrade(t.g());
+        EXPECT_TRUE(FinishUpgrade(t.g()));
         ASSERT_EQ(t.boxes.shown.size(), 1u);
         EXPECT_EQ(t.boxes.shown[0].text, "Close The Program and repeat the operation");
         EXPECT_EQ(t.boxes.shown[0].icon, BoxIcon::Critical);
         EXPECT_TRUE(t.processes.started.empty());
-        EXPECT_TRUE(t.g().exited);
     }
 }
 
 TEST_F(FinishUpgradeTest, AnyOtherNameStartsNormally) {
     StartAs("quintaro");
     t.settings.Write("Quintaro", "Impostazioni", "Path", t.folder.Path("elsewhere"));
-    FinishUpgrade(t.g());
-    EXPECT_FALSE(t.g().exited);
+    EXPECT_FALSE(FinishUpgrade(t.g()));
     EXPECT_FALSE(fs::exists(t.folder.Path("elsewhere")));
 }
 

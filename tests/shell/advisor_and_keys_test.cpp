@@ -2,8 +2,8 @@
 // widgets show against the model, with the advisor ticked through the pop-up menu or the
 // settings file.
 #include "presentation/advisor.h"
-#include "program/settings.h"
 #include "shell_fixture.h"
+#include "storage/settings.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
 #include "window/key_hints.h"

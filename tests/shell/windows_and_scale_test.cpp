@@ -4,8 +4,8 @@
 // download window, the About window's keys, the statistics window brought forward; tooltips.
 #include "online/download_window.h"
 #include "presentation/pictures.h"
-#include "program/settings.h"
 #include "shell_fixture.h"
+#include "storage/settings.h"
 #include "ui/about_window.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"

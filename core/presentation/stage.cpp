@@ -1,13 +1,13 @@
-#include "program/game.h"
+#include "presentation/stage.h"
 
 namespace quintaro {
 
-Game::Game(Ports p, ProgramInfo i, uint64_t seed)
+Stage::Stage(Ports p, ProgramInfo i, uint64_t seed)
     : ports(p), info(std::move(i)),
       random(seed, [&clock = p.clock] { return clock.TimeOfDayMicros(); }),
       sounds(p.sound, p.clock, p.files) {}
 
-std::vector<std::pair<Form *, Timer *>> Game::AllTimers() {
+std::vector<std::pair<Form *, Timer *>> Stage::AllTimers() {
     std::vector<std::pair<Form *, Timer *>> all;
     for (auto &t : main.Timers())
         all.emplace_back(&main, &t);

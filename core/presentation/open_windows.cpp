@@ -1,4 +1,4 @@
-#include "program/open_windows.h"
+#include "presentation/open_windows.h"
 
 namespace quintaro {
 

@@ -1,4 +1,4 @@
-#include "program/saved_game.h"
+#include "storage/saved_game.h"
 
 #include "engine/money.h"
 #include "engine/rounding.h"
@@ -6,8 +6,8 @@
 #include "ports/message_boxes.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
-#include "program/game.h"
-#include "program/settings.h"
+#include "presentation/stage.h"
+#include "storage/settings.h"
 
 #include "engine/number_text.h"
 #include <algorithm>
@@ -52,7 +52,7 @@ std::optional<double> ParseCount(const std::string &text, double most) {
 }
 
 // The saved value of key, when it is one the game could have written.
-std::optional<double> ReadSavedNumber(Game &g, const char *key, double most) {
+std::optional<double> ReadSavedNumber(Stage &g, const char *key, double most) {
     return ParseCount(DecodeStoredValue(ReadSetting(g, key, "")), most);
 }
 
@@ -68,7 +68,7 @@ double LargestStatistic(std::size_t i) {
 }
 
 // A saved credit is at least the chip that the new game stakes and at most the ceiling.
-std::optional<double> SavedCredit(Game &g) {
+std::optional<double> SavedCredit(Stage &g) {
     const auto credit = ReadSavedNumber(g, "P1", kCreditCeiling);
     return credit && *credit >= 1 ? credit : std::nullopt;
 }
@@ -97,7 +97,7 @@ std::string DecodeStoredValue(const std::string &text) {
     return out;
 }
 
-bool HoldingSaved(Game &g) {
+bool HoldingSaved(Stage &g) {
     const TableState &s = g.state;
     const double holding = std::min(Holding(s), kCreditCeiling);
     if (holding == 0)
@@ -108,7 +108,7 @@ bool HoldingSaved(Game &g) {
     return stored && *stored == holding;
 }
 
-void SaveGame(Game &g) {
+void SaveGame(Stage &g) {
     if (Holding(g.state) == 0)
         return;
     if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
@@ -119,7 +119,7 @@ void SaveGame(Game &g) {
     PlayClick(g);
 }
 
-bool WriteSavedGame(Game &g) {
+bool WriteSavedGame(Stage &g) {
     const TableState &s = g.state;
     // The chips on the bet and a win waiting to be collected or doubled are the player's too.
     const double holding = std::min(Holding(s), kCreditCeiling);
@@ -133,11 +133,11 @@ bool WriteSavedGame(Game &g) {
     return g.ports.settings.WriteAll(SettingsAppName(g), kSettingsSection, values);
 }
 
-bool HasSavedGame(Game &g) {
+bool HasSavedGame(Stage &g) {
     return SavedCredit(g).has_value();
 }
 
-void RestoreSavedGame(Game &g) {
+void RestoreSavedGame(Stage &g) {
     TableState &s = g.state;
     if (const auto credit = SavedCredit(g))
         s.Credit = *credit - 1;

@@ -4,7 +4,7 @@
 
 namespace quintaro {
 
-class Game;
+class Stage;
 
 // Shifts each character code c at position i (from 1) to c + i + k within the ring of codes
 // 32..255; Decode undoes it. Texts are bytes (Latin-1 codes).
@@ -12,16 +12,16 @@ std::string EncodeStoredValue(const std::string &text);
 std::string DecodeStoredValue(const std::string &text);
 
 // The save button: asks, then writes "P1" (credit, bet and pending win) and "S1".."S7".
-void SaveGame(Game &g);
+void SaveGame(Stage &g);
 // Writes "P1" and "S1".."S7" without asking; false when the store could not be written.
-bool WriteSavedGame(Game &g);
+bool WriteSavedGame(Stage &g);
 // Whether leaving now loses nothing: the saved game holds what the table holds, or there is
 // nothing to hold.
-bool HoldingSaved(Game &g);
+bool HoldingSaved(Stage &g);
 // Whether the store holds a saved game: a credit that the game could have written.
-bool HasSavedGame(Game &g);
+bool HasSavedGame(Stage &g);
 // Restores credit and statistics into the table state; a value that is missing, does not
 // convert or lies outside what the game can write leaves its field as it is.
-void RestoreSavedGame(Game &g);
+void RestoreSavedGame(Stage &g);
 
 } // namespace quintaro
