@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace quintaro::shell {
@@ -375,15 +376,43 @@ void TableShell::ScheduleTimer() {
         timer_.stop();
         return;
     }
-    const int64_t wait = std::max<int64_t>(0, due - game_->ports.clock.NowMs());
+    plannedWake_ = PacedWake(due);
+    const int64_t wait = std::max<int64_t>(0, plannedWake_ - game_->ports.clock.NowMs());
     timer_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
+}
+
+int64_t TableShell::PacedWake(int64_t due) {
+    // The attract mode changes the table a hundred times a second, more often than a screen
+    // shows a new picture: its ticks are run together once a frame. Any other timer keeps its
+    // own time.
+    Timer *attract = game_->main.TimerPre;
+    if (!attract->enabled || attract->nextDue != due || TimerResting(*game_, *attract))
+        return due;
+    int64_t wake = std::max(due, lastFrame_ + FrameMs());
+    for (auto [form, timer] : game_->AllTimers())
+        if (timer != attract && timer->enabled && timer->interval > 0)
+            wake = std::min(wake, std::max(due, timer->nextDue));
+    return wake;
+}
+
+int TableShell::FrameMs() const {
+    const QScreen *screen = table_->screen();
+    const qreal hertz = screen ? screen->refreshRate() : 0;
+    return hertz > 0 ? static_cast<int>(std::ceil(1000 / hertz)) : 17;
 }
 
 void TableShell::RunTimers() {
     // No tick during a wait; the schedule is made again when the game's event ends.
     if (Busy())
         return;
-    RunDueTimers(*game_, game_->ports.clock.NowMs());
+    // The ticks held back for the frame run first, each at its own time, so the model moves
+    // exactly as if woken for each of them; what is late beyond that ticks once, as ever.
+    for (int64_t due = NextTimerDue(*game_); due >= 0 && due < plannedWake_ && !game_->exited;
+         due = NextTimerDue(*game_))
+        RunDueTimers(*game_, due);
+    const int64_t now = game_->ports.clock.NowMs();
+    RunDueTimers(*game_, now);
+    lastFrame_ = now;
     AfterEvent();
 }
 

@@ -79,6 +79,10 @@ class TableShell {
     void RestoreTableSize();
     void StoreTableSize();
     void ScheduleTimer();
+    // When to wake for the timer due next: at its time, or with the attract mode at the next
+    // frame of the screen.
+    int64_t PacedWake(int64_t due);
+    int FrameMs() const;
     void RunTimers();
     FormView *ViewHolding(const Control &control) const;
     // What the table's controls and their key badges need painted again after a change.
@@ -91,7 +95,9 @@ class TableShell {
     std::unique_ptr<QtTranslations> qtTexts_;
     std::vector<QPointer<FormView>> windows_;
     QTimer timer_;
-    QTimer sizeToStore_; // the size is stored once a resize has come to rest
+    int64_t plannedWake_ = 0; // the game's time the timer was set for
+    int64_t lastFrame_ = 0;   // the game's time of the last timer run
+    QTimer sizeToStore_;      // the size is stored once a resize has come to rest
     bool shownOnce_ = false;
     bool changingState_ = false;
     bool quitting_ = false;
