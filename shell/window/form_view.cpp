@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ bool FormView::TakeRaiseRequest() {
     return true;
 }
 
-void FormView::paintEvent(QPaintEvent *) {
+void FormView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     if (form_ && form_->backColour != kNoColour)
         painter.fillRect(rect(), ToQColor(form_->backColour));
@@ -179,7 +180,13 @@ void FormView::paintEvent(QPaintEvent *) {
     if (origin_ != QPoint())
         painter.fillRect(rect(), Qt::black); // the bands beside a picture of other proportions
     const QImage &image = ScaledPicture(background_);
-    painter.drawImage(QRectF(origin_, QSizeF(image.size()) / devicePixelRatioF()), image);
+    const QRectF place(origin_, QSizeF(image.size()) / devicePixelRatioF());
+    // Rectangle by rectangle: under a clip of one rectangle the picture is copied line by line,
+    // under a clip of many it goes span by span through Qt's helper threads.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(place, image);
+    }
 }
 
 void FormView::closeEvent(QCloseEvent *event) {
