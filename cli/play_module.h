@@ -5,9 +5,6 @@
 namespace quintaro::cli {
 
 constexpr const char *kPlayModule = "quintaro-cli-play.so";
-// Where the module lies from the program's folder: in the build and the install it is
-// ../lib/quintaro; a copy of the program taken out of its tree has it beside itself.
-constexpr const char *kPlayModuleFolders[] = {"../lib/quintaro", "."};
 
 // Loads the module and runs the command line through it; 2 after a message on standard
 // error when the module cannot be loaded.

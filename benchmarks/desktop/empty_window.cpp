@@ -1,6 +1,6 @@
 // The yardstick of the desktop measurements: an empty Qt window of the table's size, started
 // and reported the way the game is.
-#include "window/first_frame_report.h"
+#include "window/first_frame.h"
 
 #include <QApplication>
 #include <QWidget>

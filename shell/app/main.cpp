@@ -1,33 +1,41 @@
 // quintaro: the game's table on the desktop.
 #include "command_line.h"
-#include "curl_internet.h"
-#include "history/history_window.h"
+#include "history/history_module.h"
 #include "language/language.h"
 #include "local_file_system.h"
+#include "online_module.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_screen.h"
-#include "platform/qt_sound_output.h"
-#include "posix_processes.h"
+#include "platform/sound_module.h"
 #include "program/game.h"
 #include "program_description.h"
+#include "program_module.h"
 #include "program_settings.h"
 #include "qt_settings_store.h"
 #include "sqlite_hand_history.h"
 #include "ui/startup.h"
 #include "user_folders.h"
 #include "version.h"
-#include "window/first_frame_report.h"
+#include "window/first_frame.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 #include "window/table_shell.h"
 
 #include <QApplication>
 #include <chrono>
+#include <iostream>
+#include <memory>
 
 using namespace quintaro;
 using namespace quintaro::shell;
+
+namespace {
+// The sounds are loaded once the table is on the screen, or after this long without a table
+// (the game started in the tray).
+constexpr int kSoundsLatestMs = 1000;
+} // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("quintaro");
@@ -56,35 +64,40 @@ int main(int argc, char **argv) {
 
     TableShell shell;
     QtClock clock(shell);
-    QtSoundOutput sound(info.dataFolder);
+    SoundModule sound(info.dataFolder);
     QtSettingsStore settings;
     QtMessageBoxes boxes(shell);
     LocalFileSystem files;
     QtDesktop desktop(shell, info.exeName, kDesktopEntryId);
     QtScreen screen(shell);
-    CurlInternet internet;
-    PosixProcesses processes;
+    OnlineServicesModule online;
     SqliteHandHistory history(HistoryFile());
-    Ports ports{clock,   sound,  settings,  boxes,      files,
-                desktop, screen, &internet, &processes, &history};
+    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &online, &online, &history};
     const auto seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Game game(ports, info, seed);
-    std::unique_ptr<HistoryWindow> historyWindow;
+    // Loaded the first time the player opens the window.
+    std::unique_ptr<ProgramModule> historyModule;
+    std::unique_ptr<QWidget> historyWindow;
     desktop.showHistory = [&] {
-        if (!historyWindow)
-            historyWindow = std::make_unique<HistoryWindow>(
-                history, [&game](const char *key) { return GetText(game, key); });
-        else
-            historyWindow->Reload();
-        historyWindow->show();
-        historyWindow->raise();
-        historyWindow->activateWindow();
+        if (!historyModule)
+            historyModule = std::make_unique<ProgramModule>(kHistoryModule);
+        auto *show = historyModule->Entry<decltype(quintaro_show_history)>("quintaro_show_history");
+        if (!show) {
+            std::cerr << "quintaro: cannot open the History window: " << historyModule->Failure()
+                      << '\n';
+            return;
+        }
+        const TextOf text = [&game](const char *key) { return GetText(game, key); };
+        QWidget *shown = show(historyWindow.get(), history, text);
+        if (shown != historyWindow.get())
+            historyWindow.reset(shown);
     };
 
     shell.Attach(game);
     LoadMain(game);
     shell.Sync();
+    AfterFirstFrame([&sound] { sound.Load(); }, kSoundsLatestMs);
     if (game.exited || shell.Quitting())
         return 0;
     return QApplication::exec();

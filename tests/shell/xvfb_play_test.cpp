@@ -183,6 +183,9 @@ class TableOnX : public ::testing::Test {
         EXPECT_TRUE(game.waitForFinished(kSettleLimitMs));
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), 0);
+        // The sounds' module was loaded once the table showed.
+        const QByteArray errors = game.readAllStandardError();
+        EXPECT_FALSE(errors.contains("cannot load")) << errors.toStdString();
     }
 
     int scale = 1; // the display's scale factor for the program

@@ -1,0 +1,18 @@
+#pragma once
+// What waits for the first window to be on the screen: loading what the first frame does not
+// need, and the start-up measurement.
+#include <functional>
+
+namespace quintaro::shell {
+
+// Runs then on the event loop's turn after the first top-level window has been painted and
+// put on the screen, or after latestMs without one (the game started in the tray).
+void AfterFirstFrame(std::function<void()> then, int latestMs);
+
+// With QUINTARO_REPORT_FIRST_FRAME set in the environment, the program prints
+// "first-frame NS" on standard output once its first window has been drawn, NS being the
+// monotonic clock in nanoseconds, so that a script that noted the clock before starting the
+// program knows how long the start took. Without the variable it does nothing.
+void ReportFirstFrameIfAsked();
+
+} // namespace quintaro::shell
