@@ -49,7 +49,9 @@ void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool a
         Repaint(g, card);
         if (withSound)
             PlaySoundFile(g, "/S20.wav");
-        if (i < 5)
+        // The pause between cards is there to be seen: none before the table is on the
+        // screen (the start covers both rows before it shows the table).
+        if (i < 5 && g.window.visible)
             WaitSeconds(g, g.look.CoverPause);
     }
 }
