@@ -32,8 +32,8 @@ using namespace quintaro;
 using namespace quintaro::shell;
 
 namespace {
-// The sounds are loaded once the table is on the screen, or after this long without a table
-// (the game started in the tray).
+// The windows' icon and the sounds come once the table is on the screen, or after this long
+// without a table (the game started in the tray).
 constexpr int kSoundsLatestMs = 1000;
 } // namespace
 
@@ -52,7 +52,6 @@ int main(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(kDesktopEntryId);
     // The table hides into the tray and the game ends only through its own ways out.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
     ReportFirstFrameIfAsked();
     // The artwork drawn for this screen is read back at the next start instead of drawn.
@@ -97,7 +96,13 @@ int main(int argc, char **argv) {
     shell.Attach(game);
     LoadMain(game);
     shell.Sync();
-    AfterFirstFrame([&sound] { sound.Load(); }, kSoundsLatestMs);
+    // The icon of the windows (drawn at eight sizes) and the sounds wait for the first frame.
+    AfterFirstFrame(
+        [&sound] {
+            QApplication::setWindowIcon(ProgramIcon());
+            sound.Load();
+        },
+        kSoundsLatestMs);
     if (game.exited || shell.Quitting())
         return 0;
     return QApplication::exec();
