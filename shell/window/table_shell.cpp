@@ -13,6 +13,7 @@
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
 #include "window/table_keys.h"
+#include "window/timer_pacing.h"
 #include "window/twips.h"
 
 #include <QCoreApplication>
@@ -376,23 +377,9 @@ void TableShell::ScheduleTimer() {
         timer_.stop();
         return;
     }
-    plannedWake_ = PacedWake(due);
+    plannedWake_ = PacedWake(*game_, due, lastFrame_, FrameMs());
     const int64_t wait = std::max<int64_t>(0, plannedWake_ - game_->ports.clock.NowMs());
     timer_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
-}
-
-int64_t TableShell::PacedWake(int64_t due) {
-    // The attract mode changes the table a hundred times a second, more often than a screen
-    // shows a new picture: its ticks are run together once a frame. Any other timer keeps its
-    // own time.
-    Timer *attract = game_->main.TimerPre;
-    if (!attract->enabled || attract->nextDue != due || TimerResting(*game_, *attract))
-        return due;
-    int64_t wake = std::max(due, lastFrame_ + FrameMs());
-    for (auto [form, timer] : game_->AllTimers())
-        if (timer != attract && timer->enabled && timer->interval > 0)
-            wake = std::min(wake, std::max(due, timer->nextDue));
-    return wake;
 }
 
 int TableShell::FrameMs() const {
@@ -405,13 +392,8 @@ void TableShell::RunTimers() {
     // No tick during a wait; the schedule is made again when the game's event ends.
     if (Busy())
         return;
-    // The ticks held back for the frame run first, each at its own time, so the model moves
-    // exactly as if woken for each of them; what is late beyond that ticks once, as ever.
-    for (int64_t due = NextTimerDue(*game_); due >= 0 && due < plannedWake_ && !game_->exited;
-         due = NextTimerDue(*game_))
-        RunDueTimers(*game_, due);
     const int64_t now = game_->ports.clock.NowMs();
-    RunDueTimers(*game_, now);
+    RunHeldTimers(*game_, plannedWake_, now);
     lastFrame_ = now;
     AfterEvent();
 }

@@ -79,9 +79,7 @@ class TableShell {
     void RestoreTableSize();
     void StoreTableSize();
     void ScheduleTimer();
-    // When to wake for the timer due next: at its time, or with the attract mode at the next
-    // frame of the screen.
-    int64_t PacedWake(int64_t due);
+    // The time between two pictures of the table's screen (ms).
     int FrameMs() const;
     void RunTimers();
     FormView *ViewHolding(const Control &control) const;
