@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -30,11 +30,21 @@ std::optional<std::string> LocalFileSystem::ReadAll(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
+    // One read of the size the file has now (a wave file of the game is read whole to learn
+    // its length), then whatever it has grown by meanwhile or, for a file of no known size,
+    // everything.
+    std::string content;
+    std::error_code error;
+    if (const auto size = fs::file_size(path, error); !error && size > 0) {
+        content.resize(static_cast<std::size_t>(size));
+        in.read(content.data(), static_cast<std::streamsize>(size));
+        content.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.good())
+        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    return content.str();
+    return content;
 }
 
 bool LocalFileSystem::Remove(const std::string &path) {
