@@ -23,7 +23,8 @@ ProgramModule::ProgramModule(const char *fileName) : fileName_(fileName) {
             failure_ = dlerror();
         return;
     }
-    failure_ = fileName_ + " is in neither ../lib/quintaro nor the folder of " + self.string();
+    failure_ =
+        fileName_ + " is in neither ../lib/games/quintaro nor the folder of " + self.string();
 }
 
 void *ProgramModule::Symbol(const char *name) {

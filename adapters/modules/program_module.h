@@ -7,8 +7,8 @@
 namespace quintaro {
 
 // Where modules lie from the program's folder: in the build and the install they are in
-// ../lib/quintaro; a copy of the program taken out of its tree has them beside itself.
-constexpr const char *kModuleFolders[] = {"../lib/quintaro", "."};
+// ../lib/games/quintaro; a copy of the program taken out of its tree has them beside itself.
+constexpr const char *kModuleFolders[] = {"../lib/games/quintaro", "."};
 
 // A module of this program, loaded by its full path: no search path, and so no folder other
 // than the program's own, can put a library of another in its place. Never unloaded.

@@ -1,5 +1,5 @@
-// The game's modules, loaded the way the game loads them: by full path from ../lib/quintaro of
-// this program's folder, which the build makes the same as the game's.
+// The game's modules, loaded the way the game loads them: by full path from ../lib/games/quintaro
+// of this program's folder, which the build makes the same as the game's.
 #include "history/history_module.h"
 #include "online_module.h"
 #include "program_module.h"
@@ -18,7 +18,8 @@ TEST(ProgramModules, AMissingModuleSaysWhichAndWhere) {
     ProgramModule module("quintaro-none.so");
     EXPECT_FALSE(module.Loaded());
     EXPECT_NE(module.Failure().find("quintaro-none.so"), std::string::npos) << module.Failure();
-    EXPECT_NE(module.Failure().find("../lib/quintaro"), std::string::npos) << module.Failure();
+    EXPECT_NE(module.Failure().find("../lib/games/quintaro"), std::string::npos)
+        << module.Failure();
     EXPECT_EQ(module.Entry<void()>("quintaro_anything"), nullptr);
 }
 
