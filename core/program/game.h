@@ -13,7 +13,8 @@ class Game : public OnlineStage {
     using OnlineStage::OnlineStage;
 
     bool AutostartDisabled = false;
-    std::string SiteUrl;
+    // The maker's site, as the About window shows and opens it.
+    std::string SiteUrl() const { return info.siteHost + "/"; }
     AttractPiles attract;
     // Input and timer events being handled now (more than one while a wait lets events run).
     int eventsUnderWay = 0;

@@ -83,7 +83,7 @@ void ShowAboutWindow(Game &g) {
     addresses.font = {"Arial", 6.75};
     addresses.align = Align::Centre;
     addresses.selectable = true;
-    addresses.caption = g.info.contactAddress + "\r" + g.SiteUrl;
+    addresses.caption = g.info.contactAddress + "\r" + g.SiteUrl();
     form->Add(addresses);
     form->keyButton = command1;
 
@@ -99,7 +99,7 @@ void ShowAboutWindow(Game &g) {
             g.ports.screen.Repaint(info[waitText]);
             g.windows.Close("Info");
         } else if (id == image1) {
-            OpenWebPage(g, g.SiteUrl);
+            OpenWebPage(g, g.SiteUrl());
         } else if (id == site) {
             OpenGuide(g);
         } else if (id == email) {

@@ -58,7 +58,6 @@ void LoadMain(Game &g) {
     if (!PackListed(g, g.language.index))
         g.language.index = 0; // the pack was removed since it was chosen
     ApplyLanguage(g);
-    g.SiteUrl = g.info.siteHost + "/";
     const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
     m[m.suono_on].visible = soundOn;
     m[m.suono_off].visible = !soundOn;

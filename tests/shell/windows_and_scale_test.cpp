@@ -183,7 +183,7 @@ TEST_F(ShellTest, AboutWindowShowsItsAddressesAsTextThatCanBeSelected) {
     EXPECT_TRUE(text->isVisibleTo(addresses));
     const std::string shown = text->text().toStdString();
     EXPECT_NE(shown.find(game->info.contactAddress), std::string::npos) << shown;
-    EXPECT_NE(shown.find(game->SiteUrl), std::string::npos) << shown;
+    EXPECT_NE(shown.find(game->SiteUrl()), std::string::npos) << shown;
 }
 
 TEST_F(ShellTest, ReopenedStatisticsWindowComesForward) {
