@@ -1,4 +1,4 @@
-#include "window/timer_pacing.h"
+#include "ui/timer_pacing.h"
 
 #include "program/game.h"
 #include "ui/events.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace quintaro::shell {
+namespace quintaro {
 
 int64_t PacedWake(Game &g, int64_t due, int64_t lastWake, int frameMs) {
     Timer *attract = g.main.TimerPre;
@@ -26,4 +26,4 @@ void RunHeldTimers(Game &g, int64_t heldUntil, int64_t now) {
     RunDueTimers(g, now);
 }
 
-} // namespace quintaro::shell
+} // namespace quintaro

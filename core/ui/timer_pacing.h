@@ -5,10 +5,8 @@
 #include <cstdint>
 
 namespace quintaro {
-class Game;
-}
 
-namespace quintaro::shell {
+class Game;
 
 // When to wake for the timer due next (at due): at that time, or, with the attract mode due
 // next, frameMs after the last wake, but never past the time of another timer.
@@ -17,4 +15,4 @@ int64_t PacedWake(Game &g, int64_t due, int64_t lastWake, int frameMs);
 // in order; then what is due by now ticks once, as a late timer does.
 void RunHeldTimers(Game &g, int64_t heldUntil, int64_t now);
 
-} // namespace quintaro::shell
+} // namespace quintaro

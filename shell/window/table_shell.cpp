@@ -13,7 +13,7 @@
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
 #include "window/table_keys.h"
-#include "window/timer_pacing.h"
+#include "ui/timer_pacing.h"
 #include "window/twips.h"
 
 #include <QCoreApplication>

@@ -2,13 +2,13 @@
 // that time when it woke for every tick.
 #include "table_fixture.h"
 #include "ui/events.h"
-#include "window/timer_pacing.h"
+#include "ui/timer_pacing.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace quintaro::shell {
+namespace quintaro {
 namespace {
 
 // What the table shows of the attract mode: the chips of the piles and the paytable's colours.
@@ -62,4 +62,4 @@ TEST(TimerPacing, ALateWakeTicksOnceForWhatIsLateBeyondTheHeldTicks) {
 }
 
 } // namespace
-} // namespace quintaro::shell
+} // namespace quintaro
