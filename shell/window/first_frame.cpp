@@ -2,29 +2,41 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace quintaro::shell {
 namespace {
 
-// Watches the paint events of top-level windows; then runs on the event loop's next turn,
-// after the painted window has been put on the screen. It runs once, whichever comes first.
+// One watch for the whole program, so that what waits for the first frame runs in the order
+// it was asked for: the start-up measurement, asked for first, notes the moment before the
+// loading that follows the frame. It watches the paint events of top-level windows, then
+// runs on the event loop's next turn, after the painted window has been put on the screen.
 class FirstFrameWatch : public QObject {
   public:
-    FirstFrameWatch(std::function<void()> then, QObject *parent)
-        : QObject(parent), then_(std::move(then)) {}
+    static FirstFrameWatch &Shared() {
+        static QPointer<FirstFrameWatch> watch;
+        if (!watch) {
+            auto *app = QCoreApplication::instance();
+            watch = new FirstFrameWatch(app);
+            app->installEventFilter(watch);
+        }
+        return *watch;
+    }
 
-    void Finish() {
-        if (!then_)
-            return;
-        QCoreApplication::instance()->removeEventFilter(this);
-        std::exchange(then_, {})();
-        deleteLater();
+    void Add(std::function<void()> then, int latestMs) {
+        const int id = nextId_++;
+        waiting_.emplace_back(id, std::move(then));
+        if (shown_)
+            QTimer::singleShot(0, this, &FirstFrameWatch::RunAll);
+        else if (latestMs >= 0)
+            QTimer::singleShot(latestMs, this, [this, id] { Run(id); });
     }
 
   protected:
@@ -32,23 +44,41 @@ class FirstFrameWatch : public QObject {
         const auto *widget = qobject_cast<QWidget *>(watched);
         if (event->type() == QEvent::Paint && widget && widget->isWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, &FirstFrameWatch::Finish);
+            shown_ = true;
+            QTimer::singleShot(0, this, &FirstFrameWatch::RunAll);
         }
         return false;
     }
 
   private:
-    std::function<void()> then_;
+    explicit FirstFrameWatch(QObject *parent) : QObject(parent) {}
+
+    // Each runs once: taken from the list before it runs, since it may ask for more.
+    void Run(int id) {
+        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+            if (it->first == id) {
+                auto then = std::move(it->second);
+                waiting_.erase(it);
+                then();
+                return;
+            }
+        }
+    }
+
+    void RunAll() {
+        while (!waiting_.empty())
+            Run(waiting_.front().first);
+    }
+
+    std::vector<std::pair<int, std::function<void()>>> waiting_;
+    int nextId_ = 0;
+    bool shown_ = false;
 };
 
 } // namespace
 
 void AfterFirstFrame(std::function<void()> then, int latestMs) {
-    auto *app = QCoreApplication::instance();
-    auto *watch = new FirstFrameWatch(std::move(then), app);
-    app->installEventFilter(watch);
-    if (latestMs >= 0)
-        QTimer::singleShot(latestMs, watch, &FirstFrameWatch::Finish);
+    FirstFrameWatch::Shared().Add(std::move(then), latestMs);
 }
 
 void ReportFirstFrameIfAsked() {

@@ -6,7 +6,9 @@
 namespace quintaro::shell {
 
 // Runs then on the event loop's turn after the first top-level window has been painted and
-// put on the screen, or after latestMs without one (the game started in the tray).
+// put on the screen, or after latestMs without one (the game started in the tray); at once
+// on the next turn when that frame is already on the screen. What waits for the same frame
+// runs in the order it was asked for.
 void AfterFirstFrame(std::function<void()> then, int latestMs);
 
 // With QUINTARO_REPORT_FIRST_FRAME set in the environment, the program prints
