@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace quintaro::shell {
@@ -36,8 +39,16 @@ InstanceLock::InstanceLock() {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::tempPath();
     const QString name = QString("quintaro-%1.lock").arg(getuid());
-    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(name));
-    held_ = lock_->tryLock(0);
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+    // The kernel lets the lock go when the program ends, however it ends: nothing is written
+    // or synced to the disk, and no lock is left behind by a copy that was killed.
+    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    held_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0)
+        close(fd_);
 }
 
 } // namespace quintaro::shell

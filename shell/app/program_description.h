@@ -3,9 +3,7 @@
 // and whether another copy of it already runs for this user.
 #include "ports/program_info.h"
 
-#include <QLockFile>
 #include <QStringList>
-#include <memory>
 
 namespace quintaro::shell {
 
@@ -17,10 +15,13 @@ ProgramInfo DescribeProgram(const QStringList &arguments);
 class InstanceLock {
   public:
     InstanceLock();
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
     bool OtherInstanceRunning() const { return !held_; }
 
   private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
     bool held_ = false;
 };
 
