@@ -12,18 +12,41 @@ namespace quintaro::shell {
 namespace {
 
 // "QPIC", then width, height, format, bytes per line and the pixel density x 1000 as
-// little-endian 32-bit numbers, a 64-bit FNV-1a digest of the pixels, then the pixels.
+// little-endian 32-bit numbers, a 64-bit digest of the pixels, then the pixels.
 constexpr std::array<char, 4> kMagic = {'Q', 'P', 'I', 'C'};
 constexpr qsizetype kHeaderSize = 4 + 5 * 4 + 8;
 // No picture of the game comes near this; a larger header is damage.
 constexpr qint64 kLargestPixels = 64 * 1024 * 1024;
+// The layout of the files and their digest; files of another format are in another folder.
+constexpr const char *kFormat = "2";
 
+// Both steps can be undone, so a word that differs always gives a different result.
+quint64 Mix(quint64 hash, quint64 word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+quint64 Word(const uchar *at) {
+    quint64 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Reads the pixels 8 bytes at a time in four independent lanes, so that a table's felt is
+// checked in a fraction of a millisecond. A damaged word always gives another digest.
 quint64 Digest(const uchar *bytes, qsizetype size) {
-    quint64 hash = 1469598103934665603ULL;
-    for (qsizetype i = 0; i < size; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ULL;
-    }
+    std::array<quint64, 4> lanes = {1, 2, 3, 4};
+    qsizetype at = 0;
+    for (; at + 32 <= size; at += 32)
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes[lane] = Mix(lanes[lane], Word(bytes + at + 8 * lane));
+    quint64 hash = Mix(quint64(size), lanes[0]);
+    for (std::size_t lane = 1; lane < lanes.size(); ++lane)
+        hash = Mix(hash, lanes[lane]);
+    for (; at + 8 <= size; at += 8)
+        hash = Mix(hash, Word(bytes + at));
+    for (; at < size; ++at)
+        hash = Mix(hash, bytes[at]);
     return hash;
 }
 
@@ -36,13 +59,14 @@ quint32 Read32(const char *at) {
 PictureStore::PictureStore(const QString &folder) : folder_(folder + "/" + Version()) {}
 
 QString PictureStore::Version() {
-    return QStringLiteral("pictures-" QUINTARO_ARTWORK_VERSION "-qt") +
-           QString::fromLatin1(qVersion());
+    return QStringLiteral("pictures-" QUINTARO_ARTWORK_VERSION "-") + kFormat +
+           QStringLiteral("-qt") + QString::fromLatin1(qVersion());
 }
 
 std::optional<QImage> PictureStore::Load(const QString &name) const {
     QFile file(folder_ + "/" + name);
-    if (!file.open(QIODevice::ReadOnly))
+    // The pixels go straight into the picture, not through a buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     const QByteArray header = file.read(kHeaderSize);
     if (header.size() != kHeaderSize || std::memcmp(header.data(), kMagic.data(), 4) != 0)

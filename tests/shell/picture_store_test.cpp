@@ -53,11 +53,17 @@ TEST(PictureStore, DamagedFilesAreNotUsed) {
     };
     QByteArray pixel = whole;
     pixel[pixel.size() / 2] = static_cast<char>(pixel[pixel.size() / 2] ^ 0x40);
+    // Two neighbouring words of pixels swapped, as a misplaced block of a file would be.
+    QByteArray swapped = whole;
+    const qsizetype middle = (whole.size() / 2) & ~qsizetype(7);
+    swapped.replace(middle, 16, whole.mid(middle + 8, 8) + whole.mid(middle, 8));
     QByteArray wide = whole;
     wide[4] = static_cast<char>(wide[4] + 1);
     QByteArray format = whole;
     format[12] = static_cast<char>(200);
     EXPECT_TRUE(damaged(pixel)) << "a changed pixel";
+    ASSERT_NE(swapped, whole);
+    EXPECT_TRUE(damaged(swapped)) << "two words of pixels swapped";
     EXPECT_TRUE(damaged(whole.left(whole.size() - 1))) << "a short file";
     EXPECT_TRUE(damaged(whole + "x")) << "a long file";
     EXPECT_TRUE(damaged(wide)) << "another width";
