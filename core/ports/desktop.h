@@ -7,7 +7,9 @@ namespace quintaro {
 class Desktop {
   public:
     virtual ~Desktop() = default;
-    // Tray icon; false when the desktop has none.
+    // Tray icon; false when the desktop has none. A desktop may show the icon a moment later
+    // (once the table is on the screen): TrayAvailable says whether it is there, showing it
+    // at once if it still waits.
     virtual bool AddTrayIcon(const std::string &toolTip) = 0;
     virtual void RemoveTrayIcon() = 0;
     virtual bool TrayAvailable() = 0;

@@ -3,11 +3,13 @@
 #include "artwork/artwork.h"
 #include "platform/guide_window.h"
 #include "ui/table_handlers.h"
+#include "window/first_frame.h"
 #include "window/table_shell.h"
 
 #include <QFileInfo>
 #include <QPixmap>
 #include <QUrl>
+#include <utility>
 
 namespace quintaro::shell {
 
@@ -26,9 +28,28 @@ QtDesktop::QtDesktop(TableShell &shell, std::string entryName, std::string iconN
 QtDesktop::~QtDesktop() = default;
 
 bool QtDesktop::AddTrayIcon(const std::string &toolTip) {
-    // Without a tray the icon would be the player's only way back to a hidden table.
-    if (tray_ || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (tray_ || trayToolTip_)
         return false;
+    // Asking the desktop for its tray can take a trip over the session bus, even starting
+    // one: the icon comes once the table is on the screen, unless the game asks about the
+    // tray before then (a start into the tray).
+    trayToolTip_ = toolTip;
+    AfterFirstFrame(
+        [this, alive = std::weak_ptr<void>(alive_)] {
+            if (!alive.expired())
+                ShowTrayIcon();
+        },
+        -1);
+    return true;
+}
+
+void QtDesktop::ShowTrayIcon() {
+    if (!trayToolTip_)
+        return;
+    const std::string toolTip = *std::exchange(trayToolTip_, std::nullopt);
+    // Without a tray the icon would be the player's only way back to a hidden table.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
     tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
     tray_->setToolTip(QString::fromStdString(toolTip));
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated,
@@ -48,16 +69,17 @@ bool QtDesktop::AddTrayIcon(const std::string &toolTip) {
                          }
                      });
     tray_->show();
-    return true;
 }
 
 void QtDesktop::RemoveTrayIcon() {
+    trayToolTip_.reset();
     if (tray_)
         tray_->hide();
     tray_.reset();
 }
 
 bool QtDesktop::TrayAvailable() {
+    ShowTrayIcon();
     return tray_ && QSystemTrayIcon::isSystemTrayAvailable();
 }
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quintaro::shell {
 
@@ -24,6 +25,8 @@ class QtDesktop : public Desktop {
     QtDesktop(TableShell &shell, std::string entryName, std::string iconName = {},
               UrlOpener opener = &QDesktopServices::openUrl);
     ~QtDesktop() override;
+    // The icon is shown once the first window is on the screen, or at once when the game
+    // asks whether the desktop has a tray before then; true when it was asked for.
     bool AddTrayIcon(const std::string &toolTip) override;
     void RemoveTrayIcon() override;
     bool TrayAvailable() override;
@@ -44,9 +47,15 @@ class QtDesktop : public Desktop {
     std::function<void()> showHistory;
 
   private:
+    void ShowTrayIcon();
+
     TableShell &shell_;
     XdgAutostart autostart_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    // The icon's tooltip while the icon waits to be shown.
+    std::optional<std::string> trayToolTip_;
+    // Tells the wait for the first frame whether this desktop still exists.
+    std::shared_ptr<void> alive_ = std::make_shared<int>();
     UrlOpener opener_;
     std::unique_ptr<QTextBrowser> guideWindow_;
 };
