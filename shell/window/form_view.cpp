@@ -1,6 +1,6 @@
 #include "window/form_view.h"
 
-#include "window/control_widget.h"
+#include "window/drawn_control.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 
@@ -8,11 +8,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace quintaro::shell {
 
@@ -21,39 +23,39 @@ FormView::FormView(Form &form, FormViewEvents events, QSize clientSize, QWidget 
       designSize_(clientSize) {
     setFixedSize(clientSize);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true); // the hand over the controls that take a click
     setWindowTitle(QString::fromStdString(form.caption));
-    CreateMissingWidgets();
+    CreateMissingControls();
 }
 
-void FormView::CreateMissingWidgets() {
+FormView::~FormView() = default;
+
+void FormView::CreateMissingControls() {
     const auto &controls = form_->Controls();
-    const std::size_t known = widgets_.size();
-    widgets_.resize(controls.size(), nullptr);
+    const std::size_t known = controls_.size();
+    controls_.resize(controls.size());
     // Two rounds: controls that lie inside another control (digits in their picture box)
     // are created once their container exists.
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = known; i < controls.size(); ++i) {
             const Control &c = controls[i];
-            if (c.kind == ControlKind::MenuItem || widgets_[i])
+            if (c.kind == ControlKind::MenuItem || controls_[i])
                 continue;
-            QWidget *parent = this;
+            const DrawnControl *box = nullptr;
             if (!c.parent.empty()) {
-                const auto box = form_->Find(c.parent);
-                if (!box || !WidgetOf(*box)) {
-                    if (round == 0)
-                        continue;
-                } else {
-                    parent = WidgetOf(*box);
-                }
+                const auto id = form_->Find(c.parent);
+                box = id ? ControlOf(*id) : nullptr;
+                if (!box && round == 0)
+                    continue;
             }
-            widgets_[i] = new ControlWidget(*this, static_cast<ControlId>(i), parent);
+            controls_[i] = std::make_unique<DrawnControl>(*this, static_cast<ControlId>(i), box);
         }
     }
 }
 
-ControlWidget *FormView::WidgetOf(ControlId id) const {
+const DrawnControl *FormView::ControlOf(ControlId id) const {
     const auto i = static_cast<std::size_t>(id);
-    return i < widgets_.size() ? widgets_[i] : nullptr;
+    return i < controls_.size() ? controls_[i].get() : nullptr;
 }
 
 std::optional<ControlId> FormView::IdOf(const Control &control) const {
@@ -66,50 +68,116 @@ std::optional<ControlId> FormView::IdOf(const Control &control) const {
     return static_cast<ControlId>(&control - controls.data());
 }
 
+std::optional<ControlId> FormView::ControlAt(QPoint point) const {
+    // The controls in a box follow it in the drawing order: from the top down they come first.
+    for (auto id = drawingOrder_.rbegin(); id != drawingOrder_.rend(); ++id) {
+        const DrawnControl &control = *controls_[static_cast<std::size_t>(*id)];
+        if (control.IsShown() && control.VisibleRect().contains(point))
+            return *id;
+    }
+    return std::nullopt;
+}
+
 QRegion FormView::Sync() {
     QRegion dirty;
     if (!form_)
         return dirty;
-    if (widgets_.size() != form_->Controls().size())
-        CreateMissingWidgets();
+    if (controls_.size() != form_->Controls().size())
+        CreateMissingControls();
     const QString title = QString::fromStdString(form_->caption);
     if (windowTitle() != title)
         setWindowTitle(title);
-    bool restack = stackedZ_.size() != widgets_.size();
-    for (std::size_t i = 0; i < widgets_.size(); ++i) {
-        if (!widgets_[i])
+    bool restack = stackedZ_.size() != controls_.size();
+    selectable_.clear();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!controls_[i])
             continue;
         const Control &c = form_->Controls()[i];
         if (!restack && c.z != stackedZ_[i])
             restack = true;
-        dirty += widgets_[i]->Apply(c);
+        dirty += controls_[i]->Apply(c);
+        if (c.selectable)
+            selectable_.push_back(static_cast<ControlId>(i));
     }
+    // A selectable text is a widget of its own: it follows its box as well as its control.
+    for (ControlId id : selectable_)
+        controls_[static_cast<std::size_t>(id)]->FollowVisibility();
     if (restack) {
         Restack();
         dirty += rect();
     }
+    if (underMouse())
+        FollowPointer(mapFromGlobal(QCursor::pos()));
     return dirty;
 }
 
 QRegion FormView::SyncControl(ControlId id) {
-    ControlWidget *widget = form_ ? WidgetOf(id) : nullptr;
-    return widget ? widget->Apply((*form_)[id]) : QRegion();
+    const auto i = static_cast<std::size_t>(id);
+    if (!form_ || i >= controls_.size() || !controls_[i])
+        return {};
+    return controls_[i]->Apply((*form_)[id]);
 }
 
 void FormView::Restack() {
     const auto &controls = form_->Controls();
-    std::vector<std::size_t> order(widgets_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return controls[a].z < controls[b].z; });
-    // Raising every widget from the lowest to the highest leaves each set of siblings in the
-    // model's drawing order.
-    for (std::size_t i : order)
-        if (widgets_[i])
-            widgets_[i]->raise();
-    stackedZ_.resize(widgets_.size());
-    for (std::size_t i = 0; i < widgets_.size(); ++i)
+    std::vector<ControlId> order;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i])
+            order.push_back(static_cast<ControlId>(i));
+    std::stable_sort(order.begin(), order.end(), [&](ControlId a, ControlId b) {
+        return controls[static_cast<std::size_t>(a)].z < controls[static_cast<std::size_t>(b)].z;
+    });
+    drawingOrder_.clear();
+    for (ControlId id : order) {
+        const DrawnControl &control = *controls_[static_cast<std::size_t>(id)];
+        if (control.Box())
+            continue;
+        drawingOrder_.push_back(id);
+        for (ControlId inside : order)
+            if (controls_[static_cast<std::size_t>(inside)]->Box() == &control)
+                drawingOrder_.push_back(inside);
+    }
+    stackedZ_.resize(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i)
         stackedZ_[i] = controls[i].z;
+}
+
+const DrawnControl *FormView::PointerOwner(ControlId id) const {
+    const DrawnControl *control = ControlOf(id);
+    const DrawnControl *box = control ? control->Box() : nullptr;
+    if (box && !control->Shown().handCursor && control->Shown().toolTip.empty())
+        return box;
+    return control;
+}
+
+void FormView::FollowPointer(QPoint point) {
+    const auto id = ControlAt(point);
+    const DrawnControl *owner = id ? PointerOwner(*id) : nullptr;
+    const bool hand = owner && owner->Shown().handCursor;
+    if (hand == handShown_)
+        return;
+    handShown_ = hand;
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+QString FormView::ToolTipAt(QPoint point) const {
+    const auto id = ControlAt(point);
+    const DrawnControl *owner = id ? PointerOwner(*id) : nullptr;
+    return owner ? QString::fromStdString(owner->Shown().toolTip) : QString();
+}
+
+void FormView::ShowToolTip(QHelpEvent &event) {
+    const QString tip = ToolTipAt(event.pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event.ignore();
+        return;
+    }
+    const auto id = ControlAt(event.pos());
+    QToolTip::showText(event.globalPos(), tip, this, PointerOwner(*id)->VisibleRect());
 }
 
 void FormView::Mouse(ControlId id, MouseEvent event) {
@@ -156,9 +224,9 @@ void FormView::resizeEvent(QResizeEvent *event) {
         return;
     scale_ = scale;
     origin_ = origin;
-    for (ControlWidget *widget : widgets_)
-        if (widget)
-            widget->Replace();
+    for (const auto &control : controls_)
+        if (control)
+            control->Replace();
     if (onRescaled)
         onRescaled();
     update();
@@ -173,20 +241,86 @@ bool FormView::TakeRaiseRequest() {
 
 void FormView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    if (form_ && form_->backColour != kNoColour)
-        painter.fillRect(rect(), ToQColor(form_->backColour));
-    if (background_ == 0)
-        return;
-    if (origin_ != QPoint())
-        painter.fillRect(rect(), Qt::black); // the bands beside a picture of other proportions
-    const QImage &image = ScaledPicture(background_);
-    const QRectF place(origin_, QSizeF(image.size()) / devicePixelRatioF());
-    // Rectangle by rectangle: under a clip of one rectangle the picture is copied line by line,
+    // Rectangle by rectangle: under a clip of one rectangle a picture is copied line by line,
     // under a clip of many it goes span by span through Qt's helper threads.
-    for (const QRect &part : event->region()) {
-        painter.setClipRect(part);
-        painter.drawImage(place, image);
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
+        if (form_ && form_->backColour != kNoColour)
+            painter.fillRect(area, ToQColor(form_->backColour));
+        if (background_ != 0) {
+            if (origin_ != QPoint())
+                painter.fillRect(area,
+                                 Qt::black); // the bands beside a picture of other proportions
+            const QImage &image = ScaledPicture(background_);
+            painter.drawImage(QRectF(origin_, QSizeF(image.size()) / devicePixelRatioF()), image);
+        }
+        for (ControlId id : drawingOrder_) {
+            DrawnControl &control = *controls_[static_cast<std::size_t>(id)];
+            if (control.IsShown())
+                PaintControl(painter, control, area);
+        }
     }
+}
+
+void FormView::PaintControl(QPainter &painter, DrawnControl &control, const QRect &area) {
+    const QRect part = control.VisibleRect() & area;
+    if (part.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(part);
+    painter.translate(control.RectInWindow().topLeft());
+    control.Paint(painter, pressed_ == control.Id());
+    painter.restore();
+}
+
+bool FormView::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        ShowToolTip(*static_cast<QHelpEvent *>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FormView::mousePressEvent(QMouseEvent *event) {
+    // Like a widget of its own, the control a button went down on has the mouse until every
+    // button is up again.
+    if (!pressed_)
+        pressed_ = ControlAt(event->position().toPoint());
+    if (!pressed_) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const ControlId id = *pressed_;
+    if (const DrawnControl *control = ControlOf(id); control->Shown().kind == ControlKind::Button)
+        update(control->VisibleRect());
+    Mouse(id, MouseEvent::Down);
+    event->accept();
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent *event) {
+    if (!pressed_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const ControlId id = *pressed_;
+    const DrawnControl &control = *ControlOf(id);
+    const bool over = control.RectInWindow().contains(event->position().toPoint());
+    const bool left = event->button() == Qt::LeftButton;
+    if (event->buttons() == Qt::NoButton)
+        pressed_.reset();
+    if (control.Shown().kind == ControlKind::Button)
+        update(control.VisibleRect());
+    // The model may close this window while it handles the release.
+    const QPointer<FormView> self(this);
+    Mouse(id, MouseEvent::Up);
+    if (self && over && left)
+        Mouse(id, MouseEvent::Click);
+    event->accept();
+}
+
+void FormView::mouseMoveEvent(QMouseEvent *event) {
+    FollowPointer(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
 }
 
 void FormView::closeEvent(QCloseEvent *event) {

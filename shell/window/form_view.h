@@ -1,18 +1,23 @@
 #pragma once
-// A window of the game drawn from its Form: one widget per control, kept in step with the
-// model by Sync, which changes only what differs from what is shown.
+// A window of the game drawn from its Form. The window paints its controls itself, in their
+// drawing order, and gives a mouse event to the topmost control under the pointer: a table of
+// some three hundred controls as as many widgets cost Qt more to lay over one another than to
+// paint. Sync keeps it in step with the model and repaints only what differs.
 #include "model/form.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QHelpEvent;
+
 namespace quintaro::shell {
 
-class ControlWidget;
+class DrawnControl;
 
 // What a window passes on to the program around it.
 struct FormViewEvents {
@@ -27,6 +32,7 @@ class FormView : public QWidget {
   public:
     // clientSize: the window's inner size in logical pixels.
     FormView(Form &form, FormViewEvents events, QSize clientSize, QWidget *owner = nullptr);
+    ~FormView() override;
 
     Form *ModelForm() const { return form_; }
     // Whether the window shows the table's felt behind its controls.
@@ -48,34 +54,55 @@ class FormView : public QWidget {
     // Called after the scale changed, when every control has been placed again.
     std::function<void()> onRescaled;
 
-    // Brings the widgets in step with the model and returns what has to be painted again.
+    // Brings what is drawn in step with the model and returns what has to be painted again.
     QRegion Sync();
     // Brings one control in step and returns what has to be painted again.
     QRegion SyncControl(ControlId id);
-    // The widget of a control (none for menu items).
-    ControlWidget *WidgetOf(ControlId id) const;
+    // How a control is drawn (none for menu items).
+    const DrawnControl *ControlOf(ControlId id) const;
     std::optional<ControlId> IdOf(const Control &control) const;
+    // The topmost control shown at a point of the window, which takes the mouse there.
+    std::optional<ControlId> ControlAt(QPoint point) const;
+    // The tooltip shown at a point of the window; empty for none.
+    QString ToolTipAt(QPoint point) const;
 
     void Mouse(ControlId id, MouseEvent event);
     // Whether the model asked for the window to come forward since the last call.
     bool TakeRaiseRequest();
 
   protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    void CreateMissingWidgets();
+    void CreateMissingControls();
     void Restack();
+    // The control whose tooltip and pointer show over a control: itself, or its box when it
+    // has none of its own.
+    const DrawnControl *PointerOwner(ControlId id) const;
+    // Shows the hand over the controls that take a click.
+    void FollowPointer(QPoint point);
+    void ShowToolTip(QHelpEvent &event);
+    void PaintControl(QPainter &painter, DrawnControl &control, const QRect &area);
 
     Form *form_;
     FormViewEvents events_;
     int background_;
-    std::vector<ControlWidget *> widgets_; // by control id; null for menu items
+    std::vector<std::unique_ptr<DrawnControl>> controls_; // by control id; null for menu items
     std::vector<int> stackedZ_;
+    // The controls from the lowest to the topmost, each box followed by the controls in it.
+    std::vector<ControlId> drawingOrder_;
+    std::vector<ControlId> selectable_; // the controls whose text has a label of its own
+    // The control a mouse button went down on: it gets the button's release.
+    std::optional<ControlId> pressed_;
+    bool handShown_ = false;
     int raiseRequestsSeen_ = 0;
     QSize designSize_;
     bool scalable_ = false;

@@ -2,7 +2,7 @@
 
 #include "presentation/main_form.h"
 #include "ui/keyboard.h"
-#include "window/control_widget.h"
+#include "window/drawn_control.h"
 #include "window/form_view.h"
 #include "window/model_font.h"
 
@@ -62,11 +62,11 @@ void KeyHints::Rescale() {
 }
 
 QRect KeyHints::PlaceFor(const Badge &badge) const {
-    const ControlWidget *widget = table_.WidgetOf(badge.control);
-    if (!widget || !widget->isVisibleTo(&table_))
+    const DrawnControl *control = table_.ControlOf(badge.control);
+    if (!control || !control->IsShown())
         return {};
     QRect place(QPoint(0, 0), badge.size);
-    const QPoint corner = widget->RectInWindow().topRight();
+    const QPoint corner = control->RectInWindow().topRight();
     if (badge.overCorner)
         place.moveCenter(corner);
     else

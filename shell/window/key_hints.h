@@ -22,7 +22,7 @@ class KeyHints : public QWidget {
   public:
     KeyHints(FormView &table, const MainForm &model);
 
-    // Follows the places and the visibility of the controls' widgets, so it runs after the
+    // Follows the places and the visibility of the drawn controls, so it runs after the
     // table's own Sync; returns what has to be painted again.
     QRegion Sync();
     // Follows the table's new scale: the badges' lettering and the layer's size.

@@ -20,57 +20,57 @@ std::string StoredAdvisor(const QTemporaryDir &folder) {
         .Read("quintaro", kSettingsSection, "Advisor", "absent");
 }
 
-// Whether every line of the label's caption lies inside the widget, as its font draws it.
-bool TextFits(const ControlWidget *widget) {
-    const QFontMetrics metrics(ToQFont(widget->Shown().font, widget->font()));
-    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), widget->size()),
-                                              Qt::AlignCenter | Qt::TextWordWrap,
-                                              ToDisplayText(widget->Shown().caption));
-    return QRect(QPoint(0, 0), widget->size()).contains(needed);
+// Whether every line of the label's caption lies inside the control, as its font draws it.
+bool TextFits(const DrawnControl *label) {
+    const QFontMetrics metrics(ToQFont(label->Shown().font, label->Window().font()));
+    const QRect box(QPoint(0, 0), label->RectInWindow().size());
+    const QRect needed = metrics.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap,
+                                              ToDisplayText(label->Shown().caption));
+    return box.contains(needed);
 }
 
 TEST_F(ShellTest, TickedAdvisorShowsTheBestHoldFromTheDealToTheDraw) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuAdvisor));
     shell.Sync();
     EXPECT_EQ(StoredAdvisor(configFolder), "S");
-    Click(TableWidget("ImgButNew"));
-    ControlWidget *panel = TableWidget("LblAdvisor");
-    EXPECT_FALSE(panel->isVisible()) << "no advice before the deal";
+    Click(TableControl("ImgButNew"));
+    const DrawnControl *panel = TableControl("LblAdvisor");
+    EXPECT_FALSE(panel->IsShown()) << "no advice before the deal";
 
-    Click(TableWidget("ImgButGioca"));
+    Click(TableControl("ImgButGioca"));
     ASSERT_EQ(game->state.Phase, TablePhase::Holding);
-    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->IsShown());
     EXPECT_EQ(panel->Shown().caption, AdviceText(*game));
     EXPECT_EQ(panel->Shown().caption.rfind("HOLD", 0), 0U) << panel->Shown().caption;
     EXPECT_TRUE(TextFits(panel)) << panel->Shown().caption;
-    EXPECT_EQ(QApplication::widgetAt(panel->mapToGlobal(panel->rect().center())), panel)
+    EXPECT_EQ(shell.Table()->ControlAt(panel->RectInWindow().center()), panel->Id())
         << "the panel lies under another control";
 
     // Unticked in the middle of the hand, the panel goes at once; ticked again, it returns.
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuAdvisor));
     shell.Sync();
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(StoredAdvisor(configFolder), "N");
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuAdvisor));
     shell.Sync();
-    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->IsShown());
 
-    Click(TableWidget("ImgButGioca"));
+    Click(TableControl("ImgButGioca"));
     EXPECT_NE(game->state.Phase, TablePhase::Holding);
-    EXPECT_FALSE(panel->isVisible()) << "the advice stays after the draw";
+    EXPECT_FALSE(panel->IsShown()) << "the advice stays after the draw";
 }
 
 TEST_F(ShellTest, UntickedAdvisorNeverShowsItsPanelOrTheReturn) {
     EXPECT_EQ(StoredAdvisor(configFolder), "absent");
     EXPECT_EQ(game->windows.Find("Info")->Find("LblReturn"), std::nullopt);
     StartNewGame();
-    ControlWidget *panel = TableWidget("LblAdvisor");
-    Click(TableWidget("ImgButGioca"));
+    const DrawnControl *panel = TableControl("LblAdvisor");
+    Click(TableControl("ImgButGioca"));
     ASSERT_EQ(game->state.Phase, TablePhase::Holding);
-    EXPECT_FALSE(panel->isVisible());
-    Click(TableWidget("ImgButGioca"));
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(panel->IsShown());
+    Click(TableControl("ImgButGioca"));
+    EXPECT_FALSE(panel->IsShown());
 }
 
 // Started with the advisor ticked in the settings file, in each language pack.
@@ -88,15 +88,16 @@ class AdvisorTickedAtStart : public ShellTest, public ::testing::WithParamInterf
 };
 
 TEST_P(AdvisorTickedAtStart, AboutWindowShowsTheReturnClearOfItsOtherLabels) {
-    ControlWidget *payback = WindowWidget("Info", "LblReturn");
+    const DrawnControl *payback = WindowControl("Info", "LblReturn");
     ASSERT_TRUE(payback);
-    EXPECT_TRUE(payback->isVisible());
+    EXPECT_TRUE(payback->IsShown());
     const std::string &caption = payback->Shown().caption;
     EXPECT_EQ(caption.rfind(GetParam().returnCaption, 0), 0U) << caption;
     EXPECT_EQ(caption.back(), '%');
     EXPECT_TRUE(TextFits(payback)) << caption;
     for (const char *other : {"LblProg", "Labelemail", "LabelSito", "Command1"})
-        EXPECT_FALSE(payback->geometry().intersects(WindowWidget("Info", other)->geometry()))
+        EXPECT_FALSE(
+            payback->RectInWindow().intersects(WindowControl("Info", other)->RectInWindow()))
             << other;
 }
 
@@ -109,21 +110,21 @@ TEST_F(ShellTest, KeyBadgesFollowTheirControlsAndLetTheMouseThrough) {
     const KeyHints &hints = *shell.Hints();
     const MainForm &m = game->main;
     for (const KeyBinding &binding : KeyBindings(m)) {
-        const ControlWidget *widget = shell.Table()->WidgetOf(binding.control);
+        const DrawnControl *control = shell.Table()->ControlOf(binding.control);
         const auto badge = hints.BadgeOf(binding.control);
-        ASSERT_EQ(badge.has_value(), widget->isVisible()) << binding.hint;
+        ASSERT_EQ(badge.has_value(), control->IsShown()) << binding.hint;
         if (badge) {
-            EXPECT_TRUE(widget->RectInWindow().intersects(*badge)) << binding.hint;
+            EXPECT_TRUE(control->RectInWindow().intersects(*badge)) << binding.hint;
         }
     }
     EXPECT_TRUE(hints.BadgeOf(m.ImgButHold[3]));
     EXPECT_FALSE(hints.BadgeOf(m.ImgButRaise1)) << "no double-up game on the table";
 
     // A press on the badge reaches the hold bar beneath it.
-    Click(TableWidget("ImgButGioca"));
+    Click(TableControl("ImgButGioca"));
     const QRect badge = *hints.BadgeOf(m.ImgButHold[3]);
-    QWidget *under = QApplication::widgetAt(shell.Table()->mapToGlobal(badge.center()));
-    EXPECT_EQ(under, TableWidget("ImgButHold(3)"));
+    EXPECT_EQ(QApplication::widgetAt(shell.Table()->mapToGlobal(badge.center())), shell.Table());
+    EXPECT_EQ(shell.Table()->ControlAt(badge.center()), m.ImgButHold[3]);
 
     // The double button's badge comes and goes with the button.
     for (const bool shown : {true, false}) {

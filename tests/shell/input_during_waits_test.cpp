@@ -17,12 +17,13 @@ void QueueKey(QWidget *table, Qt::Key key) {
     QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
-void QueueClick(QWidget *widget) {
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(centre);
+void QueueClick(const DrawnControl *control) {
+    QWidget *window = &control->Window();
+    const QPointF centre = QRectF(control->RectInWindow()).center();
+    const QPointF global = window->mapToGlobal(centre);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(
-            widget,
+            window,
             new QMouseEvent(type, centre, global, Qt::LeftButton,
                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                             Qt::NoModifier));
@@ -38,7 +39,7 @@ TEST_F(ShellTest, KeysAndClicksGivenDuringTheDealAreDropped) {
     // key and a click on a card that is still face down.
     QueueKey(table, Qt::Key_Return);
     QueueKey(table, Qt::Key_1);
-    QueueClick(TableWidget("ImgButCarta(2)"));
+    QueueClick(TableControl("ImgButCarta(2)"));
     QTest::keyClick(table, Qt::Key_Return); // the deal, with its blocking waits
     QCoreApplication::processEvents();
 

@@ -26,45 +26,55 @@ void ShellTest::SetUp() {
     shell.Sync();
 }
 
-ControlWidget *ShellTest::TableWidget(const std::string &key) {
+const DrawnControl *ShellTest::TableControl(const std::string &key) {
     const auto id = game->main.Find(key);
     EXPECT_TRUE(id) << key;
-    return id ? shell.Table()->WidgetOf(*id) : nullptr;
+    return id ? shell.Table()->ControlOf(*id) : nullptr;
 }
 
-ControlWidget *ShellTest::WindowWidget(const std::string &window, const std::string &key) {
+const DrawnControl *ShellTest::WindowControl(const std::string &window, const std::string &key) {
     FormView *view = shell.Window(window);
     EXPECT_TRUE(view) << window;
     if (!view)
         return nullptr;
     const auto id = view->ModelForm()->Find(key);
     EXPECT_TRUE(id) << key;
-    return id ? view->WidgetOf(*id) : nullptr;
+    return id ? view->ControlOf(*id) : nullptr;
+}
+
+QImage Drawn(FormView &view, const QRect &place) {
+    const qreal dpr = view.devicePixelRatioF();
+    QImage image(place.size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+    return image;
 }
 
 const Control &ShellTest::Model(const std::string &key) {
     return game->main[*game->main.Find(key)];
 }
 
-void ShellTest::Click(QWidget *widget) {
-    ASSERT_TRUE(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+void ShellTest::Click(const DrawnControl *control) {
+    ASSERT_TRUE(control);
+    QTest::mouseClick(&control->Window(), Qt::LeftButton, {}, control->RectInWindow().center());
 }
 
 void ShellTest::StartNewGame() {
-    Click(WindowWidget("Info", "Command1"));
-    Click(TableWidget("ImgButNew"));
+    Click(WindowControl("Info", "Command1"));
+    Click(TableControl("ImgButNew"));
 }
 
-bool ShellTest::ShowsPicture(ControlWidget *widget, int number) {
-    if (!widget || !widget->isVisible())
+bool ShellTest::ShowsPicture(const DrawnControl *control, int number) {
+    if (!control || !control->IsShown())
         return false;
-    const qreal dpr = widget->devicePixelRatioF();
+    const QRect place = control->RectInWindow();
+    const qreal dpr = control->Window().devicePixelRatioF();
     const QImage expected =
-        (widget->Shown().stretch ? PictureCache::Shared().Stretched(number, widget->size(), dpr)
-                                 : PictureCache::Shared().Picture(number, dpr))
+        (control->Shown().stretch ? PictureCache::Shared().Stretched(number, place.size(), dpr)
+                                  : PictureCache::Shared().Picture(number, dpr))
             .convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = Drawn(control->Window(), place);
     if (expected.isNull())
         return false;
     int compared = 0;

@@ -8,7 +8,7 @@
 #include "platform/qt_sound_output.h"
 #include "program/game.h"
 #include "qt_settings_store.h"
-#include "window/control_widget.h"
+#include "window/drawn_control.h"
 #include "window/form_view.h"
 #include "window/table_shell.h"
 
@@ -18,21 +18,25 @@
 
 namespace quintaro::shell {
 
+// What a window paints in a part of it, its controls included, the key badges left out.
+QImage Drawn(FormView &view, const QRect &place);
+
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest();
     void SetUp() override;
 
-    // The widget of a table control by its name, "ImgButCarta(2)".
-    ControlWidget *TableWidget(const std::string &key);
-    ControlWidget *WindowWidget(const std::string &window, const std::string &key);
+    // How a table control is drawn, by its name, "ImgButCarta(2)".
+    const DrawnControl *TableControl(const std::string &key);
+    const DrawnControl *WindowControl(const std::string &window, const std::string &key);
     const Control &Model(const std::string &key);
-    // A left click in the middle of the widget, delivered through its window.
-    static void Click(QWidget *widget);
+    // A left click in the middle of the control, delivered through its window.
+    static void Click(const DrawnControl *control);
     // Start-up's About window closed with its OK button, then a new game.
     void StartNewGame();
-    // Whether the widget shows picture number where the picture is opaque.
-    static bool ShowsPicture(ControlWidget *widget, int number);
+    // Whether the window shows picture number where the control lies and the picture is
+    // opaque.
+    static bool ShowsPicture(const DrawnControl *control, int number);
 
     // The game's command line at start-up.
     std::string commandLine;

@@ -25,14 +25,14 @@ TEST_F(ShellTest, AboutWindowHoldsTheTableUntilItsOkButton) {
     EXPECT_TRUE(about->isModal());
     EXPECT_TRUE(shell.Table()->isVisible());
 
-    Click(TableWidget("ImgButNew"));
+    Click(TableControl("ImgButNew"));
     EXPECT_EQ(game->state.Phase, TablePhase::Attract);
 
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     EXPECT_EQ(shell.Window("Info"), nullptr);
     EXPECT_EQ(game->windows.Find("Info"), nullptr);
 
-    Click(TableWidget("ImgButNew"));
+    Click(TableControl("ImgButNew"));
     EXPECT_EQ(game->state.Phase, TablePhase::Betting);
 }
 
@@ -41,52 +41,52 @@ TEST_F(ShellTest, DigitsShowCreditAndBet) {
     ASSERT_EQ(game->state.Credit, 49);
     const std::string credit = "0000000049", bet = "000000001";
     for (int i = 0; i < 10; ++i)
-        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgNumeriCred", i)),
+        EXPECT_TRUE(ShowsPicture(TableControl(Indexed("ImgNumeriCred", i)),
                                  picture::kDigitBase + (credit[i] - '0')))
             << "credit cell " << i;
     for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgNumeriPunt", i)),
+        EXPECT_TRUE(ShowsPicture(TableControl(Indexed("ImgNumeriPunt", i)),
                                  picture::kDigitBase + (bet[i] - '0')))
             << "bet cell " << i;
     // The cells lie inside their display box, whose place is the box's.
-    ControlWidget *box = TableWidget("PicNumeriCred");
-    EXPECT_EQ(TableWidget("ImgNumeriCred(0)")->parentWidget(), box);
-    EXPECT_EQ(box->pos(), QPoint(12, 441));
+    const DrawnControl *box = TableControl("PicNumeriCred");
+    EXPECT_EQ(TableControl("ImgNumeriCred(0)")->Box(), box);
+    EXPECT_EQ(box->Place().topLeft(), QPoint(12, 441));
 }
 
 TEST_F(ShellTest, TopChipOfTheCreditPileTakesTheClickAndGoesToTheBet) {
     StartNewGame();
     // 49 chips of credit: nine ones, the ninth lying on top of the others.
-    ControlWidget *top = TableWidget("ImgButfiche1(8)");
-    ASSERT_TRUE(top->isVisible());
-    EXPECT_EQ(QApplication::widgetAt(top->mapToGlobal(top->rect().center())), top);
+    const DrawnControl *top = TableControl("ImgButfiche1(8)");
+    ASSERT_TRUE(top->IsShown());
+    EXPECT_EQ(shell.Table()->ControlAt(top->RectInWindow().center()), top->Id());
     Click(top);
     EXPECT_EQ(game->state.Bet, 2);
     EXPECT_EQ(game->state.Credit, 48);
-    EXPECT_TRUE(ShowsPicture(TableWidget("ImgNumeriPunt(8)"), picture::kDigitBase + 2));
-    EXPECT_FALSE(TableWidget("ImgButfiche1(8)")->isVisible());
+    EXPECT_TRUE(ShowsPicture(TableControl("ImgNumeriPunt(8)"), picture::kDigitBase + 2));
+    EXPECT_FALSE(TableControl("ImgButfiche1(8)")->IsShown());
 }
 
 TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
     StartNewGame();
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgButCarta", i)), 501)) << i;
+        EXPECT_TRUE(ShowsPicture(TableControl(Indexed("ImgButCarta", i)), 501)) << i;
 
-    Click(TableWidget("ImgButGioca"));
+    Click(TableControl("ImgButGioca"));
     ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     for (int i = 1; i <= 5; ++i) {
         const int card = game->state.PlayerHand[static_cast<std::size_t>(i)].Card;
         ASSERT_GE(card, 101);
-        EXPECT_TRUE(ShowsPicture(TableWidget(Indexed("ImgButCarta", i)), card)) << i;
+        EXPECT_TRUE(ShowsPicture(TableControl(Indexed("ImgButCarta", i)), card)) << i;
     }
 
     // A press on the card or on its bar toggles the same hold, and the bar shows it.
     for (const char *target : {"ImgButCarta(2)", "ImgButHold(2)"}) {
         const bool heldBefore = Model("ImgButHold(2)").tag == "H";
-        Click(TableWidget(target));
+        Click(TableControl(target));
         const bool held = Model("ImgButHold(2)").tag == "H";
         EXPECT_NE(held, heldBefore) << target;
-        EXPECT_TRUE(ShowsPicture(TableWidget("ImgButHold(2)"),
+        EXPECT_TRUE(ShowsPicture(TableControl("ImgButHold(2)"),
                                  held ? picture::kHoldLit : picture::kHoldDark))
             << target;
     }
@@ -94,9 +94,10 @@ TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
 
 TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
     StartNewGame();
-    ControlWidget *play = TableWidget("ImgButGioca");
-    QTest::mousePress(play, Qt::LeftButton, {}, play->rect().center());
-    QTest::mouseRelease(play, Qt::LeftButton, {}, play->rect().bottomRight() + QPoint(30, 30));
+    const DrawnControl *play = TableControl("ImgButGioca");
+    QTest::mousePress(shell.Table(), Qt::LeftButton, {}, play->RectInWindow().center());
+    QTest::mouseRelease(shell.Table(), Qt::LeftButton, {},
+                        play->RectInWindow().bottomRight() + QPoint(30, 30));
     EXPECT_EQ(game->state.Phase, TablePhase::Betting);
 
     Click(play);
@@ -104,7 +105,7 @@ TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
 }
 
 TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
     shell.Sync();
     FormView *statistics = shell.Window("FrmStatistic");
@@ -112,7 +113,7 @@ TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
     EXPECT_TRUE(statistics->isVisible());
     EXPECT_TRUE(statistics->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(statistics->size(), QSize(440, 113));
-    EXPECT_EQ(WindowWidget("FrmStatistic", "LblP(0)")->Shown().caption, "0");
+    EXPECT_EQ(WindowControl("FrmStatistic", "LblP(0)")->Shown().caption, "0");
 
     statistics->close();
     EXPECT_EQ(game->windows.Find("FrmStatistic"), nullptr);
@@ -120,7 +121,7 @@ TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
 }
 
 TEST_F(ShellTest, ClosingTheTableFromItsFrameEndsTheGameAndWhatItWaitsFor) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     // Leaving without saving, should the game ask.
     QTimer::singleShot(0, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
@@ -134,7 +135,7 @@ TEST_F(ShellTest, ClosingTheTableFromItsFrameEndsTheGameAndWhatItWaitsFor) {
 }
 
 TEST_F(ShellTest, MinimisingWithoutATrayKeepsTheTableInTheTaskBar) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     ASSERT_FALSE(desktop.TrayAvailable()); // the offscreen desktop has no tray
     shell.Table()->showMinimized();
     EXPECT_TRUE(game->window.minimized);
@@ -158,7 +159,7 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     const bool held = Model("ImgButHold(3)").tag == "H";
     EXPECT_NE(held, heldBefore);
     EXPECT_TRUE(
-        ShowsPicture(TableWidget("ImgButHold(3)"), held ? picture::kHoldLit : picture::kHoldDark));
+        ShowsPicture(TableControl("ImgButHold(3)"), held ? picture::kHoldLit : picture::kHoldDark));
 
     QTest::keyClick(shell.Table(), Qt::Key_Return);
     EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";

@@ -36,13 +36,13 @@ void SaveScreenshot(QWidget *window, const QString &name) {
     std::printf("screenshot: %s\n", qPrintable(path));
 }
 
-// Whether the widget shows, pixel for pixel where it is opaque, the picture as drawn for its
-// window's scale.
-bool ShowsScaledPicture(ControlWidget *widget, int number) {
-    const auto *view = static_cast<const FormView *>(widget->window());
-    const QImage expected = view->ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    // The widget's edges are rounded to whole pixels: a pixel more or less.
+// Whether the window shows where the control lies, pixel for pixel where it is opaque, the
+// picture as drawn for the window's scale.
+bool ShowsScaledPicture(const DrawnControl *control, int number) {
+    FormView &view = control->Window();
+    const QImage expected = view.ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = Drawn(view, control->RectInWindow());
+    // The control's edges are rounded to whole pixels: a pixel more or less.
     if (expected.isNull() || (shown.size() - expected.size()).width() > 1 ||
         (expected.size() - shown.size()).width() > 1)
         return false;
@@ -55,7 +55,7 @@ bool ShowsScaledPicture(ControlWidget *widget, int number) {
 
 TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     StartNewGame();
-    Click(TableWidget("ImgButGioca"));
+    Click(TableControl("ImgButGioca"));
     ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     FormView *table = shell.Table();
     EXPECT_EQ(table->minimumSize(), QSize(640, 480));
@@ -64,29 +64,30 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     ASSERT_DOUBLE_EQ(table->Scale(), 1.5);
 
     const Control &card = Model("ImgButCarta(2)");
-    QWidget *hit = table->childAt(CentreAt(card, 1.5));
-    ASSERT_EQ(hit, TableWidget("ImgButCarta(2)")) << "another control lies where the card is drawn";
-    EXPECT_EQ(hit->size(), QSize(qRound(card.width / 10.0), qRound(card.height / 10.0)));
+    const auto hit = table->ControlAt(CentreAt(card, 1.5));
+    ASSERT_EQ(hit, game->main.ImgButCarta[2]) << "another control lies where the card is drawn";
+    EXPECT_EQ(table->ControlOf(*hit)->RectInWindow().size(),
+              QSize(qRound(card.width / 10.0), qRound(card.height / 10.0)));
     const std::string before = Model("ImgButHold(2)").tag; // the game may hold it itself
-    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->rect().center());
+    QTest::mouseClick(table, Qt::LeftButton, {}, CentreAt(card, 1.5));
     EXPECT_EQ(Model("ImgButHold(2)").tag, before == "H" ? "" : "H");
 
     // The artwork is drawn for the larger size, not enlarged: the felt has as many device
     // pixels as the window.
     const QImage felt = table->ScaledPicture(picture::kTableBackground);
     EXPECT_EQ(felt.size(), QSize(960, 720) * table->devicePixelRatioF());
-    EXPECT_TRUE(ShowsScaledPicture(TableWidget("ImgButEnd"), picture::kExitButton));
+    EXPECT_TRUE(ShowsScaledPicture(TableControl("ImgButEnd"), picture::kExitButton));
     // The key badges follow: the first HOLD bar's badge lies on its bar.
     const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
     ASSERT_TRUE(badge);
-    EXPECT_TRUE(TableWidget("ImgButHold(1)")->geometry().intersects(*badge));
+    EXPECT_TRUE(TableControl("ImgButHold(1)")->RectInWindow().intersects(*badge));
     SaveScreenshot(table, "table-150.png");
 
     // Wider than the table's proportions: the picture stays whole and centred.
     table->resize(1280, 720);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(table->Scale(), 1.5);
-    EXPECT_EQ(table->childAt(CentreAt(card, 1.5) + QPoint(160, 0)), hit);
+    EXPECT_EQ(table->ControlAt(CentreAt(card, 1.5) + QPoint(160, 0)), hit);
 
     // The size is kept for the next run, and never below the design size.
     EXPECT_TRUE(
@@ -127,9 +128,9 @@ void AnswerNextBox(Asked &asked, QMessageBox::StandardButton button) {
 }
 
 TEST_F(ShellTest, ClosingTheTableAsksInThePacksLanguageWithQtsButtonsTranslated) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuLanguage[1]));
-    Click(TableWidget("ImgButNew"));
+    Click(TableControl("ImgButNew"));
     Asked asked;
     AnswerNextBox(asked, QMessageBox::Cancel);
     shell.Table()->close(); // the frame's close box
@@ -140,12 +141,12 @@ TEST_F(ShellTest, ClosingTheTableAsksInThePacksLanguageWithQtsButtonsTranslated)
     EXPECT_TRUE(shell.Table()->isVisible());
 
     // The felt's lettering and the table's other texts come from the pack too.
-    EXPECT_EQ(TableWidget("LblFeltBet")->Shown().caption, "PUNTATA");
-    EXPECT_EQ(TableWidget("LblFeltCredit")->Shown().caption, "CREDITO");
+    EXPECT_EQ(TableControl("LblFeltBet")->Shown().caption, "PUNTATA");
+    EXPECT_EQ(TableControl("LblFeltCredit")->Shown().caption, "CREDITO");
 }
 
 TEST_F(ShellTest, DownloadWindowIsDarkGreenOnTopAndTheCheckShowsTheBusyPointer) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     Form &form = game->windows.Open(MakeDownloadForm());
     form.visible = true;
     game->upgrade.checkRunning = true;
@@ -175,19 +176,20 @@ TEST_F(ShellTest, AboutWindowClosesWithEscAndEnter) {
 }
 
 TEST_F(ShellTest, AboutWindowShowsItsAddressesAsTextThatCanBeSelected) {
-    ControlWidget *addresses = WindowWidget("Info", "LblAddresses");
+    const DrawnControl *addresses = WindowControl("Info", "LblAddresses");
     ASSERT_TRUE(addresses);
-    const auto *text = addresses->findChild<QLabel *>();
+    const auto *text = addresses->Window().findChild<QLabel *>();
     ASSERT_TRUE(text);
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_TRUE(text->isVisibleTo(addresses));
+    EXPECT_TRUE(text->isVisibleTo(&addresses->Window()));
+    EXPECT_EQ(text->geometry(), addresses->RectInWindow());
     const std::string shown = text->text().toStdString();
     EXPECT_NE(shown.find(game->info.contactAddress), std::string::npos) << shown;
     EXPECT_NE(shown.find(game->SiteUrl()), std::string::npos) << shown;
 }
 
 TEST_F(ShellTest, ReopenedStatisticsWindowComesForward) {
-    Click(WindowWidget("Info", "Command1"));
+    Click(WindowControl("Info", "Command1"));
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
     shell.Sync();
     FormView *statistics = shell.Window("FrmStatistic");
@@ -235,19 +237,18 @@ TEST_F(ShellTest, ButtonsCardsAndChipsNameWhatTheyDoAndTheirKey) {
         {"ImgButRaddSi", "(X)"},    {"ImgButRaddNo", "(C)"},  {"ImgButRaise1", "(R/"},
         {"ImgButRaise2", "(B/"},    {"ImgButRaise3", "(O)"},  {"ImgButPass", "(P)"}};
     for (const auto &[control, key] : withKeys) {
-        const std::string tip = TableWidget(control)->toolTip().toStdString();
+        const std::string tip = TableControl(control)->Shown().toolTip;
         EXPECT_NE(tip.find(key), std::string::npos) << control << ": " << tip;
         EXPECT_GT(tip.size(), std::string(key).size() + 2) << control << ": " << tip;
     }
     for (const Control &c : game->main.Controls()) {
         const bool pressable = c.name.starts_with("ImgBut") || c.name.starts_with("suono");
         if (pressable && c.name != "ImgButCartaCpu") {
-            EXPECT_FALSE(TableWidget(c.Key())->toolTip().isEmpty()) << c.Key();
+            EXPECT_FALSE(TableControl(c.Key())->Shown().toolTip.empty()) << c.Key();
         }
     }
-    EXPECT_EQ(TableWidget("ImgButfiche10(0)")->toolTip().toStdString(), "Bet a chip of 10");
-    EXPECT_EQ(TableWidget("ImgButfiche1000(12)")->toolTip().toStdString(),
-              "Take back a chip of 1000");
+    EXPECT_EQ(TableControl("ImgButfiche10(0)")->Shown().toolTip, "Bet a chip of 10");
+    EXPECT_EQ(TableControl("ImgButfiche1000(12)")->Shown().toolTip, "Take back a chip of 1000");
 }
 
 } // namespace
