@@ -3,6 +3,7 @@
 #include "window/drawn_control.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
+#include "window/repaint_area.h"
 
 #include "window/twips.h"
 
@@ -107,15 +108,15 @@ QRegion FormView::Sync() {
         dirty += rect();
     }
     if (underMouse())
-        FollowPointer(mapFromGlobal(QCursor::pos()));
-    return dirty;
+        FollowPointer(pointer_);
+    return Coarsened(dirty);
 }
 
 QRegion FormView::SyncControl(ControlId id) {
     const auto i = static_cast<std::size_t>(id);
     if (!form_ || i >= controls_.size() || !controls_[i])
         return {};
-    return controls_[i]->Apply((*form_)[id]);
+    return Coarsened(controls_[i]->Apply((*form_)[id]));
 }
 
 void FormView::Restack() {
@@ -151,6 +152,7 @@ const DrawnControl *FormView::PointerOwner(ControlId id) const {
 }
 
 void FormView::FollowPointer(QPoint point) {
+    pointer_ = point;
     const auto id = ControlAt(point);
     const DrawnControl *owner = id ? PointerOwner(*id) : nullptr;
     const bool hand = owner && owner->Shown().handCursor;
@@ -241,9 +243,17 @@ bool FormView::TakeRaiseRequest() {
 
 void FormView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    const QRegion &region = event->region();
+    // The controls with a part to paint, in drawing order, looked for once for all rectangles.
+    painted_.clear();
+    for (ControlId id : drawingOrder_) {
+        DrawnControl &control = *controls_[static_cast<std::size_t>(id)];
+        if (control.IsShown() && region.intersects(control.VisibleRect()))
+            painted_.push_back(&control);
+    }
     // Rectangle by rectangle: under a clip of one rectangle a picture is copied line by line,
     // under a clip of many it goes span by span through Qt's helper threads.
-    for (const QRect &area : event->region()) {
+    for (const QRect &area : region) {
         painter.setClipRect(area);
         if (form_ && form_->backColour != kNoColour)
             painter.fillRect(area, ToQColor(form_->backColour));
@@ -254,11 +264,8 @@ void FormView::paintEvent(QPaintEvent *event) {
             const QImage &image = ScaledPicture(background_);
             painter.drawImage(QRectF(origin_, QSizeF(image.size()) / devicePixelRatioF()), image);
         }
-        for (ControlId id : drawingOrder_) {
-            DrawnControl &control = *controls_[static_cast<std::size_t>(id)];
-            if (control.IsShown())
-                PaintControl(painter, control, area);
-        }
+        for (DrawnControl *control : painted_)
+            PaintControl(painter, *control, area);
     }
 }
 
@@ -284,8 +291,9 @@ bool FormView::event(QEvent *event) {
 void FormView::mousePressEvent(QMouseEvent *event) {
     // Like a widget of its own, the control a button went down on has the mouse until every
     // button is up again.
+    pointer_ = event->position().toPoint();
     if (!pressed_)
-        pressed_ = ControlAt(event->position().toPoint());
+        pressed_ = ControlAt(pointer_);
     if (!pressed_) {
         QWidget::mousePressEvent(event);
         return;
@@ -321,6 +329,11 @@ void FormView::mouseReleaseEvent(QMouseEvent *event) {
 void FormView::mouseMoveEvent(QMouseEvent *event) {
     FollowPointer(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+}
+
+void FormView::enterEvent(QEnterEvent *event) {
+    FollowPointer(event->position().toPoint());
+    QWidget::enterEvent(event);
 }
 
 void FormView::closeEvent(QCloseEvent *event) {

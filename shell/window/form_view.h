@@ -76,6 +76,7 @@ class FormView : public QWidget {
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -99,10 +100,14 @@ class FormView : public QWidget {
     std::vector<int> stackedZ_;
     // The controls from the lowest to the topmost, each box followed by the controls in it.
     std::vector<ControlId> drawingOrder_;
-    std::vector<ControlId> selectable_; // the controls whose text has a label of its own
+    std::vector<ControlId> selectable_;   // the controls whose text has a label of its own
+    std::vector<DrawnControl *> painted_; // kept between paints for its memory
     // The control a mouse button went down on: it gets the button's release.
     std::optional<ControlId> pressed_;
     bool handShown_ = false;
+    // Where the pointer was last seen over the window: asking the window system where it is
+    // now would cost a round trip on every frame.
+    QPoint pointer_;
     int raiseRequestsSeen_ = 0;
     QSize designSize_;
     bool scalable_ = false;

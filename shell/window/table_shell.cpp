@@ -6,6 +6,7 @@
 #include "storage/settings.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
+#include "ui/timer_pacing.h"
 #include "ui/window_state.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
@@ -13,7 +14,6 @@
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
 #include "window/table_keys.h"
-#include "ui/timer_pacing.h"
 #include "window/twips.h"
 
 #include <QCoreApplication>
@@ -185,7 +185,7 @@ void TableShell::SyncTableState() {
     changingState_ = false;
 }
 
-void TableShell::Sync() {
+void TableShell::Sync(bool paintTableNow) {
     if (!game_ || quitting_)
         return;
     qtTexts_->Follow(GetText(*game_, "Locale"));
@@ -193,7 +193,10 @@ void TableShell::Sync() {
     SyncTableState();
     SyncWindowSet();
     SyncBusyPointer();
-    table_->update(SyncTable());
+    if (paintTableNow)
+        table_->repaint(SyncTable());
+    else
+        table_->update(SyncTable());
     for (const auto &view : windows_) {
         view->update(view->Sync());
         const bool shown = view->ModelForm()->visible;
@@ -395,7 +398,7 @@ void TableShell::RunTimers() {
     const int64_t now = game_->ports.clock.NowMs();
     RunHeldTimers(*game_, plannedWake_, now);
     lastFrame_ = now;
-    AfterEvent();
+    Sync(true);
 }
 
 void TableShell::Quit() {

@@ -33,8 +33,10 @@ class TableShell {
     void Attach(Game &game);
     bool Attached() const { return game_ != nullptr; }
 
-    // Brings every window in step with the model; the event loop paints the changes.
-    void Sync();
+    // Brings every window in step with the model; the event loop paints the changes, or, with
+    // paintTableNow, the table's are painted before it returns (a frame of the attract mode,
+    // sent to the screen without a round through the event loop).
+    void Sync(bool paintTableNow = false);
     // The same, but the changes are painted before it returns: for the pauses in which no
     // event is handled.
     void SyncAndPaint();
