@@ -267,6 +267,10 @@ void FormView::paintEvent(QPaintEvent *event) {
         for (DrawnControl *control : painted_)
             PaintControl(painter, *control, area);
     }
+    if (paintOverlay) {
+        painter.setClipRegion(region);
+        paintOverlay(painter, region);
+    }
 }
 
 void FormView::PaintControl(QPainter &painter, DrawnControl &control, const QRect &area) {

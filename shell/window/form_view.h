@@ -14,6 +14,7 @@
 #include <vector>
 
 class QHelpEvent;
+class QPainter;
 
 namespace quintaro::shell {
 
@@ -53,6 +54,8 @@ class FormView : public QWidget {
     const QImage &ScaledPicture(int number) const;
     // Called after the scale changed, when every control has been placed again.
     std::function<void()> onRescaled;
+    // Paints what lies over every control in a part of the window (the table's key badges).
+    std::function<void(QPainter &, const QRegion &)> paintOverlay;
 
     // Brings what is drawn in step with the model and returns what has to be painted again.
     QRegion Sync();

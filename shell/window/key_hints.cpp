@@ -6,7 +6,6 @@
 #include "window/form_view.h"
 #include "window/model_font.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,15 +31,12 @@ bool OverCorner(TableKey key) {
 } // namespace
 
 KeyHints::KeyHints(FormView &table, const MainForm &model)
-    : QWidget(&table), table_(table), font_(table.ScaledFont(kBadgeFont)),
+    : table_(table), font_(table.ScaledFont(kBadgeFont)),
       cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(table.rect());
     for (const KeyBinding &binding : KeyBindings(model))
         badges_.push_back(
             {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), {}, {}});
     Measure();
-    show();
 }
 
 void KeyHints::Measure() {
@@ -56,9 +52,7 @@ void KeyHints::Measure() {
 void KeyHints::Rescale() {
     font_ = table_.ScaledFont(kBadgeFont);
     cornerFont_ = table_.ScaledFont(kCornerBadgeFont);
-    setGeometry(table_.rect());
     Measure();
-    update();
 }
 
 QRect KeyHints::PlaceFor(const Badge &badge) const {
@@ -75,8 +69,6 @@ QRect KeyHints::PlaceFor(const Badge &badge) const {
 }
 
 QRegion KeyHints::Sync() {
-    // The table restacks its controls when their order changes; the badges stay above them.
-    raise();
     QRegion dirty;
     for (Badge &badge : badges_) {
         const QRect place = PlaceFor(badge);
@@ -107,11 +99,10 @@ std::optional<QRect> KeyHints::BadgeOf(ControlId control) const {
     return std::nullopt;
 }
 
-void KeyHints::paintEvent(QPaintEvent *event) {
-    QPainter painter(this);
+void KeyHints::Paint(QPainter &painter, const QRegion &region) const {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Badge &badge : badges_) {
-        if (badge.place.isEmpty() || !event->region().intersects(badge.place))
+        if (badge.place.isEmpty() || !region.intersects(badge.place))
             continue;
         painter.setFont(FontOf(badge));
         // A dark key cap with a thin brass rim, like the lettering on the table's buttons.

@@ -1,14 +1,16 @@
 #pragma once
 // The keys that play the table, shown as small badges at the top right corner of their
-// controls while those controls are on the table. The badges lie over the whole window but
-// let every mouse press through to the controls beneath.
+// controls while those controls are on the table. The table paints them over its controls;
+// a press on a badge goes to the control beneath.
 #include "model/form.h"
 
+#include <QFont>
 #include <QRegion>
 #include <QString>
-#include <QWidget>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace quintaro {
 struct MainForm;
@@ -18,22 +20,22 @@ namespace quintaro::shell {
 
 class FormView;
 
-class KeyHints : public QWidget {
+class KeyHints {
   public:
     KeyHints(FormView &table, const MainForm &model);
 
     // Follows the places and the visibility of the drawn controls, so it runs after the
     // table's own Sync; returns what has to be painted again.
     QRegion Sync();
-    // Follows the table's new scale: the badges' lettering and the layer's size.
+    // Follows the table's new scale: the badges' lettering.
     void Rescale();
     // Where the badge of a control is drawn, in the window's coordinates; none while hidden.
     std::optional<QRect> BadgeOf(ControlId control) const;
     // The lettering of a control's badge.
     const QFont &FontOf(ControlId control) const;
 
-  protected:
-    void paintEvent(QPaintEvent *event) override;
+    // Paints the badges that lie in region, over the table's controls.
+    void Paint(QPainter &painter, const QRegion &region) const;
 
   private:
     struct Badge {

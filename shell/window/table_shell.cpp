@@ -68,7 +68,10 @@ void TableShell::Attach(Game &game) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
-    hints_ = new KeyHints(*table_, game.main);
+    hints_ = std::make_unique<KeyHints>(*table_, game.main);
+    table_->paintOverlay = [this](QPainter &painter, const QRegion &region) {
+        hints_->Paint(painter, region);
+    };
     table_->MakeScalable();
     table_->onRescaled = [this] {
         hints_->Rescale();

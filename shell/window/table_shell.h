@@ -65,7 +65,7 @@ class TableShell {
 
     // The table window, and another open window by its name.
     FormView *Table() const { return table_.get(); }
-    const KeyHints *Hints() const { return hints_; }
+    const KeyHints *Hints() const { return hints_.get(); }
     FormView *Window(const std::string &name) const;
     // The window that a message box or the menu should belong to.
     QWidget *DialogOwner() const;
@@ -91,7 +91,7 @@ class TableShell {
 
     Game *game_ = nullptr;
     std::unique_ptr<FormView> table_;
-    KeyHints *hints_ = nullptr; // a child of the table
+    std::unique_ptr<KeyHints> hints_;
     std::unique_ptr<QtTranslations> qtTexts_;
     std::vector<QPointer<FormView>> windows_;
     QTimer timer_;

@@ -5,6 +5,7 @@
 #include "window/picture_cache.h"
 
 #include <QTest>
+#include <utility>
 
 namespace quintaro::shell {
 
@@ -47,7 +48,9 @@ QImage Drawn(FormView &view, const QRect &place) {
     QImage image(place.size() * dpr, QImage::Format_ARGB32);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
+    const auto overlay = std::exchange(view.paintOverlay, nullptr);
     view.render(&image, QPoint(), QRegion(place), QWidget::DrawWindowBackground);
+    view.paintOverlay = overlay;
     return image;
 }
 
