@@ -77,7 +77,13 @@ class FirstFrameWatch : public QObject {
 
 } // namespace
 
-void AfterFirstFrame(std::function<void()> then, int latestMs) {
+void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *context) {
+    if (context) {
+        then = [then = std::move(then), alive = QPointer<const QObject>(context)] {
+            if (alive)
+                then();
+        };
+    }
     FirstFrameWatch::Shared().Add(std::move(then), latestMs);
 }
 

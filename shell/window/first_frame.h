@@ -3,13 +3,16 @@
 // need, and the start-up measurement.
 #include <functional>
 
+class QObject;
+
 namespace quintaro::shell {
 
 // Runs then on the event loop's turn after the first top-level window has been painted and
 // put on the screen, or after latestMs without one (the game started in the tray); at once
 // on the next turn when that frame is already on the screen. What waits for the same frame
-// runs in the order it was asked for.
-void AfterFirstFrame(std::function<void()> then, int latestMs);
+// runs in the order it was asked for. With a context, then is dropped once the context has
+// been destroyed.
+void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *context = nullptr);
 
 // With QUINTARO_REPORT_FIRST_FRAME set in the environment, the program prints
 // "first-frame NS" on standard output once its first window has been drawn, NS being the

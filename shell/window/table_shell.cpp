@@ -8,6 +8,7 @@
 #include "ui/keyboard.h"
 #include "ui/timer_pacing.h"
 #include "ui/window_state.h"
+#include "window/first_frame.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
 #include "window/picture_cache.h"
@@ -20,6 +21,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,6 +32,8 @@ namespace {
 
 // The setting that keeps the table window's size from one run to the next.
 constexpr const char *kTableSizeKey = "TableSize";
+// The other windows open at the latest this long after the table, drawn or not (ms).
+constexpr int kOtherWindowsLatestMs = 1000;
 
 } // namespace
 
@@ -81,6 +85,12 @@ void TableShell::Attach(Game &game) {
     sizeToStore_.setSingleShot(true);
     sizeToStore_.setInterval(500);
     QObject::connect(&sizeToStore_, &QTimer::timeout, [this] { StoreTableSize(); });
+    AfterFirstFrame(
+        [this] {
+            tableOnScreen_ = true;
+            Sync();
+        },
+        kOtherWindowsLatestMs, &timer_);
     RestoreTableSize();
     Sync();
 }
@@ -203,6 +213,8 @@ void TableShell::Sync(bool paintTableNow) {
     for (const auto &view : windows_) {
         view->update(view->Sync());
         const bool shown = view->ModelForm()->visible;
+        if (shown && !view->isVisible() && WindowsWaitForTable())
+            continue;
         if (shown && !view->isVisible()) {
             view->show();
             view->raise();
@@ -225,7 +237,7 @@ void TableShell::SyncAndPaint() {
     SyncBusyPointer();
     table_->repaint(SyncTable());
     for (const auto &view : windows_) {
-        if (view->ModelForm()->visible && !view->isVisible())
+        if (view->ModelForm()->visible && !view->isVisible() && !WindowsWaitForTable())
             view->show();
         view->repaint(view->Sync());
     }
@@ -290,6 +302,12 @@ void TableShell::DropInputOfTheWait() {
     droppingInput_ = true;
     QCoreApplication::processEvents();
     droppingInput_ = false;
+}
+
+bool TableShell::WindowsWaitForTable() const {
+    // A window opened with the table (the About window at start) is put on the screen once the
+    // table is: the table's first frame waits for nothing else.
+    return !tableOnScreen_ && table_->isVisible() && !table_->isMinimized();
 }
 
 bool TableShell::Busy() const {
@@ -415,7 +433,10 @@ void TableShell::Quit() {
             view->hide();
     if (table_)
         table_->hide();
-    QCoreApplication::exit(0);
+    // Only loops that run are ended: an exit asked for with none running would end the next
+    // one at once (a message box opened later would not wait for its answer).
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 } // namespace quintaro::shell

@@ -63,6 +63,9 @@ class TableShell {
     void Quit();
     bool Quitting() const { return quitting_; }
 
+    // The table's first frame is on the screen (the windows opened with it wait for that).
+    bool TableOnScreen() const { return tableOnScreen_; }
+
     // The table window, and another open window by its name.
     FormView *Table() const { return table_.get(); }
     const KeyHints *Hints() const { return hints_.get(); }
@@ -73,6 +76,8 @@ class TableShell {
   private:
     // No input reaches the game: it has not started, is ending, or is inside a wait.
     bool Busy() const;
+    // The other windows wait until the table's first frame is on the screen.
+    bool WindowsWaitForTable() const;
     void AfterEvent();
     void ChooseMenu(ControlId item);
     void SyncWindowSet();
@@ -99,6 +104,8 @@ class TableShell {
     int64_t lastFrame_ = 0;   // the game's time of the last timer run
     QTimer sizeToStore_;      // the size is stored once a resize has come to rest
     bool shownOnce_ = false;
+    // The table's first frame is on the screen: the other windows open after it.
+    bool tableOnScreen_ = false;
     bool changingState_ = false;
     bool quitting_ = false;
     bool droppingInput_ = false;

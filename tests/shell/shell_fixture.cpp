@@ -25,6 +25,8 @@ void ShellTest::SetUp() {
     shell.Attach(*game);
     LoadMain(*game);
     shell.Sync();
+    // The About window opens once the table's first frame is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shell.TableOnScreen(); }));
 }
 
 const DrawnControl *ShellTest::TableControl(const std::string &key) {

@@ -199,7 +199,9 @@ TEST_F(ShellTest, ReopenedStatisticsWindowComesForward) {
     ASSERT_NE(QApplication::activeWindow(), statistics);
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
     shell.Sync();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(statistics, 2000));
+    // Waits for the application's active window itself: the window system may already count
+    // the statistics window as active from its first opening.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == statistics; }, 2000));
     EXPECT_EQ(QApplication::activeWindow(), statistics);
 }
 
