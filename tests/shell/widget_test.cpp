@@ -1,5 +1,5 @@
-// The table's widgets against the model: real clicks on real widgets, then what the model
-// holds is what the widgets show.
+// The table's window against the model: real clicks on the drawn controls, then what the
+// model holds is what the window shows.
 #include "presentation/pictures.h"
 #include "shell_fixture.h"
 #include "ui/events.h"
@@ -65,6 +65,37 @@ TEST_F(ShellTest, TopChipOfTheCreditPileTakesTheClickAndGoesToTheBet) {
     EXPECT_EQ(game->state.Credit, 48);
     EXPECT_TRUE(ShowsPicture(TableControl("ImgNumeriPunt(8)"), picture::kDigitBase + 2));
     EXPECT_FALSE(TableControl("ImgButfiche1(8)")->IsShown());
+}
+
+TEST_F(ShellTest, PointerShowsTheHandAndTheTipOfTheControlUnderIt) {
+    StartNewGame();
+    FormView *table = shell.Table();
+    const DrawnControl *chip = TableControl("ImgButfiche1(8)");
+    const QPoint onChip = chip->RectInWindow().center();
+    QTest::mouseMove(table, onChip);
+    EXPECT_EQ(table->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(table->ToolTipAt(onChip).toStdString(), chip->Shown().toolTip);
+    ASSERT_FALSE(chip->Shown().toolTip.empty());
+
+    // On the bare felt: the arrow, and no tip.
+    QPoint felt;
+    for (int y = 0; y < table->height() && felt.isNull(); y += 8)
+        for (int x = 0; x < table->width(); x += 8)
+            if (!table->ControlAt({x, y})) {
+                felt = {x, y};
+                break;
+            }
+    ASSERT_FALSE(felt.isNull());
+    QTest::mouseMove(table, felt);
+    EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(table->ToolTipAt(felt).isEmpty());
+
+    // The model takes the hand away under a still pointer: the pointer follows at once.
+    QTest::mouseMove(table, onChip);
+    ASSERT_EQ(table->cursor().shape(), Qt::PointingHandCursor);
+    game->main[chip->Id()].handCursor = false;
+    shell.Sync();
+    EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
