@@ -294,9 +294,10 @@ bool FormView::event(QEvent *event) {
 
 void FormView::mousePressEvent(QMouseEvent *event) {
     // Like a widget of its own, the control a button went down on has the mouse until every
-    // button is up again.
+    // button is up again. The first button down starts afresh: a release can be lost to a
+    // window the model opened in the middle of a click.
     pointer_ = event->position().toPoint();
-    if (!pressed_)
+    if (!pressed_ || event->buttons() == event->button())
         pressed_ = ControlAt(pointer_);
     if (!pressed_) {
         QWidget::mousePressEvent(event);

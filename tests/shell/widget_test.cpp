@@ -123,6 +123,17 @@ TEST_F(ShellTest, DealShowsFiveFacesAndAHoldLightsItsBar) {
     }
 }
 
+TEST_F(ShellTest, APressWhoseReleaseWasLostHoldsNoLaterClick) {
+    StartNewGame();
+    const DrawnControl *chip = TableControl("ImgButfiche1(8)");
+    QTest::mousePress(shell.Table(), Qt::LeftButton, {}, chip->RectInWindow().center());
+    const int bet = game->state.Bet;
+    // The release went elsewhere; the next click is on the play button, not on the chip.
+    Click(TableControl("ImgButGioca"));
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding);
+    EXPECT_EQ(game->state.Bet, bet);
+}
+
 TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
     StartNewGame();
     const DrawnControl *play = TableControl("ImgButGioca");
