@@ -41,13 +41,19 @@ def start_xvfb():
 
 
 class Program:
-    """One started program: the game or the empty window, with a settings home of its own."""
+    """One started program: the game or the empty window, with a settings home of its own.
+
+    The runtime folder is its own too: there the game keeps its one-copy lock, which a game
+    the player has open (or another run of this script) would otherwise hold."""
 
     def __init__(self, command, display, home, cwd):
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = dict(os.environ, DISPLAY=display, QUINTARO_REPORT_FIRST_FRAME="1",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_CACHE_HOME=os.path.join(home, "cache"),
-                   XDG_DATA_HOME=os.path.join(home, "data"), QT_QPA_PLATFORM="xcb")
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
+                   QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         self.started = time.monotonic_ns()
         self.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
