@@ -12,6 +12,12 @@ namespace quintaro::shell {
 ShellTest::ShellTest() : settings(configFolder.path().toStdString()) {}
 
 void ShellTest::SetUp() {
+    StartGame();
+    // The About window opens once the table's first frame is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shell.TableOnScreen(); }));
+}
+
+void ShellTest::StartGame() {
     InstallFontSubstitutions();
     ProgramInfo info;
     info.folder = info.dataFolder = QUINTARO_GAME_DIR;
@@ -25,8 +31,6 @@ void ShellTest::SetUp() {
     shell.Attach(*game);
     LoadMain(*game);
     shell.Sync();
-    // The About window opens once the table's first frame is on the screen.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shell.TableOnScreen(); }));
 }
 
 const DrawnControl *ShellTest::TableControl(const std::string &key) {

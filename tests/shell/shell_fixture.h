@@ -24,7 +24,10 @@ QImage Drawn(FormView &view, const QRect &place);
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest();
+    // Starts the game and waits until its table is on the screen.
     void SetUp() override;
+    // Starts the game as the program does, without waiting for the screen.
+    void StartGame();
 
     // How a table control is drawn, by its name, "ImgButCarta(2)".
     const DrawnControl *TableControl(const std::string &key);

@@ -207,6 +207,19 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";
 }
 
+class StartingUp : public ShellTest {
+  protected:
+    void SetUp() override { StartGame(); }
+};
+
+TEST_F(StartingUp, AboutWindowOpensOnceTheTableIsOnTheScreen) {
+    FormView *about = shell.Window("Info");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(shell.Table()->isVisible());
+    EXPECT_FALSE(about->isVisible()) << "the table's first frame waits for no other window";
+    EXPECT_TRUE(QTest::qWaitFor([about] { return about->isVisible(); }));
+}
+
 class StartedWithS : public ShellTest {
   protected:
     StartedWithS() { commandLine = "S"; }
