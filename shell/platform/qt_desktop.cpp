@@ -34,12 +34,7 @@ bool QtDesktop::AddTrayIcon(const std::string &toolTip) {
     // one: the icon comes once the table is on the screen, unless the game asks about the
     // tray before then (a start into the tray).
     trayToolTip_ = toolTip;
-    AfterFirstFrame(
-        [this, alive = std::weak_ptr<void>(alive_)] {
-            if (!alive.expired())
-                ShowTrayIcon();
-        },
-        -1);
+    AfterFirstFrame([this] { ShowTrayIcon(); }, -1, &lifetime_);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "xdg_autostart.h"
 
 #include <QDesktopServices>
+#include <QObject>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QUrl>
@@ -54,8 +55,8 @@ class QtDesktop : public Desktop {
     std::unique_ptr<QSystemTrayIcon> tray_;
     // The icon's tooltip while the icon waits to be shown.
     std::optional<std::string> trayToolTip_;
-    // Tells the wait for the first frame whether this desktop still exists.
-    std::shared_ptr<void> alive_ = std::make_shared<int>();
+    // Ends the wait for the first frame together with this desktop.
+    QObject lifetime_;
     UrlOpener opener_;
     std::unique_ptr<QTextBrowser> guideWindow_;
 };

@@ -89,7 +89,6 @@ QRegion FormView::Sync() {
     if (windowTitle() != title)
         setWindowTitle(title);
     bool restack = stackedZ_.size() != controls_.size();
-    selectable_.clear();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!controls_[i])
             continue;
@@ -97,12 +96,12 @@ QRegion FormView::Sync() {
         if (!restack && c.z != stackedZ_[i])
             restack = true;
         dirty += controls_[i]->Apply(c);
-        if (c.selectable)
-            selectable_.push_back(static_cast<ControlId>(i));
     }
-    // A selectable text is a widget of its own: it follows its box as well as its control.
-    for (ControlId id : selectable_)
-        controls_[static_cast<std::size_t>(id)]->FollowVisibility();
+    // A selectable text is a widget of its own: it follows its box as well as its control,
+    // so it looks again once every control has been applied.
+    for (const auto &control : controls_)
+        if (control)
+            control->FollowVisibility();
     if (restack) {
         Restack();
         dirty += rect();
@@ -143,8 +142,9 @@ void FormView::Restack() {
         stackedZ_[i] = controls[i].z;
 }
 
-const DrawnControl *FormView::PointerOwner(ControlId id) const {
-    const DrawnControl *control = ControlOf(id);
+const DrawnControl *FormView::PointerOwnerAt(QPoint point) const {
+    const auto id = ControlAt(point);
+    const DrawnControl *control = id ? ControlOf(*id) : nullptr;
     const DrawnControl *box = control ? control->Box() : nullptr;
     if (box && !control->Shown().handCursor && control->Shown().toolTip.empty())
         return box;
@@ -153,8 +153,7 @@ const DrawnControl *FormView::PointerOwner(ControlId id) const {
 
 void FormView::FollowPointer(QPoint point) {
     pointer_ = point;
-    const auto id = ControlAt(point);
-    const DrawnControl *owner = id ? PointerOwner(*id) : nullptr;
+    const DrawnControl *owner = PointerOwnerAt(point);
     const bool hand = owner && owner->Shown().handCursor;
     if (hand == handShown_)
         return;
@@ -166,20 +165,19 @@ void FormView::FollowPointer(QPoint point) {
 }
 
 QString FormView::ToolTipAt(QPoint point) const {
-    const auto id = ControlAt(point);
-    const DrawnControl *owner = id ? PointerOwner(*id) : nullptr;
+    const DrawnControl *owner = PointerOwnerAt(point);
     return owner ? QString::fromStdString(owner->Shown().toolTip) : QString();
 }
 
 void FormView::ShowToolTip(QHelpEvent &event) {
-    const QString tip = ToolTipAt(event.pos());
-    if (tip.isEmpty()) {
+    const DrawnControl *owner = PointerOwnerAt(event.pos());
+    if (!owner || owner->Shown().toolTip.empty()) {
         QToolTip::hideText();
         event.ignore();
         return;
     }
-    const auto id = ControlAt(event.pos());
-    QToolTip::showText(event.globalPos(), tip, this, PointerOwner(*id)->VisibleRect());
+    QToolTip::showText(event.globalPos(), QString::fromStdString(owner->Shown().toolTip), this,
+                       owner->VisibleRect());
 }
 
 void FormView::Mouse(ControlId id, MouseEvent event) {
@@ -258,9 +256,9 @@ void FormView::paintEvent(QPaintEvent *event) {
         if (form_ && form_->backColour != kNoColour)
             painter.fillRect(area, ToQColor(form_->backColour));
         if (background_ != 0) {
+            // The bands beside a picture of other proportions than the window's.
             if (origin_ != QPoint())
-                painter.fillRect(area,
-                                 Qt::black); // the bands beside a picture of other proportions
+                painter.fillRect(area, Qt::black);
             const QImage &image = ScaledPicture(background_);
             painter.drawImage(QRectF(origin_, QSizeF(image.size()) / devicePixelRatioF()), image);
         }

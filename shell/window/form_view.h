@@ -88,9 +88,9 @@ class FormView : public QWidget {
   private:
     void CreateMissingControls();
     void Restack();
-    // The control whose tooltip and pointer show over a control: itself, or its box when it
-    // has none of its own.
-    const DrawnControl *PointerOwner(ControlId id) const;
+    // The control whose tooltip and pointer show at a point: the control there, or its box
+    // when it has none of its own; none over the bare window.
+    const DrawnControl *PointerOwnerAt(QPoint point) const;
     // Shows the hand over the controls that take a click.
     void FollowPointer(QPoint point);
     void ShowToolTip(QHelpEvent &event);
@@ -103,7 +103,6 @@ class FormView : public QWidget {
     std::vector<int> stackedZ_;
     // The controls from the lowest to the topmost, each box followed by the controls in it.
     std::vector<ControlId> drawingOrder_;
-    std::vector<ControlId> selectable_;   // the controls whose text has a label of its own
     std::vector<DrawnControl *> painted_; // kept between paints for its memory
     // The control a mouse button went down on: it gets the button's release.
     std::optional<ControlId> pressed_;
