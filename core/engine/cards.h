@@ -9,6 +9,7 @@ namespace quintaro {
 struct CardSlot {
     int16_t Card = 0;
     bool Marked = false; // held, or part of the combination found
+    bool operator==(const CardSlot &) const = default;
 };
 
 constexpr int kCardArraySize = 53;

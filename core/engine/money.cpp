@@ -133,4 +133,13 @@ ChipCounts BetChipCounts(int32_t bet) {
     return counts;
 }
 
+int CreditChipsShown(double credit, int row) {
+    return std::clamp(CountOfRow(CreditChipCounts(credit), row), 0, 10);
+}
+
+int BetChipsShown(int32_t bet, int row) {
+    // A bet beyond the seven rows' reach shows full piles.
+    return bet > 9999999 ? 10 : std::clamp(CountOfRow(BetChipCounts(bet), row), 0, 10);
+}
+
 } // namespace quintaro

@@ -21,5 +21,8 @@ void CollectWin(const Table &t);
 double Holding(const TableState &s);
 ChipCounts CreditChipCounts(double credit);
 ChipCounts BetChipCounts(int32_t bet);
+// The chips a pile shows of row (at most ten): the ones a player can take from it.
+int CreditChipsShown(double credit, int row);
+int BetChipsShown(int32_t bet, int row);
 
 } // namespace quintaro

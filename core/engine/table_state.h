@@ -38,6 +38,7 @@ struct Statistics {
     double HeartbeatWins = 0;
     double BiggestWin = 0;
     int16_t BestCategory = 0;
+    bool operator==(const Statistics &) const = default;
 };
 
 struct TableState {
@@ -68,6 +69,8 @@ struct TableState {
     std::array<bool, 4> GamesAllowed{false, true, true, true};
     // The last turn of the double-up rotation, 1..4.
     int16_t DoubleGameTurn = 0;
+
+    bool operator==(const TableState &) const = default;
 };
 
 } // namespace quintaro

@@ -1,5 +1,6 @@
 #include "ui/events.h"
 
+#include "presentation/control_moves.h"
 #include "program/game.h"
 #include "ui/table_handlers.h"
 #include "ui/table_timers.h"
@@ -10,11 +11,15 @@
 namespace quintaro {
 namespace {
 
-// Counts an input or timer event as under way while the game handles it.
+// Counts an input or timer event as under way while the game handles it; when the last one
+// ends, the play controls are brought in line with the moves the rules now allow.
 class EventUnderWay {
   public:
     explicit EventUnderWay(Game &g) : g_(g) { ++g_.eventsUnderWay; }
-    ~EventUnderWay() { --g_.eventsUnderWay; }
+    ~EventUnderWay() {
+        if (--g_.eventsUnderWay == 0)
+            OfferLegalMoves(g_.main, g_.state);
+    }
     EventUnderWay(const EventUnderWay &) = delete;
     EventUnderWay &operator=(const EventUnderWay &) = delete;
 
@@ -41,7 +46,14 @@ bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
     if (const Form *modal = g.windows.Modal(); modal && modal != &form)
         return false;
     const Control &c = form[id];
-    return c.visible && c.enabled;
+    if (!c.visible)
+        return false;
+    // A play control takes input exactly while the rules allow its move; its enabled state is
+    // drawn from the same moves.
+    if (&form == &g.main)
+        if (const auto move = MoveOfControl(g.main, g.state, id))
+            return IsLegal(g.state, *move);
+    return c.enabled;
 }
 
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {

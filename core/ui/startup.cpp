@@ -1,9 +1,10 @@
 #include "ui/startup.h"
 
-#include "engine/phases.h"
+#include "engine/moves.h"
 #include "language/language.h"
 #include "online/upgrade.h"
 #include "presentation/animations.h"
+#include "presentation/control_moves.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
@@ -76,7 +77,7 @@ void LoadMain(Game &g) {
     SetPaytableColours(g.look);
     s.ChipsEnabled = false;
     StylePaytable(g);
-    EnterPhase(g.Rules(), TablePhase::Opening);
+    Play(g.Rules(), Move{MoveKind::OpenTable});
     g.look.DealPause = 0.2;
     g.look.CoverPause = 0.01;
     LightButton(g, m.ImgButGioca);
@@ -96,7 +97,8 @@ void LoadMain(Game &g) {
     ShowPaytableValues(g);
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
-    EnterPhase(g.Rules(), TablePhase::Attract);
+    Play(g.Rules(), Move{MoveKind::ShowAttract});
+    OfferLegalMoves(m, s);
     StartMusic(g);
     if (!StartedInTray(g)) {
         g.window.visible = true;

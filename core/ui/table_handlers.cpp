@@ -3,14 +3,12 @@
 #include "coach/double_up_odds_panel.h"
 #include "coach/trainer.h"
 #include "desktop/autostart.h"
-#include "engine/double_up.h"
-#include "engine/heartbeat.h"
-#include "engine/money.h"
-#include "engine/phases.h"
+#include "engine/moves.h"
 #include "language/language.h"
 #include "online/upgrade.h"
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
+#include "presentation/control_moves.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
@@ -45,57 +43,66 @@ void SwitchSound(Game &g, bool on) {
     WriteSetting(g, "suoni", on ? "S" : "N");
 }
 
+// Chips and holds act as the button goes down; the other moves on the click. A control whose
+// move the rules refuse takes no input at all (CanReceiveInput), so each move here is legal.
 void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
-    TableState &s = g.state;
-    if (const int row = m.ChipRowOf(id); row >= 0) {
-        MoveChip(g.Rules(), row, m[id].index);
-    } else if (const int card = IndexIn(m.ImgButCarta, id); card >= 1) {
-        ToggleHold(g.Rules(), card);
-    } else if (const int bar = IndexIn(m.ImgButHold, id); bar >= 1) {
-        ToggleHold(g.Rules(), bar);
-    } else if (id == m.ImgButGioca) {
-        if (s.Phase != TablePhase::Attract)
-            PlayClick(g);
-    } else if (id == m.ImgButNew || id == m.ImgButRaddSi) {
+    const std::optional<Move> move = MoveOfControl(m, g.state, id);
+    if (!move) {
+        if (id == m.LblMsg)
+            HideMessage(g);
+        return;
+    }
+    switch (move->kind) {
+    case MoveKind::MoveChip:
+    case MoveKind::Hold:
+        Play(g.Rules(), *move);
+        break;
+    case MoveKind::DealOrDraw:
+    case MoveKind::NewGame:
+    case MoveKind::Double:
         PlayClick(g);
-    } else if (id == m.ImgButLoad) {
+        break;
+    case MoveKind::LoadGame:
         RequestLoad(g);
-    } else if (id == m.ImgButRaddNo) {
-        if (!HeartbeatRunning(s)) {
+        break;
+    case MoveKind::Collect:
+        if (id == m.ImgButRaddNo) {
             PlayClick(g);
-            EnterPhase(g.Rules(), TablePhase::Collecting);
+            Play(g.Rules(), *move);
         }
-    } else if (id == m.LblMsg) {
-        HideMessage(g);
+        break;
+    default:
+        break;
     }
 }
 
 void OnClick(Game &g, ControlId id) {
     MainForm &m = g.main;
-    if (id == m.ImgButGioca) {
-        DealOrDraw(g.Rules());
-    } else if (id == m.ImgButNew) {
-        g.state.LoadRequested = false;
-        EnterPhase(g.Rules(), TablePhase::NewGame);
+    if (const std::optional<Move> move = MoveOfControl(m, g.state, id)) {
+        switch (move->kind) {
+        case MoveKind::DealOrDraw:
+        case MoveKind::NewGame:
+        case MoveKind::Double:
+        case MoveKind::GuessFirst:
+        case MoveKind::GuessSecond:
+        case MoveKind::Call:
+        case MoveKind::Fold:
+            Play(g.Rules(), *move);
+            break;
+        case MoveKind::Collect:
+            // Ok takes the win on its click; the collect button took it as it went down.
+            if (id == m.ImgButRaise3 && IsLegal(g.state, *move)) {
+                PlayClick(g);
+                WaitSeconds(g, 0.3);
+                Play(g.Rules(), *move);
+            }
+            break;
+        default:
+            break;
+        }
     } else if (id == m.ImgButSave) {
         SaveGame(g);
-    } else if (id == m.ImgButRaddSi) {
-        StartDoubleUp(g.Rules());
-    } else if (id == m.ImgButRaise1) {
-        JudgeGuess(g.Rules(), Guess::First);
-    } else if (id == m.ImgButRaise2) {
-        JudgeGuess(g.Rules(), Guess::Second);
-    } else if (id == m.ImgButRaise3) {
-        if (g.state.DoubleGame == kHeartbeat) {
-            HeartbeatStep(g.Rules());
-        } else {
-            PlayClick(g);
-            WaitSeconds(g, 0.3);
-            EnterPhase(g.Rules(), TablePhase::Collecting);
-        }
-    } else if (id == m.ImgButPass) {
-        EnterPhase(g.Rules(), TablePhase::DoubleLost);
     } else if (id == m.ImgButSet) {
         g.ports.desktop.PopupMenu();
     } else if (id == m.ImgButHelp) {
@@ -113,8 +120,7 @@ void OnClick(Game &g, ControlId id) {
 
 void Restart(Game &g) {
     TableState &s = g.state;
-    s.LoadRequested = false;
-    EnterPhase(g.Rules(), TablePhase::NewGame);
+    Play(g.Rules(), Move{MoveKind::NewGame});
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
     ShowMessage(g, GetText(g, "Newga"), 3000, 0);
@@ -134,10 +140,9 @@ void ToggleAutostart(Game &g) {
 } // namespace
 
 void RequestLoad(Game &g) {
-    g.state.LoadRequested = true;
     // Without a saved game the load starts a new game, and says so.
     ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
-    EnterPhase(g.Rules(), TablePhase::NewGame);
+    Play(g.Rules(), Move{MoveKind::LoadGame});
     PlayClick(g);
 }
 

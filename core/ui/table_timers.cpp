@@ -1,6 +1,6 @@
 #include "ui/table_timers.h"
 
-#include "engine/phases.h"
+#include "engine/moves.h"
 #include "presentation/animations.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
@@ -79,7 +79,7 @@ void OnTableTimer(Game &g, Timer &timer) {
         timer.Stop();
         ShowPendingMessage(g);
     } else if (&timer == m.Timermusic) {
-        EnterPhase(g.Rules(), TablePhase::Attract);
+        Play(g.Rules(), Move{MoveKind::ShowAttract});
         timer.Stop();
     }
 }

@@ -147,11 +147,11 @@ TEST_F(Heartbeat, AWonShowdownTakesNoMoreChipsIntoThePot) {
     EXPECT_EQ(t.s().Credit, 100);
 }
 
-TEST_F(Heartbeat, CollectButtonIsIgnoredDuringTheShowdown) {
+TEST_F(Heartbeat, CollectButtonTakesNoPressDuringTheShowdown) {
     Showdown(1, 1, 40, 100);
     t.C("ImgButRaddNo").enabled = true;
     t.TakeSounds();
-    ASSERT_TRUE(t.Press("ImgButRaddNo"));
+    EXPECT_FALSE(t.Press("ImgButRaddNo"));
     EXPECT_EQ(t.s().Phase, TablePhase::Doubling);
     EXPECT_TRUE(t.TakeSounds().empty());
 }
