@@ -87,7 +87,9 @@ void ApplyLanguage(Stage &g) {
         {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRB},
         {"UpDow", m.mnuUD},        {"Exit", m.chiudi},         {"langu", m.mnuLan},
         {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
-        {"FeltB", m.LblFeltBet},   {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen}};
+        {"FeltB", m.LblFeltBet},   {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen},
+        {"Speed", m.mnuSpeed},     {"SpeedN", m.mnuSpeeds[0]}, {"SpeedF", m.mnuSpeeds[1]},
+        {"SpeedI", m.mnuSpeeds[2]}};
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);

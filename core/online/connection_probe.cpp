@@ -47,7 +47,7 @@ bool CheckConnection(Stage &g, const std::string &argument) {
     const auto deadline = steady_clock::now() + std::chrono::seconds(ProbeWaitSeconds(g));
     auto nextLook = steady_clock::now() + kProbeCheckInterval;
     for (;;) {
-        g.ports.clock.WaitProcessingEvents(0);
+        g.ports.clock.HandlePendingEvents();
         // The player left the game while it waited: no answer is needed any more.
         if (g.exited) {
             DeleteProbeMarkers(g);

@@ -141,7 +141,7 @@ std::string Download(OnlineStage &g, const std::string &Origine, const std::stri
     CNetGet net(
         *g.ports.internet,
         [&g] {
-            g.ports.clock.WaitProcessingEvents(0);
+            g.ports.clock.HandlePendingEvents();
             // Leaving the game ends the download that runs now, as Cancel does.
             if (g.exited)
                 DownloadLblStopClick(g);

@@ -11,7 +11,7 @@ bool FinishUpgrade(Stage &g) {
     if (ToUpper(g.info.exeName) != "UPGRADE")
         return false;
     // The old game may still be ending.
-    g.ports.clock.WaitBlocking(1000);
+    g.ports.clock.Sleep(1000);
     const std::string target =
         g.ports.settings.Read(ProductAppName(g), kSettingsSection, "Path", "");
     const std::string self =

@@ -4,6 +4,7 @@
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
+#include "presentation/table_speed.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -184,7 +185,8 @@ void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
 void WaitSeconds(Stage &g, double seconds) {
     if (!(seconds > 0))
         return;
-    g.ports.clock.WaitBlocking(static_cast<int64_t>(std::llround(seconds * 1000)));
+    if (const int64_t ms = ScaledPauseMs(g, std::llround(seconds * 1000)); ms > 0)
+        g.ports.clock.Hold(ms);
 }
 
 } // namespace quintaro

@@ -237,6 +237,9 @@ MainForm::MainForm() : Form("Main") {
     mnuTrainer = Add(MenuItem("mnuTrainer", -1, "Trainer", ""));
     mnuOdds = Add(MenuItem("mnuOdds", -1, "Odds", ""));
     mnuFullScreen = Add(MenuItem("mnuFullScreen", -1, "Full screen", ""));
+    mnuSpeed = Add(MenuItem("mnuSpeed", -1, "Speed of play", ""));
+    for (int i = 0; i < 3; ++i)
+        mnuSpeeds[static_cast<std::size_t>(i)] = Add(MenuItem("mnuSpeeds", i, "", "mnuSpeed"));
     mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {
         auto item = MenuItem("mnuLanguage", i, "", "mnuLan");

@@ -46,6 +46,9 @@ struct MainForm : Form {
     // The pop-up menu menupop3.
     ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
     ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{}, mnuFullScreen{};
+    // The speed of the table's pauses: its submenu, then normal, fast and instant.
+    ControlId mnuSpeed{};
+    std::array<ControlId, 3> mnuSpeeds{};
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 

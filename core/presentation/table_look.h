@@ -10,9 +10,13 @@ namespace quintaro {
 // &HBBGGRR colours of the window system.
 using Colour = int64_t;
 
+// How long the table's pauses last: as the game was made, shorter, or none at all.
+enum class TableSpeed { Normal, Fast, Instant };
+
 struct TableLook {
     double DealPause = 0;  // seconds between the player's cards as they turn
     double CoverPause = 0; // seconds between cards as they are covered
+    TableSpeed Speed = TableSpeed::Normal;
     int CardBack = 0;
     Colour PaytableNameColour = 0;
     Colour PaytableValueColour = 0;

@@ -14,6 +14,7 @@
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
+#include "presentation/table_speed.h"
 #include "storage/saved_game.h"
 
 namespace quintaro {
@@ -296,7 +297,7 @@ void TablePresenter::Pause(double seconds) {
 }
 
 void TablePresenter::PauseWithTimers(int milliseconds) {
-    g_.ports.clock.WaitProcessingEvents(milliseconds);
+    g_.ports.clock.HoldWithTimers(ScaledPauseMs(g_, milliseconds));
 }
 
 } // namespace quintaro

@@ -8,6 +8,7 @@
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
+#include "presentation/table_speed.h"
 #include "program/exit.h"
 #include "program/game.h"
 #include "storage/settings.h"
@@ -71,6 +72,7 @@ void LoadMain(Game &g) {
     m[m.mnuAdvisor].checked = ReadSetting(g, "Advisor", "N") == "S";
     m[m.mnuTrainer].checked = ReadSetting(g, "Trainer", "N") == "S";
     m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";
+    ReadSpeed(g);
     Salvalingua(g);
     SetMainCaption(g);
     g.look.CardBack = 1;

@@ -12,6 +12,7 @@
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
+#include "presentation/table_speed.h"
 #include "program/exit.h"
 #include "program/game.h"
 #include "storage/saved_game.h"
@@ -169,6 +170,8 @@ void OnMenu(Game &g, ControlId item) {
         coach::ToggleOdds(g);
     } else if (item == m.mnuHistory) {
         g.ports.desktop.ShowHistory();
+    } else if (const int speed = IndexIn(m.mnuSpeeds, item); speed >= 0) {
+        ChooseSpeed(g, static_cast<TableSpeed>(speed));
     } else if (item == m.mnuFullScreen) {
         ToggleFullScreen(g);
     } else if (const int language = IndexIn(m.mnuLanguage, item); language >= 0) {

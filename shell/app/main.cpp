@@ -22,6 +22,7 @@
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 #include "window/table_shell.h"
+#include "window/timed_sound.h"
 
 #include <QApplication>
 #include <chrono>
@@ -64,6 +65,7 @@ int main(int argc, char **argv) {
     TableShell shell;
     QtClock clock(shell);
     SoundModule sound(info.dataFolder);
+    TimedSound timedSound(shell, sound);
     QtSettingsStore settings;
     QtMessageBoxes boxes(shell);
     LocalFileSystem files;
@@ -71,7 +73,8 @@ int main(int argc, char **argv) {
     QtScreen screen(shell);
     OnlineServicesModule online;
     SqliteHandHistory history(HistoryFile());
-    Ports ports{clock, sound, settings, boxes, files, desktop, screen, &online, &online, &history};
+    Ports ports{clock,   timedSound, settings, boxes,   files,
+                desktop, screen,     &online,  &online, &history};
     const auto seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Game game(ports, info, seed);

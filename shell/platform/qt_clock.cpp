@@ -3,8 +3,7 @@
 #include "window/table_shell.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -15,7 +14,7 @@ QtClock::QtClock(TableShell &shell) : shell_(shell) {
 }
 
 int64_t QtClock::NowMs() {
-    return started_.elapsed();
+    return std::max<int64_t>(started_.elapsed(), ahead_);
 }
 
 int64_t QtClock::TimeOfDayMicros() {
@@ -23,22 +22,31 @@ int64_t QtClock::TimeOfDayMicros() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void QtClock::WaitBlocking(int64_t ms) {
-    shell_.SyncAndPaint();
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    shell_.DropInputOfTheWait();
+void QtClock::Hold(int64_t ms) {
+    if (ms <= 0)
+        return;
+    ahead_ = NowMs() + ms;
+    shell_.HoldFrame(ms);
 }
 
-void QtClock::WaitProcessingEvents(int64_t ms) {
+void QtClock::HoldWithTimers(int64_t ms) {
+    const int64_t end = NowMs() + std::max<int64_t>(ms, 0);
+    // The timers that fall due within the pause tick at their own times in it, each change
+    // they make a frame of its own.
+    for (int64_t next = shell_.RunGameTimers(NowMs()); next >= 0 && next <= end;
+         next = shell_.RunGameTimers(NowMs()))
+        Hold(next - NowMs());
+    Hold(end - NowMs());
+}
+
+void QtClock::Sleep(int64_t ms) {
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void QtClock::HandlePendingEvents() {
     shell_.Sync();
-    if (ms <= 0) {
-        QCoreApplication::processEvents();
-    } else if (!shell_.Quitting()) {
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    QCoreApplication::processEvents();
     shell_.Sync();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Real time. A blocking pause shows what the game changed and then sleeps without handling
-// input or timers; the other pause runs the event loop.
+// Real time, with the table's pauses counted ahead of it: a pause records a frame of the
+// table's timeline and moves the game's time on at once; the screen catches up as the
+// timeline plays. The game's time never falls behind real time.
 #include "ports/clock.h"
 
 #include <QElapsedTimer>
@@ -14,12 +15,15 @@ class QtClock : public Clock {
     explicit QtClock(TableShell &shell);
     int64_t NowMs() override;
     int64_t TimeOfDayMicros() override;
-    void WaitBlocking(int64_t ms) override;
-    void WaitProcessingEvents(int64_t ms) override;
+    void Hold(int64_t ms) override;
+    void HoldWithTimers(int64_t ms) override;
+    void Sleep(int64_t ms) override;
+    void HandlePendingEvents() override;
 
   private:
     TableShell &shell_;
     QElapsedTimer started_;
+    int64_t ahead_ = 0; // the end of the last pause recorded, in the game's time
 };
 
 } // namespace quintaro::shell

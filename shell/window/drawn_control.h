@@ -28,6 +28,7 @@ class DrawnControl {
     FormView &Window() const { return view_; }
     // What is shown now: the model's control as of the last Apply.
     const Control &Shown() const { return shown_; }
+    bool Applied() const { return applied_; }
     const DrawnControl *Box() const { return box_; }
     // Whether the control is on the screen: visible, and so is its box.
     bool IsShown() const;

@@ -80,6 +80,21 @@ std::optional<ControlId> FormView::ControlAt(QPoint point) const {
 }
 
 QRegion FormView::Sync() {
+    return form_ ? SyncFrom(form_->Controls()) : QRegion();
+}
+
+std::vector<Control> FormView::ShownControls() const {
+    std::vector<Control> shown;
+    if (!form_)
+        return shown;
+    shown = form_->Controls();
+    for (std::size_t i = 0; i < shown.size() && i < controls_.size(); ++i)
+        if (controls_[i] && controls_[i]->Applied())
+            shown[i] = controls_[i]->Shown();
+    return shown;
+}
+
+QRegion FormView::SyncFrom(const std::vector<Control> &controls) {
     QRegion dirty;
     if (!form_)
         return dirty;
@@ -89,10 +104,10 @@ QRegion FormView::Sync() {
     if (windowTitle() != title)
         setWindowTitle(title);
     bool restack = stackedZ_.size() != controls_.size();
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
+    for (std::size_t i = 0; i < controls_.size() && i < controls.size(); ++i) {
         if (!controls_[i])
             continue;
-        const Control &c = form_->Controls()[i];
+        const Control &c = controls[i];
         if (!restack && c.z != stackedZ_[i])
             restack = true;
         dirty += controls_[i]->Apply(c);
@@ -119,13 +134,18 @@ QRegion FormView::SyncControl(ControlId id) {
 }
 
 void FormView::Restack() {
-    const auto &controls = form_->Controls();
+    // The order drawn is the one of the controls as shown, which may be a frame behind the
+    // model's.
+    const auto zOf = [this](std::size_t i) {
+        return controls_[i] && controls_[i]->Applied() ? controls_[i]->Shown().z
+                                                       : form_->Controls()[i].z;
+    };
     std::vector<ControlId> order;
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (controls_[i])
             order.push_back(static_cast<ControlId>(i));
     std::stable_sort(order.begin(), order.end(), [&](ControlId a, ControlId b) {
-        return controls[static_cast<std::size_t>(a)].z < controls[static_cast<std::size_t>(b)].z;
+        return zOf(static_cast<std::size_t>(a)) < zOf(static_cast<std::size_t>(b));
     });
     drawingOrder_.clear();
     for (ControlId id : order) {
@@ -139,7 +159,7 @@ void FormView::Restack() {
     }
     stackedZ_.resize(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i)
-        stackedZ_[i] = controls[i].z;
+        stackedZ_[i] = zOf(i);
 }
 
 const DrawnControl *FormView::PointerOwnerAt(QPoint point) const {
@@ -295,6 +315,11 @@ void FormView::mousePressEvent(QMouseEvent *event) {
     // button is up again. The first button down starts afresh: a release can be lost to a
     // window the model opened in the middle of a click.
     pointer_ = event->position().toPoint();
+    if (event->buttons() == event->button() && events_.pressTaken && events_.pressTaken()) {
+        pressed_.reset();
+        event->accept();
+        return;
+    }
     if (!pressed_ || event->buttons() == event->button())
         pressed_ = ControlAt(pointer_);
     if (!pressed_) {

@@ -27,6 +27,9 @@ struct FormViewEvents {
     std::function<void(bool minimized)> minimizedChanged;
     // A key pressed while the window has the focus; false when it means nothing here.
     std::function<bool(int qtKey)> key;
+    // A button goes down anywhere in the window; true when that press is taken whole (by
+    // finishing what the table still shows) and reaches no control.
+    std::function<bool()> pressTaken;
 };
 
 class FormView : public QWidget {
@@ -59,6 +62,11 @@ class FormView : public QWidget {
 
     // Brings what is drawn in step with the model and returns what has to be painted again.
     QRegion Sync();
+    // The same from a list of the form's controls other than its own: a frame of the table's
+    // timeline, which runs behind the game.
+    QRegion SyncFrom(const std::vector<Control> &controls);
+    // The form's controls as the window draws them now.
+    std::vector<Control> ShownControls() const;
     // Brings one control in step and returns what has to be painted again.
     QRegion SyncControl(ControlId id);
     // How a control is drawn (none for menu items).

@@ -1,7 +1,9 @@
 #include "window/table_shell.h"
 
 #include "language/language.h"
+#include "ports/sound_output.h"
 #include "presentation/pictures.h"
+#include "presentation/table_speed.h"
 #include "program/game.h"
 #include "storage/settings.h"
 #include "ui/events.h"
@@ -23,9 +25,7 @@
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace quintaro::shell {
 namespace {
@@ -41,6 +41,9 @@ TableShell::TableShell() : qtTexts_(std::make_unique<QtTranslations>()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { RunTimers(); });
+    playback_.setSingleShot(true);
+    playback_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&playback_, &QTimer::timeout, [this] { PlayFrames(); });
 }
 
 TableShell::~TableShell() {
@@ -53,6 +56,7 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
     events.mouse = [this](Form &f, ControlId id, MouseEvent e) { Mouse(f, id, e); };
     events.closeBox = [this](Form &f) { CloseBox(f); };
     const bool isTable = &form == &game_->main;
+    events.pressTaken = [this, isTable] { return PressTaken(isTable); };
     if (isTable) {
         events.minimizedChanged = [this](bool minimized) { TableMinimizedChanged(minimized); };
         events.key = [this](int qtKey) { return TableKey(qtKey); };
@@ -206,7 +210,9 @@ void TableShell::Sync(bool paintTableNow) {
     SyncTableState();
     SyncWindowSet();
     SyncBusyPointer();
-    if (paintTableNow)
+    if (timeline_.Active())
+        timeline_.Close(game_->main.Controls());
+    else if (paintTableNow)
         table_->repaint(SyncTable());
     else
         table_->update(SyncTable());
@@ -225,21 +231,6 @@ void TableShell::Sync(bool paintTableNow) {
             view->raise();
             view->activateWindow();
         }
-    }
-    ScheduleTimer();
-}
-
-void TableShell::SyncAndPaint() {
-    if (!game_ || quitting_)
-        return;
-    SyncTableState();
-    SyncWindowSet();
-    SyncBusyPointer();
-    table_->repaint(SyncTable());
-    for (const auto &view : windows_) {
-        if (view->ModelForm()->visible && !view->isVisible() && !WindowsWaitForTable())
-            view->show();
-        view->repaint(view->Sync());
     }
     ScheduleTimer();
 }
@@ -284,24 +275,65 @@ void TableShell::RepaintControl(const Control &control) {
         return;
     if (view->ModelForm()->visible && !view->isVisible() && view != table_.get())
         view->show();
-    QRegion dirty = view->SyncControl(*view->IdOf(control));
-    if (view == table_.get())
-        dirty += hints_->Sync();
-    view->repaint(dirty);
-    if (control.repaintHoldMs > 0 && control.visible) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(control.repaintHoldMs));
-        DropInputOfTheWait();
+    if (view == table_.get()) {
+        // A step that is to be seen becomes a frame; the rest shows with the move's end.
+        if (control.repaintHoldMs > 0 && control.visible)
+            HoldFrame(ScaledPauseMs(*game_, control.repaintHoldMs));
+        else if (!timeline_.Active())
+            view->repaint(view->SyncControl(*view->IdOf(control)) + hints_->Sync());
+        return;
     }
+    view->repaint(view->SyncControl(*view->IdOf(control)));
 }
 
-void TableShell::DropInputOfTheWait() {
-    if (droppingInput_)
+void TableShell::HoldFrame(int64_t ms) {
+    if (!game_ || quitting_ || ms <= 0)
         return;
-    // Everything queued is delivered now; the handlers below turn it away while the flag is
-    // set, so nothing of it reaches the game.
-    droppingInput_ = true;
-    QCoreApplication::processEvents();
-    droppingInput_ = false;
+    timeline_.Begin(table_->ShownControls());
+    timeline_.Hold(game_->main.Controls(), ms);
+    // The frames play once the move has returned to the event loop.
+    if (!playback_.isActive())
+        playback_.start(0);
+}
+
+bool TableShell::CueSound(const SoundCue &cue) {
+    if (!timeline_.Active())
+        return false;
+    timeline_.Cue(cue);
+    return true;
+}
+
+void TableShell::PlayFrames() {
+    if (!game_ || quitting_)
+        return;
+    while (const auto frame = timeline_.Next()) {
+        if (soundOutput_)
+            for (const SoundCue &cue : frame->sounds)
+                soundOutput_->Start(cue.path, cue.flags, cue.loop, cue.fileExists);
+        if (frame->holdMs > 0) {
+            table_->repaint(table_->SyncFrom(timeline_.Shown()) + hints_->Sync());
+            playback_.start(static_cast<int>(std::min<int64_t>(frame->holdMs, 60000)));
+            return;
+        }
+    }
+    // The last pause is over: the table shows the game again and its timers go on.
+    timeline_.End();
+    Sync(true);
+}
+
+void TableShell::FinishTimeline() {
+    if (!timeline_.Active())
+        return;
+    playback_.stop();
+    timeline_.End();
+    Sync(true);
+}
+
+int64_t TableShell::RunGameTimers(int64_t now) {
+    if (!game_ || quitting_)
+        return -1;
+    RunDueTimers(*game_, now);
+    return NextTimerDue(*game_);
 }
 
 bool TableShell::WindowsWaitForTable() const {
@@ -311,7 +343,7 @@ bool TableShell::WindowsWaitForTable() const {
 }
 
 bool TableShell::Busy() const {
-    return !game_ || quitting_ || droppingInput_;
+    return !game_ || quitting_;
 }
 
 void TableShell::AfterEvent() {
@@ -325,9 +357,20 @@ void TableShell::Mouse(Form &form, ControlId id, MouseEvent event) {
     AfterEvent();
 }
 
+bool TableShell::PressTaken(bool onTable) {
+    if (Busy() || !timeline_.Active())
+        return false;
+    // A press while the table still shows a move finishes it at once. On the table the press
+    // is taken by that, so that it never acts on cards the player has not seen yet; in another
+    // window it goes on to its control.
+    FinishTimeline();
+    return onTable;
+}
+
 void TableShell::CloseBox(Form &form) {
     if (Busy())
         return;
+    FinishTimeline();
     quintaro::CloseBox(*game_, form);
     AfterEvent();
 }
@@ -335,6 +378,7 @@ void TableShell::CloseBox(Form &form) {
 void TableShell::TableMinimizedChanged(bool minimized) {
     if (Busy() || changingState_ || minimized == game_->window.minimized)
         return;
+    FinishTimeline();
     if (minimized)
         MinimizeMain(*game_);
     else
@@ -344,16 +388,18 @@ void TableShell::TableMinimizedChanged(bool minimized) {
 
 bool TableShell::TableKey(int qtKey) {
     if (qtKey == Qt::Key_F11 && game_ && !quitting_) {
-        if (!droppingInput_)
-            ChooseMenuItem(*game_, game_->main.mnuFullScreen);
+        FinishTimeline();
+        ChooseMenuItem(*game_, game_->main.mnuFullScreen);
         AfterEvent();
         return true;
     }
     const auto key = TableKeyFor(qtKey);
     if (!game_ || quitting_ || !key)
         return false;
-    if (droppingInput_)
-        return true; // taken, and dropped
+    if (timeline_.Active()) {
+        FinishTimeline(); // taken by that, as a press is
+        return true;
+    }
     PressKey(*game_, *key);
     AfterEvent();
     return true;
@@ -364,6 +410,7 @@ bool TableShell::WindowKey(Form &form, int qtKey) {
         return false;
     if (Busy())
         return true;
+    FinishTimeline();
     const bool pressed = PressKeyButton(*game_, form);
     AfterEvent();
     return pressed;
@@ -372,6 +419,7 @@ bool TableShell::WindowKey(Form &form, int qtKey) {
 void TableShell::Tray(TrayEvent event) {
     if (Busy())
         return;
+    FinishTimeline();
     OnTray(*game_, event);
     AfterEvent();
 }
@@ -391,12 +439,14 @@ void TableShell::PopupMenu() {
 void TableShell::ChooseMenu(ControlId item) {
     if (Busy())
         return;
+    FinishTimeline();
     ChooseMenuItem(*game_, item);
     AfterEvent();
 }
 
 void TableShell::ScheduleTimer() {
-    const int64_t due = NextTimerDue(*game_);
+    // The game's timers wait while the table plays a move: they go on from its end.
+    const int64_t due = timeline_.Active() ? -1 : NextTimerDue(*game_);
     if (due < 0) {
         timer_.stop();
         return;
@@ -413,8 +463,8 @@ int TableShell::FrameMs() const {
 }
 
 void TableShell::RunTimers() {
-    // No tick during a wait; the schedule is made again when the game's event ends.
-    if (Busy())
+    // No tick while the table plays a move; the schedule is made again at its end.
+    if (Busy() || timeline_.Active())
         return;
     const int64_t now = game_->ports.clock.NowMs();
     RunHeldTimers(*game_, plannedWake_, now);
@@ -424,6 +474,7 @@ void TableShell::RunTimers() {
 
 void TableShell::Quit() {
     quitting_ = true;
+    playback_.stop();
     if (busyPointer_)
         QGuiApplication::restoreOverrideCursor();
     busyPointer_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 // The game on the screen: the table window and the game's other windows drawn from the
 // model, the player's input and the timers fed to the model, and the model shown again after
-// every event, tick and wait.
+// every event and tick. A move's pauses come back as a timeline that the table plays after
+// the move, while input and the event loop go on.
 #include "model/form.h"
+#include "presentation/timeline.h"
 #include "ui/table_handlers.h"
 
 #include <QPointer>
@@ -14,7 +16,8 @@
 
 namespace quintaro {
 class Game;
-}
+class SoundOutput;
+} // namespace quintaro
 
 namespace quintaro::shell {
 
@@ -35,16 +38,25 @@ class TableShell {
 
     // Brings every window in step with the model; the event loop paints the changes, or, with
     // paintTableNow, the table's are painted before it returns (a frame of the attract mode,
-    // sent to the screen without a round through the event loop).
+    // sent to the screen without a round through the event loop). While the table plays its
+    // timeline, the table's changes join the timeline instead.
     void Sync(bool paintTableNow = false);
-    // The same, but the changes are painted before it returns: for the pauses in which no
-    // event is handled.
-    void SyncAndPaint();
-    // Brings one control in step and paints it at once.
+    // Brings one control in step and paints it at once; a control that asks for its repaint
+    // to stay (a step of a chip's flight) becomes a frame of the timeline.
     void RepaintControl(const Control &control);
-    // Ends a blocking wait: the keys, clicks and other requests that arrived during it are
-    // dropped, as a machine's dark buttons would drop them.
-    void DropInputOfTheWait();
+
+    // The table as it stands stays on the screen for ms once the frames before it have been:
+    // a frame of the timeline.
+    void HoldFrame(int64_t ms);
+    // A sound that starts with the next frame; false when no timeline runs (it plays now).
+    bool CueSound(const SoundCue &cue);
+    // Where the sounds of the timeline are played.
+    void SetSoundOutput(SoundOutput *output) { soundOutput_ = output; }
+    // Frames are queued or on the screen: the table is not yet showing the game's state.
+    bool TimelinePlaying() const { return timeline_.Active(); }
+    // The game's timers due by now tick (in a pause that lets them run); the next due time,
+    // -1 for none.
+    int64_t RunGameTimers(int64_t now);
 
     // The player's input, as the windows and the tray icon deliver it.
     void Mouse(Form &form, ControlId id, MouseEvent event);
@@ -74,8 +86,15 @@ class TableShell {
     QWidget *DialogOwner() const;
 
   private:
-    // No input reaches the game: it has not started, is ending, or is inside a wait.
+    // No input reaches the game: it has not started or is ending.
     bool Busy() const;
+    // The next frames of the timeline, up to one that stays on the screen for a while.
+    void PlayFrames();
+    // Every frame left shown at once, without its pause or its sounds: the player acted.
+    void FinishTimeline();
+    // A button went down in a window (the table or another): whether finishing the table's
+    // timeline took the press.
+    bool PressTaken(bool onTable);
     // The other windows wait until the table's first frame is on the screen.
     bool WindowsWaitForTable() const;
     void AfterEvent();
@@ -108,8 +127,10 @@ class TableShell {
     bool tableOnScreen_ = false;
     bool changingState_ = false;
     bool quitting_ = false;
-    bool droppingInput_ = false;
     bool busyPointer_ = false;
+    Timeline timeline_;
+    QTimer playback_; // the pause of the frame on the screen
+    SoundOutput *soundOutput_ = nullptr;
 };
 
 } // namespace quintaro::shell

@@ -32,7 +32,7 @@ TEST(TimerPacing, FramesShowWhatEveryTickOnTimeWouldHaveShown) {
     while (paced.clock.NowMs() < 1000) {
         const int64_t wake = PacedWake(paced.g(), NextTimerDue(paced.g()), lastWake, kFrameMs);
         ASSERT_GE(wake, lastWake + kFrameMs);
-        paced.clock.WaitBlocking(wake - paced.clock.NowMs()); // no tick on the way
+        paced.clock.Hold(wake - paced.clock.NowMs()); // no tick on the way
         RunHeldTimers(paced.g(), wake, wake);
         lastWake = wake;
         ++wakes;
@@ -50,13 +50,13 @@ TEST(TimerPacing, ALateWakeTicksOnceForWhatIsLateBeyondTheHeldTicks) {
     onTime.Start(5);
     const int64_t due = NextTimerDue(late.g());
     const int64_t wake = PacedWake(late.g(), due, late.clock.NowMs(), 17);
-    late.clock.WaitBlocking(wake + 100 - late.clock.NowMs());
+    late.clock.Hold(wake + 100 - late.clock.NowMs());
     RunHeldTimers(late.g(), wake, late.clock.NowMs());
     const Timer &attract = *late.g().main.TimerPre;
     EXPECT_EQ(attract.nextDue, late.clock.NowMs() + attract.interval);
     // The same as ticking on time up to the wake and once more, late, at its end.
     onTime.Wait(wake - 1 - onTime.clock.NowMs());
-    onTime.clock.WaitBlocking(wake + 100 - onTime.clock.NowMs());
+    onTime.clock.Hold(wake + 100 - onTime.clock.NowMs());
     RunDueTimers(onTime.g(), onTime.clock.NowMs());
     EXPECT_EQ(Shown(late.g()), Shown(onTime.g()));
 }

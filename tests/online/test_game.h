@@ -18,9 +18,10 @@ class FakeClock : public Clock {
   public:
     int64_t NowMs() override { return now; }
     int64_t TimeOfDayMicros() override { return now * 1000; }
-    void WaitBlocking(int64_t ms) override { now += ms; }
-    void WaitProcessingEvents(int64_t ms) override {
-        now += ms;
+    void Hold(int64_t ms) override { now += ms; }
+    void HoldWithTimers(int64_t ms) override { now += ms; }
+    void Sleep(int64_t ms) override { now += ms; }
+    void HandlePendingEvents() override {
         if (onEvents)
             onEvents();
     }

@@ -1,58 +1,74 @@
-// Keys and clicks that arrive while the table is inside a blocking wait (the deal's turning
-// cards) are dropped, not acted on when the wait ends.
+// Presses made while the table still shows a move (the chips of a new game, the deal's cards
+// turning): the move is shown to its end at once, the press is taken by that and acts on
+// nothing the player has not seen; the next press acts as usual.
 #include "card_uniforms.h"
+#include "presentation/pictures.h"
 #include "shell_fixture.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTest>
 
 namespace quintaro::shell {
 namespace {
 
-// A press and release of key, queued for the table as the window system delivers it.
-void QueueKey(QWidget *table, Qt::Key key) {
-    QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(table, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+class InputDuringMoves : public ShellTest {
+  protected:
+    // Whether every control of the table is drawn as the game has it now.
+    bool TableShowsTheGame() {
+        for (std::size_t i = 0; i < game->main.Controls().size(); ++i) {
+            const DrawnControl *drawn = shell.Table()->ControlOf(static_cast<ControlId>(i));
+            if (drawn && !(drawn->Shown() == game->main.Controls()[i]))
+                return false;
+        }
+        return true;
+    }
+    // A click that does not wait for the table.
+    static void ClickNow(const DrawnControl *control) {
+        QTest::mouseClick(&control->Window(), Qt::LeftButton, {}, control->RectInWindow().center());
+    }
+};
+
+TEST_F(InputDuringMoves, DealRightAfterNewFinishesTheNewGameAndIsTaken) {
+    Click(WindowControl("Info", "Command1"));
+    ClickNow(TableControl("ImgButNew"));
+    ASSERT_TRUE(shell.TimelinePlaying()) << "a new game shows its chips and cards over time";
+    EXPECT_FALSE(TableShowsTheGame());
+
+    ClickNow(TableControl("ImgButGioca"));
+    EXPECT_FALSE(shell.TimelinePlaying());
+    EXPECT_TRUE(TableShowsTheGame()) << "the new game is shown to its end at once";
+    EXPECT_EQ(game->state.Phase, TablePhase::Betting) << "the press was taken by the finish";
+
+    Click(TableControl("ImgButGioca"));
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "the next press deals";
+    EXPECT_TRUE(TableShowsTheGame());
 }
 
-void QueueClick(const DrawnControl *control) {
-    QWidget *window = &control->Window();
-    const QPointF centre = QRectF(control->RectInWindow()).center();
-    const QPointF global = window->mapToGlobal(centre);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            window,
-            new QMouseEvent(type, centre, global, Qt::LeftButton,
-                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                            Qt::NoModifier));
-}
-
-TEST_F(ShellTest, KeysAndClicksGivenDuringTheDealAreDropped) {
+TEST_F(InputDuringMoves, HoldKeyDuringTheDealShowsTheCardsAndHoldsNothingBlind) {
     StartNewGame();
-    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(shell.Table());
     // A pair of tens: the game holds the first two cards itself.
     game->random.Queue(test::UniformsFor({110, 210, 311, 412, 113}, 10));
-    FormView *table = shell.Table();
-    // Waiting in the queue while the deal turns the cards: a second Enter (the draw), a hold
-    // key and a click on a card that is still face down.
-    QueueKey(table, Qt::Key_Return);
-    QueueKey(table, Qt::Key_1);
-    QueueClick(TableControl("ImgButCarta(2)"));
-    QTest::keyClick(table, Qt::Key_Return); // the deal, with its blocking waits
-    QCoreApplication::processEvents();
+    QTest::keyClick(shell.Table(), Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    ASSERT_TRUE(shell.TimelinePlaying()) << "the cards turn one by one";
+    EXPECT_FALSE(ShowsPicture(TableControl("ImgButCarta(5)"), 113)) << "all turned at once";
 
-    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "a key given during the deal drew";
+    QTest::keyClick(shell.Table(), Qt::Key_3); // the third card is still face down
+    EXPECT_FALSE(shell.TimelinePlaying());
+    EXPECT_TRUE(TableShowsTheGame());
+    EXPECT_TRUE(ShowsPicture(TableControl("ImgButCarta(5)"), 113)) << "the deal shown to its end";
     for (int i = 1; i <= 5; ++i) {
         const std::string bar = "ImgButHold(" + std::to_string(i) + ")";
-        EXPECT_EQ(Model(bar).tag, i <= 2 ? "H" : "") << bar << " changed during the deal";
+        EXPECT_EQ(Model(bar).tag, i <= 2 ? "H" : "") << bar << " changed by the finishing key";
     }
 
-    // Once the deal has ended, the keys work again.
-    QTest::keyClick(table, Qt::Key_1);
-    EXPECT_EQ(Model("ImgButHold(1)").tag, "");
-    QTest::keyClick(table, Qt::Key_Return);
+    // The player now sees the cards: the same key holds the third.
+    QTest::keyClick(shell.Table(), Qt::Key_3);
+    WaitForTable();
+    EXPECT_EQ(Model("ImgButHold(3)").tag, "H");
+    EXPECT_TRUE(ShowsPicture(TableControl("ImgButHold(3)"), picture::kHoldLit));
+    QTest::keyClick(shell.Table(), Qt::Key_Return);
     EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";
 }
 

@@ -26,7 +26,7 @@ void ShellTest::StartGame() {
     info.siteHost = "https://www.quintaro-games.example";
     info.contactAddress = "info@quintaro-games.example";
     info.commandLine = commandLine;
-    Ports ports{clock, sound, settings, boxes, files, desktop, screen};
+    Ports ports{clock, timedSound, settings, boxes, files, desktop, screen};
     game = std::make_unique<Game>(ports, info, 20240601);
     shell.Attach(*game);
     LoadMain(*game);
@@ -67,6 +67,12 @@ const Control &ShellTest::Model(const std::string &key) {
 void ShellTest::Click(const DrawnControl *control) {
     ASSERT_TRUE(control);
     QTest::mouseClick(&control->Window(), Qt::LeftButton, {}, control->RectInWindow().center());
+    WaitForTable();
+}
+
+void ShellTest::WaitForTable() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell.TimelinePlaying(); }, 60000))
+        << "the table never finished showing the move";
 }
 
 void ShellTest::StartNewGame() {

@@ -11,6 +11,7 @@
 #include "window/drawn_control.h"
 #include "window/form_view.h"
 #include "window/table_shell.h"
+#include "window/timed_sound.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,8 +34,11 @@ class ShellTest : public ::testing::Test {
     const DrawnControl *TableControl(const std::string &key);
     const DrawnControl *WindowControl(const std::string &window, const std::string &key);
     const Control &Model(const std::string &key);
-    // A left click in the middle of the control, delivered through its window.
-    static void Click(const DrawnControl *control);
+    // A left click in the middle of the control, delivered through its window; then waits,
+    // as a player would, until the table shows what the click did.
+    void Click(const DrawnControl *control);
+    // Waits until the table has played what the game did and is ready for the next press.
+    void WaitForTable();
     // Start-up's About window closed with its OK button, then a new game.
     void StartNewGame();
     // Whether the window shows picture number where the control lies and the picture is
@@ -47,6 +51,7 @@ class ShellTest : public ::testing::Test {
     TableShell shell;
     QtClock clock{shell};
     QtSoundOutput sound{QUINTARO_GAME_DIR};
+    TimedSound timedSound{shell, sound};
     QtSettingsStore settings;
     QtMessageBoxes boxes{shell};
     LocalFileSystem files;

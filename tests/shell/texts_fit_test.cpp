@@ -35,7 +35,8 @@ const std::set<std::string> kWithoutBox = {
     "VERU2", "VERU3", "VERU4", "VERU5", "VERU6",   "VERU7",  "HISOF", "HISMV", "HISAL", "HISMI",
     "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",   "HISCO",  "HISBE", "HISCR", "HISFR", "HISSE",
     "HISPE", "HISNO", "PAIR",  "HISC0", "HISC1",   "HISC2",  "HISC3", "HISC4", "HISC5", "HISC6",
-    "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",   "HISCC",  "LOCALE"};
+    "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",   "HISCC",  "LOCALE", "SPEED", "SPEEDN",
+    "SPEEDF", "SPEEDI"};
 
 struct Shown {
     std::string control; // the label the text is shown in

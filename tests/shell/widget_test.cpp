@@ -127,6 +127,7 @@ TEST_F(ShellTest, APressWhoseReleaseWasLostHoldsNoLaterClick) {
     StartNewGame();
     const DrawnControl *chip = TableControl("ImgButfiche1(8)");
     QTest::mousePress(shell.Table(), Qt::LeftButton, {}, chip->RectInWindow().center());
+    WaitForTable(); // the chip has landed on the bet
     const int bet = game->state.Bet;
     // The release went elsewhere; the next click is on the play button, not on the chip.
     Click(TableControl("ImgButGioca"));
@@ -192,12 +193,15 @@ TEST_F(ShellTest, KeysPressTheirControlsAsTheMouseDoes) {
     StartNewGame();
     QApplication::setActiveWindow(shell.Table());
     QTest::keyClick(shell.Table(), Qt::Key_3); // the hold bar is not in play before the deal
+    WaitForTable();
     EXPECT_EQ(Model("ImgButHold(3)").tag, "");
 
     QTest::keyClick(shell.Table(), Qt::Key_Space);
+    WaitForTable();
     ASSERT_EQ(game->state.Phase, TablePhase::Holding);
     const bool heldBefore = Model("ImgButHold(3)").tag == "H";
     QTest::keyClick(shell.Table(), Qt::Key_3);
+    WaitForTable();
     const bool held = Model("ImgButHold(3)").tag == "H";
     EXPECT_NE(held, heldBefore);
     EXPECT_TRUE(

@@ -1,0 +1,61 @@
+#include "presentation/table_speed.h"
+
+#include "presentation/stage.h"
+#include "storage/settings.h"
+
+namespace quintaro {
+namespace {
+
+constexpr const char *kSpeedKey = "Speed";
+constexpr TableSpeed kSpeeds[] = {TableSpeed::Normal, TableSpeed::Fast, TableSpeed::Instant};
+
+} // namespace
+
+int64_t ScaledPauseMs(const Stage &g, int64_t ms) {
+    switch (g.look.Speed) {
+    case TableSpeed::Normal:
+        return ms;
+    case TableSpeed::Fast:
+        return ms * 2 / 5;
+    case TableSpeed::Instant:
+        return 0;
+    }
+    return ms;
+}
+
+const char *SpeedWord(TableSpeed speed) {
+    switch (speed) {
+    case TableSpeed::Normal:
+        return "normal";
+    case TableSpeed::Fast:
+        return "fast";
+    case TableSpeed::Instant:
+        return "instant";
+    }
+    return "normal";
+}
+
+std::optional<TableSpeed> SpeedOfWord(const std::string &word) {
+    for (const TableSpeed speed : kSpeeds)
+        if (word == SpeedWord(speed))
+            return speed;
+    return std::nullopt;
+}
+
+void ReadSpeed(Stage &g) {
+    g.look.Speed = SpeedOfWord(ReadSetting(g, kSpeedKey, "normal")).value_or(TableSpeed::Normal);
+    ShowSpeed(g);
+}
+
+void ChooseSpeed(Stage &g, TableSpeed speed) {
+    g.look.Speed = speed;
+    ShowSpeed(g);
+    WriteSetting(g, kSpeedKey, SpeedWord(speed));
+}
+
+void ShowSpeed(Stage &g) {
+    for (std::size_t i = 0; i < std::size(kSpeeds); ++i)
+        g.main[g.main.mnuSpeeds[i]].checked = g.look.Speed == kSpeeds[i];
+}
+
+} // namespace quintaro
