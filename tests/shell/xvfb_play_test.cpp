@@ -74,6 +74,15 @@ double Share(const QImage &image, const QRect &area, const std::function<bool(QC
     return static_cast<double>(hits) / (area.width() * area.height());
 }
 
+// Share of the pixels that differ between two pictures of the same size.
+double Changed(const QImage &now, const QImage &before) {
+    int changed = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            changed += now.pixel(x, y) != before.pixel(x, y);
+    return static_cast<double>(changed) / (now.width() * now.height());
+}
+
 bool Whitish(QColor c) {
     return c.red() > 215 && c.green() > 215 && c.blue() > 215;
 }
@@ -90,7 +99,8 @@ bool Brass(QColor c) {
 }
 
 // Polls the screen until the test holds or the limit passes; the last screen is kept.
-bool WaitForScreen(const std::function<bool(const QImage &)> &test, QImage &last) {
+bool WaitForScreen(const std::function<bool(const QImage &)> &test, QImage &last,
+                   int limitMs = kSettleLimitMs) {
     QElapsedTimer waited;
     waited.start();
     do {
@@ -98,7 +108,21 @@ bool WaitForScreen(const std::function<bool(const QImage &)> &test, QImage &last
         if (test(last))
             return true;
         QThread::msleep(100);
-    } while (waited.elapsed() < kSettleLimitMs);
+    } while (waited.elapsed() < limitMs);
+    return false;
+}
+
+// How long a click waits to be seen before the player clicks again (ms).
+constexpr int kSeenWithinMs = 4000;
+
+// Clicks until the screen shows what the click does, as a player would: a click made while
+// the table still shows the last move only finishes it, and the next one acts.
+bool ClickUntil(QPoint screenPoint, const std::function<bool(const QImage &)> &test, QImage &last) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ClickAt(screenPoint);
+        if (WaitForScreen(test, last, kSeenWithinMs))
+            return true;
+    }
     return false;
 }
 
@@ -152,8 +176,15 @@ class TableOnX : public ::testing::Test {
         PaintedAbout(about);
         ClickAt(about.topLeft() + QPoint(qRound((45 + 1035 / 2.0) * scale / 15),
                                          qRound((3945 + 255 / 2.0) * scale / 15)));
-        ClickAt(OnTable(model[model.ImgButNew]));
+        // The New button goes once the game has started.
+        const QRect newButton = TableArea(model[model.ImgButNew]);
+        const QImage withNew = Screen().copy(newButton);
         QImage screen;
+        ASSERT_TRUE(ClickUntil(
+            OnTable(model[model.ImgButNew]),
+            [&](const QImage &image) { return Changed(image.copy(newButton), withNew) > 0.3; },
+            screen))
+            << "no new game";
         ASSERT_TRUE(
             WaitForScreen([&](const QImage &image) { return CardsAre(image, Bluish); }, screen))
             << "five backs before the deal";
@@ -170,13 +201,27 @@ class TableOnX : public ::testing::Test {
         ASSERT_TRUE(image.save(path));
         std::printf("screenshot: %s\n", qPrintable(path));
     }
+    // The question asked before leaving, once a click on the exit button has been taken.
+    QString LeavingQuestion() {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ClickAt(OnTable(model[model.ImgButEnd]));
+            QElapsedTimer waited;
+            waited.start();
+            do {
+                const QString box =
+                    quintaro::Run({"search", "--onlyvisible", "--name", "^Quintaro$"})
+                        .section('\n', 0, 0);
+                if (!box.isEmpty())
+                    return box;
+                QThread::msleep(100);
+            } while (waited.elapsed() < kSeenWithinMs);
+        }
+        return {};
+    }
     void EndTheGame() {
-        ClickAt(OnTable(model[model.ImgButEnd]));
         // The game played is not saved, so the program asks before it ends: Enter takes the
         // box's first answer, Yes (the game is saved into the test's own settings).
-        const QString box =
-            quintaro::Run({"search", "--sync", "--onlyvisible", "--name", "^Quintaro$"})
-                .section('\n', 0, 0);
+        const QString box = LeavingQuestion();
         ASSERT_FALSE(box.isEmpty()) << "no question before leaving";
         quintaro::Run({"windowfocus", "--sync", box});
         quintaro::Run({"key", "Return"});
@@ -204,8 +249,8 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
 
     QImage screen;
     const auto faces = [&](const QImage &image) { return CardsAre(image, Whitish); };
-    ClickAt(OnTable(model[model.ImgButGioca]));
-    EXPECT_TRUE(WaitForScreen(faces, screen)) << "five faces after the deal";
+    EXPECT_TRUE(ClickUntil(OnTable(model[model.ImgButGioca]), faces, screen))
+        << "five faces after the deal";
 
     // Holding the first card lights its bar green.
     const Control &firstBar = model[model.ImgButHold[1]];
@@ -214,8 +259,9 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
                      [](QColor c) { return c.green() > 160 && c.red() < 120; }) > 0.15;
     };
     const bool litBefore = lit(Screen());
-    ClickAt(OnTable(model[model.ImgButCarta[1]]));
-    EXPECT_TRUE(WaitForScreen([&](const QImage &image) { return lit(image) != litBefore; }, screen))
+    EXPECT_TRUE(ClickUntil(
+        OnTable(model[model.ImgButCarta[1]]),
+        [&](const QImage &image) { return lit(image) != litBefore; }, screen))
         << "the hold bar did not change";
 
     ClickAt(OnTable(model[model.ImgButGioca]));
@@ -253,8 +299,8 @@ TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
     const QRect panel = TableArea(model[model.LblAdvisor]);
     QImage screen;
     EXPECT_LT(Share(Screen(), panel, PanelGreen), 0.3) << "advice before the deal";
-    ClickAt(OnTable(model[model.ImgButGioca]));
-    EXPECT_TRUE(WaitForScreen(
+    EXPECT_TRUE(ClickUntil(
+        OnTable(model[model.ImgButGioca]),
         [&](const QImage &image) {
             return CardsAre(image, Whitish) && Share(image, panel, PanelGreen) > 0.5;
         },
