@@ -31,7 +31,6 @@ void RevealPlayerCards(Stage &g, double pause) {
     for (int i = 1; i <= 5; ++i) {
         const ControlId card = CardControl(g, Row::Player, i);
         g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
-        Repaint(g, card);
         if (g.state.Held[static_cast<std::size_t>(i)])
             continue;
         PlaySoundFile(g, "/S" + std::to_string(i) + ".wav");
@@ -46,7 +45,6 @@ void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool a
             continue;
         const ControlId card = CardControl(g, row, i);
         g.main[card].picture = picture::kCardBackBase + g.look.CardBack;
-        Repaint(g, card);
         if (withSound)
             PlaySoundFile(g, "/S20.wav");
         // The pause between cards is there to be seen: none before the table is on the
@@ -60,7 +58,6 @@ namespace {
 void ShowCard(Stage &g, Row row, int position, int card, bool withSound) {
     const ControlId control = CardControl(g, row, position);
     g.main[control].picture = PictureOf(g, card);
-    Repaint(g, control);
     if (withSound)
         PlaySoundFile(g, "/S20.wav");
 }
@@ -77,20 +74,20 @@ void ShowPlayerCard(Stage &g, int position, int index, bool withSound) {
 }
 
 void EnableDoubleButtons(Stage &g) {
-    LightButton(g, g.main.ImgButRaddNo);
-    LightButton(g, g.main.ImgButRaddSi);
+    LightButton(g.main, g.main.ImgButRaddNo);
+    LightButton(g.main, g.main.ImgButRaddSi);
 }
 
 void DisableDoubleButtons(Stage &g) {
-    DimButton(g, g.main.ImgButRaddNo);
-    DimButton(g, g.main.ImgButRaddSi);
+    DimButton(g.main, g.main.ImgButRaddNo);
+    DimButton(g.main, g.main.ImgButRaddSi);
 }
 
 void HideDoubleUpButtons(Stage &g) {
     MainForm &m = g.main;
-    SetVisible(g, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
+    SetVisible(m, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
                false);
-    SetVisible(g, {m.ImgButRaddSi, m.ImgButGioca}, true);
+    SetVisible(m, {m.ImgButRaddSi, m.ImgButGioca}, true);
 }
 
 void StopWinBlink(Stage &g) {

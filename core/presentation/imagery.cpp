@@ -48,54 +48,47 @@ ButtonPictures PicturesOf(const MainForm &m, ControlId button) {
 
 } // namespace
 
-void Repaint(Stage &g, ControlId id) {
-    g.ports.screen.Repaint(g.main[id]);
-}
-
-void SetVisible(Stage &g, std::initializer_list<ControlId> ids, bool visible) {
+void SetVisible(MainForm &m, std::initializer_list<ControlId> ids, bool visible) {
     for (ControlId id : ids)
-        g.main[id].visible = visible;
+        m[id].visible = visible;
 }
 
-void ShowNumber(Stage &g, double value, DigitRow row) {
-    const auto cells = Cells(g.main, row);
+void ShowNumber(MainForm &m, double value, DigitRow row) {
+    const auto cells = Cells(m, row);
     std::string text = NumberText(value);
     if (text.size() < cells.size())
         text.insert(0, cells.size() - text.size(), '0');
     for (std::size_t p = 0; p < text.size() && p < cells.size(); ++p) {
         const char c = text[p];
         const int digit = c >= '0' && c <= '9' ? c - '0' : 0;
-        g.main[cells[p]].picture = picture::kDigitBase + digit;
+        m[cells[p]].picture = picture::kDigitBase + digit;
     }
-    for (ControlId cell : cells)
-        Repaint(g, cell);
 }
 
-void LightButton(Stage &g, ControlId button) {
-    if (const int lit = PicturesOf(g.main, button).lit)
-        g.main[button].picture = lit;
-    g.main[button].enabled = true;
+void LightButton(MainForm &m, ControlId button) {
+    if (const int lit = PicturesOf(m, button).lit)
+        m[button].picture = lit;
+    m[button].enabled = true;
 }
 
-void DimButton(Stage &g, ControlId button) {
-    if (const int unlit = PicturesOf(g.main, button).unlit)
-        g.main[button].picture = unlit;
-    g.main[button].enabled = false;
+void DimButton(MainForm &m, ControlId button) {
+    if (const int unlit = PicturesOf(m, button).unlit)
+        m[button].picture = unlit;
+    m[button].enabled = false;
 }
 
-void ShowHoldBars(Stage &g) {
+void ShowHoldBars(MainForm &m, const TableState &s) {
     for (std::size_t i = 1; i <= 5; ++i) {
-        Control &bar = g.main[g.main.ImgButHold[i]];
-        const bool held = g.state.Held[i];
+        Control &bar = m[m.ImgButHold[i]];
+        const bool held = s.Held[i];
         bar.tag = held ? "H" : "";
         bar.picture = held ? picture::kHoldLit : picture::kHoldDark;
     }
 }
 
-void ShowAllowedGames(Stage &g) {
-    MainForm &m = g.main;
+void ShowAllowedGames(MainForm &m, const TableState &s) {
     for (const int game : {kHeartbeat, kRedAndBlack, kUpAndDown})
-        m[m.DoubleGameItem(game)].checked = g.state.GamesAllowed[static_cast<std::size_t>(game)];
+        m[m.DoubleGameItem(game)].checked = s.GamesAllowed[static_cast<std::size_t>(game)];
 }
 
 int DoubleGameOfItem(const MainForm &m, ControlId item) {
@@ -105,30 +98,21 @@ int DoubleGameOfItem(const MainForm &m, ControlId item) {
     return kNoDoubleGame;
 }
 
-namespace {
-void SetCardsEnabled(Stage &g, bool enabled) {
-    for (int i = 1; i <= 5; ++i) {
-        g.main[g.main.ImgButCarta[static_cast<std::size_t>(i)]].enabled = enabled;
-        g.main[g.main.ImgButHold[static_cast<std::size_t>(i)]].enabled = enabled;
+void SetCardsSelectable(MainForm &m, bool selectable) {
+    for (std::size_t i = 1; i <= 5; ++i) {
+        m[m.ImgButCarta[i]].enabled = selectable;
+        m[m.ImgButHold[i]].enabled = selectable;
     }
-}
-} // namespace
-
-void EnableCards(Stage &g) {
-    SetCardsEnabled(g, true);
-}
-void DisableCards(Stage &g) {
-    SetCardsEnabled(g, false);
 }
 
 void UpdateCreditDisplay(Stage &g, CreditChips how) {
     ShowCreditChips(g, CreditChipCounts(g.state.Credit), how);
-    ShowNumber(g, g.state.Credit, DigitRow::Credit);
+    ShowNumber(g.main, g.state.Credit, DigitRow::Credit);
 }
 
 void UpdateBetDisplay(Stage &g, BetChips how) {
     ShowBetChips(g, BetChipCounts(g.state.Bet), how);
-    ShowNumber(g, g.state.Bet, DigitRow::Bet);
+    ShowNumber(g.main, g.state.Bet, DigitRow::Bet);
 }
 
 void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how) {
@@ -141,7 +125,6 @@ void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how) {
             const bool was = chip.visible;
             chip.visible = n <= count;
             if (how == CreditChips::OneByOne && chip.visible && !was) {
-                Repaint(g, id);
                 PlayClick(g);
                 WaitSeconds(g, 0.1);
             }
@@ -162,7 +145,6 @@ void ShowBetChips(Stage &g, const ChipCounts &counts, BetChips how) {
                 // The computer's chips fly up into the pot, the player's down.
                 FlyChip(g, row, chip.top,
                         how == BetChips::ComputerAdds ? ChipFlight::Up : ChipFlight::Down);
-                Repaint(g, id);
                 PlayClick(g);
                 WaitSeconds(g, kChipStepSeconds);
             }
@@ -177,7 +159,8 @@ void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
     chip.visible = true;
     for (int step = 0; step < 10; ++step) {
         chip.top += flight == ChipFlight::Up ? -400 : 400;
-        Repaint(g, id);
+        // Each step stays on the screen for a moment of its own.
+        g.ports.screen.Repaint(chip);
     }
     chip.visible = false;
 }

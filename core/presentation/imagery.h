@@ -2,6 +2,7 @@
 // Pictures on the table's controls: buttons, HOLD bars, digit rows, chip piles, pauses.
 #include "engine/chip_counts.h"
 #include "engine/rule_events.h"
+#include "engine/table_state.h"
 #include "model/form.h"
 
 #include <array>
@@ -14,17 +15,17 @@ class MainForm;
 
 enum class DigitRow { Credit, Bet, Raise };
 
-void ShowNumber(Stage &g, double value, DigitRow row);
-void LightButton(Stage &g, ControlId button);
-void DimButton(Stage &g, ControlId button);
+void ShowNumber(MainForm &m, double value, DigitRow row);
+void LightButton(MainForm &m, ControlId button);
+void DimButton(MainForm &m, ControlId button);
 // The HOLD bars as the holds of the table state say.
-void ShowHoldBars(Stage &g);
+void ShowHoldBars(MainForm &m, const TableState &s);
 // The menu's ticks of the double-up games, from the games the table allows.
-void ShowAllowedGames(Stage &g);
+void ShowAllowedGames(MainForm &m, const TableState &s);
 // The double-up game that a menu item stands for, or kNoDoubleGame.
 int DoubleGameOfItem(const MainForm &m, ControlId item);
-void EnableCards(Stage &g);
-void DisableCards(Stage &g);
+// The player's cards and HOLD bars take presses, or not.
+void SetCardsSelectable(MainForm &m, bool selectable);
 void UpdateCreditDisplay(Stage &g, CreditChips how);
 void UpdateBetDisplay(Stage &g, BetChips how);
 void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how);
@@ -36,8 +37,6 @@ void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight);
 inline constexpr double kChipStepSeconds = 0.1;
 // A blocking pause: no input, no timer tick.
 void WaitSeconds(Stage &g, double seconds);
-// Shows a control's current look at once.
-void Repaint(Stage &g, ControlId id);
-void SetVisible(Stage &g, std::initializer_list<ControlId> ids, bool visible);
+void SetVisible(MainForm &m, std::initializer_list<ControlId> ids, bool visible);
 
 } // namespace quintaro

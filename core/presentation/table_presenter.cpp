@@ -23,7 +23,7 @@ void TablePresenter::TableOpened() {
     for (Control &c : g_.main.Controls())
         if (c.name.starts_with("ImgBut"))
             c.handCursor = true;
-    DisableCards(g_);
+    SetCardsSelectable(g_.main, false);
     GameChoiceOffered(true);
 }
 
@@ -47,7 +47,7 @@ void TablePresenter::SavedGameWanted() {
 }
 
 void TablePresenter::GameChoiceOffered(bool offered) {
-    SetVisible(g_, {g_.main.ImgButLoad, g_.main.ImgButNew}, offered);
+    SetVisible(g_.main, {g_.main.ImgButLoad, g_.main.ImgButNew}, offered);
 }
 
 void TablePresenter::GameOver() {
@@ -63,11 +63,11 @@ void TablePresenter::BetChanged(BetChips how) {
 }
 
 void TablePresenter::CreditDigitsChanged() {
-    ShowNumber(g_, g_.state.Credit, DigitRow::Credit);
+    ShowNumber(g_.main, g_.state.Credit, DigitRow::Credit);
 }
 
 void TablePresenter::BetDigitsChanged() {
-    ShowNumber(g_, g_.state.Bet, DigitRow::Bet);
+    ShowNumber(g_.main, g_.state.Bet, DigitRow::Bet);
 }
 
 void TablePresenter::PaytableChanged() {
@@ -102,14 +102,11 @@ void TablePresenter::ComputerCardShown(int position, int index, bool withSound) 
 }
 
 void TablePresenter::CardsSelectable(bool selectable) {
-    if (selectable)
-        EnableCards(g_);
-    else
-        DisableCards(g_);
+    SetCardsSelectable(g_.main, selectable);
 }
 
 void TablePresenter::HoldsChanged() {
-    ShowHoldBars(g_);
+    ShowHoldBars(g_.main, g_.state);
 }
 
 void TablePresenter::WinningHandScored() {
@@ -129,9 +126,9 @@ void TablePresenter::PaytableRowsPlain() {
 
 void TablePresenter::PlayButtonLit(bool lit) {
     if (lit)
-        LightButton(g_, g_.main.ImgButGioca);
+        LightButton(g_.main, g_.main.ImgButGioca);
     else
-        DimButton(g_, g_.main.ImgButGioca);
+        DimButton(g_.main, g_.main.ImgButGioca);
 }
 
 void TablePresenter::DoubleOffered(bool offered) {
@@ -157,11 +154,11 @@ void TablePresenter::DoubleUpStarted() {
 void TablePresenter::HeartbeatTableShown() {
     MainForm &m = g_.main;
     ShowRaiseCaption(g_);
-    SetVisible(g_, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, true);
+    SetVisible(g_.main, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, true);
     m[m.ImgButRaise3].picture = picture::kOk;
     m[m.ImgButPass].picture = picture::kPass;
     m[m.ImgRaddoppio].picture = picture::kHeartbeat;
-    SetVisible(g_, {m.ImgRaddoppio, m.ImgButPass}, true);
+    SetVisible(g_.main, {m.ImgRaddoppio, m.ImgButPass}, true);
 }
 
 void TablePresenter::GuessButtonsShown() {
@@ -170,14 +167,14 @@ void TablePresenter::GuessButtonsShown() {
     m[m.ImgButRaise1].picture = redBlack ? picture::kRed : picture::kUp;
     m[m.ImgButRaise2].picture = redBlack ? picture::kBlack : picture::kDown;
     m[m.ImgButRaise3].picture = picture::kOk;
-    SetVisible(g_, {m.ImgButRaise1, m.ImgButRaise2}, true);
+    SetVisible(g_.main, {m.ImgButRaise1, m.ImgButRaise2}, true);
     m[m.ImgRaddoppio].visible = false;
 }
 
 void TablePresenter::DoubleUpButtonsShown() {
     MainForm &m = g_.main;
     m[m.ImgButRaise3].visible = true;
-    SetVisible(g_, {m.ImgButRaddSi, m.ImgButGioca}, false);
+    SetVisible(g_.main, {m.ImgButRaddSi, m.ImgButGioca}, false);
 }
 
 void TablePresenter::DoubleUpClosed() {
@@ -232,12 +229,12 @@ void TablePresenter::RaiseCaptionChanged() {
 }
 
 void TablePresenter::RaiseChanged() {
-    ShowNumber(g_, ToInt32(g_.state.RaiseAmount), DigitRow::Raise);
+    ShowNumber(g_.main, ToInt32(g_.state.RaiseAmount), DigitRow::Raise);
 }
 
 void TablePresenter::RaiseClosed() {
     MainForm &m = g_.main;
-    SetVisible(g_, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, false);
+    SetVisible(g_.main, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, false);
 }
 
 void TablePresenter::RaiseAboveLimitRefused() {

@@ -48,7 +48,7 @@ void LoadMain(Game &g) {
     MainForm &m = g.main;
     TableState &s = g.state;
     m.onClose = [&g] { LeaveThroughFrame(g); };
-    ShowAllowedGames(g);
+    ShowAllowedGames(g.main, g.state);
     const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     if (FinishUpgrade(g))
         ExitGame(g);
@@ -82,13 +82,13 @@ void LoadMain(Game &g) {
     Play(g.Rules(), Move{MoveKind::OpenTable});
     g.look.DealPause = 0.2;
     g.look.CoverPause = 0.01;
-    LightButton(g, m.ImgButGioca);
+    LightButton(m, m.ImgButGioca);
     s.ChipsEnabled = true;
-    LightButton(g, m.ImgButNew);
-    LightButton(g, m.ImgButLoad);
-    LightButton(g, m.ImgButSave);
-    DimButton(g, m.ImgButRaddSi);
-    DimButton(g, m.ImgButRaddNo);
+    LightButton(m, m.ImgButNew);
+    LightButton(m, m.ImgButLoad);
+    LightButton(m, m.ImgButSave);
+    DimButton(m, m.ImgButRaddSi);
+    DimButton(m, m.ImgButRaddNo);
     s.Bet = 1;
     s.Credit = 0;
     CreateChipPiles(g);

@@ -159,7 +159,7 @@ void OnMenu(Game &g, ControlId item) {
     if (const int game = DoubleGameOfItem(m, item); game != kNoDoubleGame) {
         bool &allowed = g.state.GamesAllowed[static_cast<std::size_t>(game)];
         allowed = !allowed;
-        ShowAllowedGames(g);
+        ShowAllowedGames(g.main, g.state);
     } else if (item == m.avvioautom) {
         ToggleAutostart(g);
     } else if (item == m.mnuAdvisor) {

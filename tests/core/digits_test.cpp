@@ -30,17 +30,17 @@ class Digits : public testing::Test {
 };
 
 TEST_F(Digits, RightAlignedWithLeadingZeros) {
-    ShowNumber(t.g(), 0, DigitRow::Credit);
+    ShowNumber(t.g().main, 0, DigitRow::Credit);
     EXPECT_EQ(Row("ImgNumeriCred", 10), "0000000000");
-    ShowNumber(t.g(), 49, DigitRow::Bet);
+    ShowNumber(t.g().main, 49, DigitRow::Bet);
     EXPECT_EQ(Row("ImgNumeriPunt", 9), "000000049");
-    ShowNumber(t.g(), 9999999, DigitRow::Raise);
+    ShowNumber(t.g().main, 9999999, DigitRow::Raise);
     EXPECT_EQ(Row("ImgNumeriRil", 9), "009999999");
 }
 
 TEST_F(Digits, RoundAmountsShowAllTheirDigits) {
     for (const double value : {1000000.0, 2000000.0, 100000.0, 1000.0}) {
-        ShowNumber(t.g(), value, DigitRow::Credit);
+        ShowNumber(t.g().main, value, DigitRow::Credit);
         std::string expected = std::to_string(static_cast<long>(value));
         expected.insert(0, 10 - expected.size(), '0');
         EXPECT_EQ(Row("ImgNumeriCred", 10), expected);
@@ -48,7 +48,7 @@ TEST_F(Digits, RoundAmountsShowAllTheirDigits) {
 }
 
 TEST_F(Digits, TooManyDigitsShowTheLeadingOnes) {
-    ShowNumber(t.g(), 1234567891, DigitRow::Bet);
+    ShowNumber(t.g().main, 1234567891, DigitRow::Bet);
     EXPECT_EQ(Row("ImgNumeriPunt", 9), "123456789");
 }
 
