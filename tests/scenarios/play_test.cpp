@@ -103,5 +103,46 @@ TEST(Play, LosingEveryChipEndsTheGameAndTheAttractModeFollows) {
     EXPECT_TRUE(Played(attract, "Music.wav"));
 }
 
+// The speed of the table's pauses, chosen from the menu: the same deal takes the game's clock
+// its whole time at normal speed, less when fast and none when instant; the choice is ticked in
+// the menu and kept for the next start.
+TEST(Play, TheSpeedOfThePausesIsChosenFromTheMenuAndKept) {
+    const auto dealTime = [](const std::string &choice, json *before) {
+        CliMachine machine;
+        const CliResult run = machine.Run("close Info\n" + choice +
+                                          "press ImgButNew\n"
+                                          "dump\n" +
+                                          UniformsLine({113, 213, 313, 410, 411}, 10) +
+                                          "press ImgButGioca\n"
+                                          "dump\n");
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.dumps.size(), 2U);
+        if (run.dumps.size() != 2U)
+            return -1.0;
+        if (before)
+            *before = run.dumps[1];
+        return run.dumps[1]["clock"].get<double>() - run.dumps[0]["clock"].get<double>();
+    };
+    json fast;
+    const double normal = dealTime("", nullptr);
+    const double quick = dealTime("menu mnuSpeeds(1)\n", &fast);
+    const double instant = dealTime("menu mnuSpeeds(2)\n", nullptr);
+    EXPECT_GT(normal, 0);
+    EXPECT_LT(quick, normal);
+    EXPECT_GT(quick, 0);
+    EXPECT_EQ(instant, 0);
+    EXPECT_TRUE(fast["controls"]["mnuSpeeds(1)"]["checked"]);
+    EXPECT_FALSE(fast["controls"]["mnuSpeeds(0)"]["checked"]);
+
+    // Kept: a second start of the same player's game deals at the chosen speed.
+    CliMachine machine;
+    ASSERT_EQ(machine.Run("close Info\nmenu mnuSpeeds(2)\n").exitStatus, 0);
+    const CliResult again = machine.Run("close Info\n"
+                                        "dump\n");
+    ASSERT_EQ(again.dumps.size(), 1U);
+    EXPECT_TRUE(again.dumps[0]["controls"]["mnuSpeeds(2)"]["checked"]);
+    EXPECT_FALSE(again.dumps[0]["controls"]["mnuSpeeds(0)"]["checked"]);
+}
+
 } // namespace
 } // namespace quintaro::test
