@@ -1,5 +1,7 @@
 #include "presentation/control_moves.h"
 
+#include "presentation/imagery.h"
+
 namespace quintaro {
 namespace {
 
@@ -45,9 +47,17 @@ std::optional<Move> MoveOfControl(const MainForm &m, const TableState &s, Contro
 void OfferLegalMoves(MainForm &m, const TableState &s) {
     // The chips keep taking presses in every phase (a refused chip is silent), and New and Load
     // are always legal: what they show is the table's choice.
-    for (const ControlId id : {m.ImgButGioca, m.ImgButRaddSi, m.ImgButRaddNo, m.ImgButRaise1,
-                               m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass})
+    for (const ControlId id :
+         {m.ImgButGioca, m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass})
         m[id].enabled = IsLegal(s, *MoveOfControl(m, s, id));
+    // Double and collect look lit only while they act (collect stays dark through a Heartbeat,
+    // whose pot is won at the showdown).
+    for (const ControlId id : {m.ImgButRaddSi, m.ImgButRaddNo}) {
+        if (IsLegal(s, *MoveOfControl(m, s, id)))
+            LightButton(m, id);
+        else
+            DimButton(m, id);
+    }
     for (int i = 1; i <= 5; ++i) {
         const bool legal = IsLegal(s, Move::Hold(i));
         m[m.ImgButCarta[static_cast<std::size_t>(i)]].enabled = legal;

@@ -94,6 +94,9 @@ TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {
     ASSERT_EQ(run.dumps.size(), 2U);
     EXPECT_TRUE(run.dumps[0]["ComputerAhead"]);
     EXPECT_EQ(run.dumps[0]["Bet"], 4);
+    // The pot of a running Heartbeat is not collected: the button is dark and takes nothing.
+    EXPECT_FALSE(run.dumps[0]["controls"]["ImgButRaddNo"]["enabled"]);
+    EXPECT_EQ(run.dumps[0]["controls"]["ImgButRaddNo"]["picture"], 709);
 
     const json &lost = run.dumps[1];
     EXPECT_EQ(lost["Phase"], "Puntata");
