@@ -1,6 +1,8 @@
 #include "engine/evaluation.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quintaro {
 namespace {
@@ -148,12 +150,24 @@ HandResult EvaluateHand(CardArray &hand, int count) {
 
 namespace {
 
-// The computer wins unless the player is strictly greater at the first figure that differs.
-bool ComputerAtLeast(std::initializer_list<std::pair<int, int>> figures) {
-    for (const auto &[player, computer] : figures)
-        if (player != computer)
-            return computer > player;
-    return true;
+using Figures = std::vector<std::pair<int, int>>;
+
+// What decides between two hands of the same category, player's figure first, in order.
+Figures TieBreakers(const HandResult &p, const HandResult &c) {
+    switch (p.Category) {
+    case kPair:
+        return {{p.PairValue, c.PairValue}};
+    case kTwoPair:
+        return {{p.PairValue, c.PairValue}, {p.SecondPairValue, c.SecondPairValue}};
+    case kThreeOfAKind:
+        return {{p.TripsValue, c.TripsValue}};
+    case kFullHouse:
+        return {{p.TripsValue, c.TripsValue}, {p.PairValue, c.PairValue}};
+    case kFlush:
+        return {{p.HighSuit, c.HighSuit}};
+    default: // no combination, straight, four of a kind, straight flush
+        return {{p.HighValue, c.HighValue}, {p.HighSuit, c.HighSuit}};
+    }
 }
 
 } // namespace
@@ -161,21 +175,20 @@ bool ComputerAtLeast(std::initializer_list<std::pair<int, int>> figures) {
 bool ComputerWinsShowdown(const HandResult &p, const HandResult &c) {
     if (p.Category != c.Category)
         return c.Category > p.Category;
-    switch (p.Category) {
-    case kPair:
-        return ComputerAtLeast({{p.PairValue, c.PairValue}});
-    case kTwoPair:
-        return ComputerAtLeast(
-            {{p.PairValue, c.PairValue}, {p.SecondPairValue, c.SecondPairValue}});
-    case kThreeOfAKind:
-        return ComputerAtLeast({{p.TripsValue, c.TripsValue}});
-    case kFullHouse:
-        return ComputerAtLeast({{p.TripsValue, c.TripsValue}, {p.PairValue, c.PairValue}});
-    case kFlush:
-        return ComputerAtLeast({{p.HighSuit, c.HighSuit}});
-    default: // no combination, straight, four of a kind, straight flush
-        return ComputerAtLeast({{p.HighValue, c.HighValue}, {p.HighSuit, c.HighSuit}});
-    }
+    // The computer wins unless the player is strictly greater at the first figure that differs.
+    for (const auto &[player, computer] : TieBreakers(p, c))
+        if (player != computer)
+            return computer > player;
+    return true;
+}
+
+bool ShowdownTied(const HandResult &p, const HandResult &c) {
+    if (p.Category != c.Category)
+        return false;
+    for (const auto &[player, computer] : TieBreakers(p, c))
+        if (player != computer)
+            return false;
+    return true;
 }
 
 bool IsWinningHand(const HandResult &result) {

@@ -33,6 +33,8 @@ HandResult EvaluateHand(CardArray &hand, int count);
 
 // True when the computer's hand is equal to or better than the player's.
 bool ComputerWinsShowdown(const HandResult &player, const HandResult &computer);
+// The same category and the same deciding figures: a tie, which the computer takes.
+bool ShowdownTied(const HandResult &player, const HandResult &computer);
 
 // A pair pays from jacks up; every higher category pays.
 bool IsWinningHand(const HandResult &result);

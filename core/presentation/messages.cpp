@@ -1,5 +1,6 @@
 #include "presentation/messages.h"
 
+#include "engine/evaluation.h"
 #include "engine/rounding.h"
 #include "language/language.h"
 #include "presentation/imagery.h"
@@ -11,6 +12,23 @@
 
 namespace quintaro {
 namespace {
+
+// &HBBGGRR: good news in the message's own green, bad news in red.
+constexpr int64_t kGoodNews = 0x00C000;
+constexpr int64_t kBadNews = 0x2020D0;
+
+void ShowEnding(Stage &g, const std::string &text, bool good) {
+    ShowMessage(g, text, 0, 0);
+    g.main.TimerMsg->Stop(); // an earlier message's timer does not take this one away
+    g.main[g.main.LblMsg].colour = good ? kGoodNews : kBadNews;
+    g.look.MessageUntilPress = true;
+}
+
+HandResult FinalResult(const CardArray &hand) {
+    CardArray cards = hand;
+    ClearCardMarks(cards);
+    return EvaluateHand(cards, 5);
+}
 
 void SetPanelVisible(Stage &g, bool visible) {
     MainForm &m = g.main;
@@ -39,6 +57,8 @@ bool MessageShown(const Stage &g) {
 void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay) {
     MainForm &m = g.main;
     m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
+    m[m.LblMsg].colour = kGoodNews;
+    g.look.MessageUntilPress = false;
     m[m.ImgMsg].left = 6495;
     m[m.ImgMsg].top = 30;
     // The text lies inside the balloon, clear of its rounded corners and its tail.
@@ -56,6 +76,7 @@ void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay
 }
 
 void HideMessage(Stage &g) {
+    g.look.MessageUntilPress = false;
     if (MessageShown(g))
         SetPanelVisible(g, false);
 }
@@ -67,6 +88,29 @@ void ShowPendingMessage(Stage &g) {
 
 void ShowLoseMessage(Stage &g) {
     ShowMessage(g, GetText(g, "Youls"), 3000, 0);
+    g.main[g.main.LblMsg].colour = kBadNews;
+}
+
+std::string CategoryName(Stage &g, int category) {
+    static constexpr const char *kKeys[] = {"HighC", "Pair",  "TwoPa", "Three", "Strai",
+                                            "FullH", "Flush", "FourK", "Royal"};
+    return category >= 0 && category <= 8 ? GetText(g, kKeys[category]) : "";
+}
+
+void ShowShowdownEnding(Stage &g, bool playerWon) {
+    const HandResult player = FinalResult(g.state.PlayerHand);
+    const HandResult computer = FinalResult(g.state.ComputerHand);
+    std::string text = GetText(g, playerWon ? "SdWon" : "SdLost") + kLineBreak +
+                       GetText(g, "SdYou") + " " + CategoryName(g, player.Category) + kLineBreak +
+                       GetText(g, "SdMe") + " " + CategoryName(g, computer.Category);
+    // Between hands of one kind the cards decide, and a tie goes to the computer.
+    if (player.Category == computer.Category)
+        text += kLineBreak + GetText(g, ShowdownTied(player, computer) ? "SdTie" : "SdHigh");
+    ShowEnding(g, text, playerWon);
+}
+
+void ShowPassEnding(Stage &g) {
+    ShowEnding(g, GetText(g, "SdPass"), false);
 }
 
 void ShowRaiseCaption(Stage &g) {
@@ -88,7 +132,7 @@ void ShowGameOver(Stage &g) {
 
 void CelebrateShowdown(Stage &g) {
     WaitSeconds(g, 1);
-    Praise(g, GetText(g, "YouW3") + " ");
+    ShowShowdownEnding(g, true);
     PlayClap(g);
 }
 

@@ -12,12 +12,18 @@ void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay
 void HideMessage(Stage &g);
 bool MessageShown(const Stage &g);
 void ShowLoseMessage(Stage &g);
+// How a Heartbeat ended, at the showdown or by the player's pass: both hands named, who won
+// and, between hands of one kind, why. It stays until the player's next press.
+void ShowShowdownEnding(Stage &g, bool playerWon);
+void ShowPassEnding(Stage &g);
+// The name of a hand's category in the player's language ("Two Pair", "High card").
+std::string CategoryName(Stage &g, int category);
 void ShowRaiseCaption(Stage &g);
 // The game is over: the lose sound, Load and New, the message and the music.
 void ShowGameOver(Stage &g);
 // A right guess, cheered the louder the longer the streak of right guesses.
 void CelebrateDouble(Stage &g);
-// A won Heartbeat showdown.
+// A won Heartbeat showdown: its ending, then the applause.
 void CelebrateShowdown(Stage &g);
 // The line break inside a message.
 inline constexpr char kLineBreak = '\r';

@@ -25,6 +25,8 @@ struct TableLook {
     Colour BlinkValueColour = 0;
     bool Win1Played = false;
     bool Win2Played = false;
+    // The message on show tells how a game ended: it stays until the player's next press.
+    bool MessageUntilPress = false;
 };
 
 // The attract mode's piles: the random counts shown, and the denomination each changes next.

@@ -191,7 +191,11 @@ void TablePresenter::DoubleWon() {
 
 void TablePresenter::DoubleLost() {
     PlayLoseSound(g_);
-    ShowLoseMessage(g_);
+    const TableState &s = g_.state;
+    if (s.DoubleGame != kHeartbeat)
+        ShowLoseMessage(g_);
+    else if (s.PlayerShown < 5 || s.ComputerShown < 5)
+        ShowPassEnding(g_); // a showdown lost has told its ending already
 }
 
 void TablePresenter::ShowdownWon() {
@@ -200,7 +204,7 @@ void TablePresenter::ShowdownWon() {
 }
 
 void TablePresenter::ShowdownLost() {
-    ShowLoseMessage(g_);
+    ShowShowdownEnding(g_, false);
 }
 
 void TablePresenter::ComputerRaised() {

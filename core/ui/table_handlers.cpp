@@ -48,6 +48,8 @@ void SwitchSound(Game &g, bool on) {
 // move the rules refuse takes no input at all (CanReceiveInput), so each move here is legal.
 void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
+    if (g.look.MessageUntilPress && id != m.LblMsg)
+        HideMessage(g);
     const std::optional<Move> move = MoveOfControl(m, g.state, id);
     if (!move) {
         if (id == m.LblMsg)

@@ -106,6 +106,7 @@ struct CompareCase {
     std::vector<int> player;
     std::vector<int> computer;
     bool computerAtLeast;
+    bool tied = false; // nothing tells the hands apart: the computer takes the pot
 };
 
 class CompareTest : public testing::TestWithParam<CompareCase> {};
@@ -113,6 +114,7 @@ class CompareTest : public testing::TestWithParam<CompareCase> {};
 TEST_P(CompareTest, Decides) {
     const CompareCase &c = GetParam();
     EXPECT_EQ(ComputerWinsShowdown(Score(c.player), Score(c.computer)), c.computerAtLeast);
+    EXPECT_EQ(ShowdownTied(Score(c.player), Score(c.computer)), c.tied);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"EqualPairsGoToTheComputer",
                     {111, 411, 304, 207, 109},
                     {211, 311, 405, 208, 110},
+                    true,
                     true},
         CompareCase{"HigherPairWins", {112, 412, 304, 207, 109}, {211, 311, 405, 208, 110}, false},
         CompareCase{

@@ -19,7 +19,7 @@ std::string PaidHandWith(const std::string &untickedGames) {
 TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     CliMachine machine;
     std::string script = PaidHandWith("menu mnuRB\nmenu mnuUD\n");
-    // Queens full of tens against three jacks; two raises of 1 by the computer, then praise.
+    // Queens full of tens against three jacks; two raises of 1 by the computer.
     script += UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
               "uniforms 0 0 0.5\n"
               "press ImgButRaddSi\n"
@@ -67,7 +67,11 @@ TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     EXPECT_EQ(showdown["Credit"], 47);
     EXPECT_EQ(showdown["Statistics"]["HeartbeatWins"], 1);
     EXPECT_FALSE(showdown["controls"]["ImgButPass"]["visible"]);
-    EXPECT_EQ(showdown["message"]["text"], "You win the showdown! You're on fire!");
+    // The ending names both hands, in green, and stays until the next press.
+    EXPECT_EQ(showdown["message"]["text"],
+              "You win the showdown!\rYou: Full House\rMe: Three of a Kind");
+    EXPECT_EQ(showdown["controls"]["LblMsg"]["colour"], 0x00C000);
+    EXPECT_FALSE(showdown["timers"]["TimerMsg"]["enabled"]);
 
     const json &collected = run.dumps[3];
     EXPECT_EQ(collected["Phase"], "Puntata");
@@ -105,12 +109,39 @@ TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {
     EXPECT_EQ(lost["Credit"], 48); // the raise was never called
     EXPECT_EQ(lost["RaiseLimit"], 0);
     EXPECT_EQ(lost["Statistics"]["HeartbeatWins"], 0);
-    EXPECT_EQ(lost["message"]["text"], "You lose!");
+    EXPECT_EQ(lost["message"]["text"], "You pass: the pot is mine.");
+    EXPECT_NE(lost["controls"]["LblMsg"]["colour"], 0x00C000) << "a loss is not told in green";
     EXPECT_TRUE(Played(lost, "Lose.wav"));
     EXPECT_FALSE(Played(lost, "Sclick.wav"));
     for (const char *hidden : {"ImgButPass", "ImgButRaise3", "ImgRaddoppio", "PicNumeriBatti"})
         EXPECT_FALSE(lost["controls"][hidden]["visible"]) << hidden;
     EXPECT_TRUE(lost["controls"]["ImgButGioca"]["visible"]);
+}
+
+// A showdown lost says so and names both hands; the next press takes the message away.
+TEST(DoubleUp, HeartbeatLostAtTheShowdownNamesBothHands) {
+    CliMachine machine;
+    std::string script = PaidHandWith("menu mnuRB\nmenu mnuUD\n");
+    // Jacks and tens against three queens; every raise of the computer is 1.
+    script += UniformsLine({111, 211, 110, 210, 413, 112, 212, 312, 311, 310}, 10) +
+              "uniforms 0 0 0 0 0 0 0 0 0 0\n"
+              "press ImgButRaddSi\n";
+    for (int press = 1; press <= 8; ++press)
+        script += "press ImgButRaise3\n";
+    script += "dump\npress ImgButfiche1(0)\ndump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+
+    const json &lost = run.dumps[0];
+    EXPECT_EQ(lost["Phase"], "Puntata");
+    EXPECT_EQ(lost["PlayerShown"], 5);
+    EXPECT_EQ(lost["ComputerShown"], 5);
+    EXPECT_EQ(lost["message"]["text"], "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
+    EXPECT_TRUE(lost["message"]["shown"]);
+    EXPECT_NE(lost["controls"]["LblMsg"]["colour"], 0x00C000);
+    EXPECT_FALSE(lost["message"]["shown"] == run.dumps[1]["message"]["shown"])
+        << "the next press takes the ending away";
 }
 
 // A Heartbeat that ends without a won showdown leaves its game number behind; the next paid
@@ -246,7 +277,6 @@ TEST(DoubleUp, CardJudgedLastStaysInTheRowWithItsResult) {
         EXPECT_EQ(lost["controls"][card]["picture"], row[i - 1]) << card;
     }
 }
-
 
 // Everything staked, so nothing is left to raise with when the player leads a Heartbeat:
 // the two lines of the message each read as a sentence of their own.

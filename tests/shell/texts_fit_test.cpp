@@ -30,13 +30,13 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 // message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
 // pack's language code.
 const std::set<std::string> kWithoutBox = {
-    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS",  "HISTO", "AUTOM", "LANGU",
-    "RESTA", "LOAD",  "STAT0", "UPGRA", "EXIT",    "RAISE",  "FULLS", "SAVEP", "SAVEX", "VERU1",
-    "VERU2", "VERU3", "VERU4", "VERU5", "VERU6",   "VERU7",  "HISOF", "HISMV", "HISAL", "HISMI",
-    "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",   "HISCO",  "HISBE", "HISCR", "HISFR", "HISSE",
-    "HISPE", "HISNO", "PAIR",  "HISC0", "HISC1",   "HISC2",  "HISC3", "HISC4", "HISC5", "HISC6",
-    "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",   "HISCC",  "LOCALE", "SPEED", "SPEEDN",
-    "SPEEDF", "SPEEDI"};
+    "PLAYO", "HEART", "REDBL",  "UPDOW", "ADVISOR", "TRAINR", "ODDS",  "HISTO", "AUTOM",
+    "LANGU", "RESTA", "LOAD",   "STAT0", "UPGRA",   "EXIT",   "RAISE", "FULLS", "SAVEP",
+    "SAVEX", "VERU1", "VERU2",  "VERU3", "VERU4",   "VERU5",  "VERU6", "VERU7", "HISOF",
+    "HISMV", "HISAL", "HISMI",  "HISSA", "HISSF",   "HISHA",  "HISRE", "HISAC", "HISCO",
+    "HISBE", "HISCR", "HISFR",  "HISSE", "HISPE",   "HISNO",  "PAIR",  "HISC0", "HISC1",
+    "HISC2", "HISC3", "HISC4",  "HISC5", "HISC6",   "HISC7",  "HISC8", "HISC9", "HISCA",
+    "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN",  "SPEEDF", "SPEEDI"};
 
 struct Shown {
     std::string control; // the label the text is shown in
@@ -67,7 +67,17 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         bubble(t("RaiNo") + " 999999999", {"RAINO"});
         for (const auto &entry : pack)
             if (entry.key.starts_with("MSG"))
-                bubble(t("YouW3") + " " + entry.text, {"YOUW3", entry.key});
+                bubble(entry.text, {entry.key});
+        // A showdown's ending with the longest names of hands, and the pass.
+        for (const char *result : {"SdWon", "SdLost"})
+            for (const char *reason : {"SdHigh", "SdTie"})
+                bubble(t(result) + "\r" + t("SdYou") + " " + t("Royal") + "\r" + t("SdMe") + " " +
+                           t("Three") + "\r" + t(reason),
+                       {ToUpper(result), "SDYOU", "SDME", ToUpper(reason)});
+        bubble(t("SdWon") + "\r" + t("SdYou") + " " + t("HighC") + "\r" + t("SdMe") + " " +
+                   t("Pair"),
+               {"HIGHC", "PAIR"});
+        bubble(t("SdPass"), {"SDPASS"});
         const char *rows[] = {"Jacks", "TwoPa", "Three", "Strai",
                               "FullH", "Flush", "FourK", "Royal"};
         for (const char *key : rows)
