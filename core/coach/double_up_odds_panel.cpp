@@ -1,5 +1,6 @@
 #include "coach/double_up_odds_panel.h"
 
+#include "engine/deal.h"
 #include "engine/table_state.h"
 #include "language/language.h"
 #include "presentation/stage.h"
@@ -9,10 +10,6 @@
 
 namespace quintaro::coach {
 namespace {
-
-// The guessing games draw their last judged card into slot 46; the draw into slot 47 ends the
-// run unjudged.
-constexpr int kLastJudgedSlot = 46;
 
 CardSet DealtSet(const CardArray &dealt) {
     CardSet cards = 0;
@@ -56,7 +53,8 @@ std::optional<TableOdds> CurrentOdds(const Stage &g) {
     }
     if (s.DoubleGame != kRedAndBlack && s.DoubleGame != kUpAndDown)
         return std::nullopt;
-    if (s.ComputerNext < 2 || s.ComputerNext > kLastJudgedSlot)
+    // The draw of the last unseen card ends the run unjudged: no odds for it.
+    if (s.ComputerNext < 2 || CountDealt(s) >= 51)
         return std::nullopt;
     const CardSet out = DealtSet(s.DealtCards);
     odds.Guess =

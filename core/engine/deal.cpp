@@ -3,9 +3,30 @@
 #include <cmath>
 
 namespace quintaro {
+namespace {
+
+// The record of the cards dealt has a slot for each of the 52; a repeat accepted once all are
+// out goes into slot 0.
+void RecordDealt(TableState &s, int card) {
+    std::size_t slot = 0;
+    for (std::size_t i = 1; i < kCardArraySize && slot == 0; ++i)
+        if (s.DealtCards[i].Card == 0)
+            slot = i;
+    s.DealtCards[slot].Card = static_cast<int16_t>(card);
+}
+
+} // namespace
 
 bool IsDealt(const TableState &s, int card) {
     return Contains(s.DealtCards, card);
+}
+
+int CountDealt(const TableState &s) {
+    int count = 0;
+    for (int i = 1; i < kCardArraySize; ++i)
+        if (s.DealtCards[static_cast<std::size_t>(i)].Card != 0)
+            ++count;
+    return count;
 }
 
 int CountUnheld(const TableState &s) {
@@ -38,8 +59,7 @@ void DealCards(const Table &t, CardArray &hand, int count, int &minRank) {
                 break;
         }
         hand[static_cast<std::size_t>(slot)].Card = static_cast<int16_t>(card);
-        const int record = FirstEmptySlot(s.DealtCards);
-        s.DealtCards[static_cast<std::size_t>(record)].Card = static_cast<int16_t>(card);
+        RecordDealt(s, card);
     }
 }
 

@@ -10,6 +10,8 @@ namespace quintaro {
 // call minRank drops to 1 for the caller too; past 3000 a repeated card is accepted.
 void DealCards(const Table &t, CardArray &hand, int count, int &minRank);
 bool IsDealt(const TableState &s, int card);
+// The cards dealt since the last reset: 52 when none is left unseen.
+int CountDealt(const TableState &s);
 // The player's cards not held: the cards to draw.
 int CountUnheld(const TableState &s);
 

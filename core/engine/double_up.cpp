@@ -73,8 +73,9 @@ void GuessingStep(const Table &t) {
     int minRank = 1;
     DealCards(t, s.ComputerHand, 1, minRank);
     t.events.ComputerCardShown(s.ComputerShown, s.ComputerNext, false);
-    // 47 cards drawn: the deck less the hand's five is used up and the win is collected.
-    if (s.ComputerNext == 47) {
+    // The last unseen card (the deck less every card the hand dealt) is drawn: the win is
+    // collected, as no card is left to guess against it.
+    if (CountDealt(s) >= 52) {
         t.events.DoubleUpClosed();
         EnterPhase(t, TablePhase::Collecting);
         return;

@@ -1,4 +1,5 @@
 // The choice of double-up game and the run of cards in the guessing games.
+#include "engine/deal.h"
 #include "engine/double_up.h"
 #include "table_fixture.h"
 
@@ -79,12 +80,17 @@ TEST_F(DoubleUpGames, SixthCardStartsTheRowAgainFromTheFifth) {
     EXPECT_EQ(t.s().ComputerNext, 7);
 }
 
-TEST_F(DoubleUpGames, FortySeventhCardCollectsWithoutJudging) {
+TEST_F(DoubleUpGames, LastUnseenCardCollectsWithoutJudging) {
     ASSERT_TRUE(t.Menu("mnuHeartbeat"));
     ASSERT_TRUE(t.Menu("mnuUD"));
     ASSERT_EQ(NextGame(), kRedAndBlack);
-    while (t.s().ComputerNext < 47)
+    // The hand's five cards are out of the deck, as after a deal.
+    CardArray hand{};
+    int minRank = 1;
+    DealCards(t.g().Rules(), hand, 5, minRank);
+    while (CountDealt(t.s()) < 51)
         GuessingStep(t.g().Rules());
+    EXPECT_EQ(t.s().ComputerNext, 47) << "the deck less the hand's five";
     const double credit = t.s().Credit;
     JudgeGuess(t.g().Rules(), Guess::First);
     EXPECT_EQ(t.s().Phase, TablePhase::Betting);

@@ -2,6 +2,8 @@
 #include "cli_run.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 namespace quintaro::test {
 namespace {
@@ -142,6 +144,39 @@ TEST(DoubleUp, HeartbeatLostAtTheShowdownNamesBothHands) {
     EXPECT_NE(lost["controls"]["LblMsg"]["colour"], 0x00C000);
     EXPECT_FALSE(lost["message"]["shown"] == run.dumps[1]["message"]["shown"])
         << "the next press takes the ending away";
+}
+
+// A Red and Black run after a hand that replaced two cards: seven cards are out, so the 45th
+// card drawn is the last unseen one and collects the win; no card is drawn twice.
+TEST(DoubleUp, RedAndBlackEndsWhenEveryUnseenCardIsDrawn) {
+    const std::set<int> dealt = {113, 213, 313, 410, 411, 102, 305};
+    std::vector<int> unseen;
+    for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank)
+            if (!dealt.contains(suit * 100 + rank))
+                unseen.push_back(suit * 100 + rank);
+    ASSERT_EQ(unseen.size(), 45U);
+    const auto uniforms = [](int card) { return UniformsLine({card}, 1); };
+    std::string script = PaidHandWith("menu mnuHeartbeat\nmenu mnuUD\n") + uniforms(unseen[0]) +
+                         "press ImgButRaddSi\n";
+    for (std::size_t i = 1; i < unseen.size(); ++i) {
+        // Each right guess draws its card, then a word of praise.
+        const bool red = unseen[i] / 100 <= 2;
+        script += uniforms(unseen[i]) + "uniforms 0.5\n";
+        script += red ? "press ImgButRaise1\n" : "press ImgButRaise2\n";
+        if (i == unseen.size() - 2)
+            script += "dump\n";
+    }
+    script += "dump\n";
+    CliMachine machine;
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    EXPECT_EQ(run.dumps[0]["Phase"], "Raddoppio");
+    EXPECT_EQ(run.dumps[0]["Statistics"]["RedBlackWins"], 43);
+    const json &collected = run.dumps[1];
+    EXPECT_EQ(collected["Phase"], "Puntata") << "the last unseen card ends the run";
+    EXPECT_EQ(collected["Statistics"]["RedBlackWins"], 43) << "the last card is not judged";
 }
 
 // A Heartbeat that ends without a won showdown leaves its game number behind; the next paid
