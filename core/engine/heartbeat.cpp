@@ -96,6 +96,8 @@ void HeartbeatStep(const Table &t) {
             ++s.PlayerShown;
     }
     if (!s.ComputerAhead && ComputerFolds(s)) {
+        // The press that makes the computer fold is a step of the game like any other.
+        t.events.DoubleUpStep();
         t.events.ComputerFolded();
         t.events.Sound(RuleSound::Click);
         t.events.Pause(0.3);

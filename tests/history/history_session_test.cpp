@@ -88,6 +88,37 @@ TEST(HistorySession, EachFinishedHandIsOneRow) {
         EXPECT_TRUE(stamp.size() == 24 && stamp[10] == 'T' && stamp.back() == 'Z') << stamp;
 }
 
+// A Heartbeat the computer folds: every press of Ok is a step of the game, the one that made
+// it fold too.
+TEST(HistorySession, AFoldCountsThePressThatMadeIt) {
+    HistoryMachine machine;
+    std::string script = "close Info\n"
+                         "menu mnuRB\n"
+                         "menu mnuUD\n"
+                         "press ImgButNew\n" +
+                         UniformsLine({113, 213, 313, 410, 411}, 10) + "press ImgButGioca\n" +
+                         UniformsLine({102, 305}, 1) + "press ImgButGioca\n" +
+                         // Queens full of tens against three jacks, raises of 1.
+                         UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
+                         "uniforms 0 0 0.5\n"
+                         "press ImgButRaddSi\n";
+    for (int press = 1; press <= 6; ++press) // the computer's five cards are up
+        script += "press ImgButRaise3\n";
+    script += "press ImgButfiche1(0)\n" // a raise of 1 it knows it loses to
+              "press ImgButRaise3\n"
+              "dump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_EQ(run.dumps[0]["Phase"], "Puntata") << "the computer folded and the pot was taken";
+
+    const Db db(machine.Database());
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(db.One("SELECT double_game || '|' || double_steps || '|' || outcome FROM hands "
+                     "ORDER BY id DESC LIMIT 1"),
+              "3|7|collected");
+}
+
 // A long session of random hands with a restart now and then, so the credit never runs out.
 std::string LongSession(int rounds) {
     std::string script = "close Info\npress ImgButNew\n";
