@@ -1,5 +1,6 @@
 #include "engine/money.h"
 
+#include "engine/heartbeat.h"
 #include "engine/rounding.h"
 
 #include <algorithm>
@@ -93,7 +94,12 @@ void CollectWin(const Table &t) {
 }
 
 double Holding(const TableState &s) {
-    return s.Credit + s.Bet;
+    if (!HeartbeatRunning(s))
+        return s.Credit + s.Bet;
+    // The pot is the win, every raise called twice over, and the raise that stands (the
+    // computer's while it is ahead, the player's otherwise).
+    const double called = (s.Bet - s.Win - s.RaiseAmount) / 2;
+    return s.Credit + s.Win + called + (s.ComputerAhead ? 0 : s.RaiseAmount);
 }
 
 ChipCounts CreditChipCounts(double c) {

@@ -96,6 +96,32 @@ TEST(SavedGame, TheBetAndAPendingWinAreSaved) {
     EXPECT_EQ(pending.dumps[1]["Credit"], 51);
 }
 
+// A save during a Heartbeat keeps what is the player's: the win staked and the player's own
+// chips in the pot, not the raise the computer put in.
+TEST(SavedGame, SaveDuringAHeartbeatKeepsOnlyThePlayersChips) {
+    CliMachine machine;
+    const CliResult run = machine.Run(
+        "close Info\nmenu mnuRB\nmenu mnuUD\npress ImgButNew\n" +
+        UniformsLine({113, 213, 313, 410, 411}, 10) + "press ImgButGioca\n" +
+        UniformsLine({102, 305}, 1) + "press ImgButGioca\n" +
+        // Queens full of tens against three jacks: the computer's pair of jacks raises 1.
+        UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
+        "uniforms 0 0 0.5\n"
+        "press ImgButRaddSi\n"
+        "press ImgButRaise3\n"
+        "dump\n"
+        "answer ok\npress ImgButSave\nmenu mnuLoad\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    const json &raised = run.dumps[0];
+    ASSERT_TRUE(raised["ComputerAhead"]);
+    EXPECT_EQ(raised["Credit"], 49);
+    EXPECT_EQ(raised["Win"], 3);
+    EXPECT_EQ(raised["Bet"], 4); // the win and the computer's raise of 1
+    const json &loaded = run.dumps[1];
+    EXPECT_EQ(loaded["Credit"].get<double>() + loaded["Bet"].get<double>(), 49 + 3);
+}
+
 // Load without a saved game starts a new game with empty statistics, and says so.
 TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
     CliMachine machine;
