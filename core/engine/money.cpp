@@ -94,6 +94,9 @@ void CollectWin(const Table &t) {
 }
 
 double Holding(const TableState &s) {
+    // No game runs in the attract mode: the chip shown on its bet is nobody's.
+    if (s.Phase == TablePhase::Attract)
+        return 0;
     if (!HeartbeatRunning(s))
         return s.Credit + s.Bet;
     // The pot is the win, every raise called twice over, and the raise that stands (the

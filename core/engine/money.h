@@ -19,7 +19,8 @@ void CollectWin(const Table &t);
 // The player's chips: the credit and the bet, which shows a win waiting to be collected or
 // doubled as the amount at stake. Of a Heartbeat's pot only the player's part counts: the win
 // staked, the player's half of every raise called and a raise of the player's not yet called;
-// the computer's chips in it are not the player's until the showdown is won.
+// the computer's chips in it are not the player's until the showdown is won. Nothing is the
+// player's in the attract mode, before a game or after it.
 double Holding(const TableState &s);
 ChipCounts CreditChipCounts(double credit);
 ChipCounts BetChipCounts(int32_t bet);

@@ -122,6 +122,24 @@ TEST(SavedGame, SaveDuringAHeartbeatKeepsOnlyThePlayersChips) {
     EXPECT_EQ(loaded["Credit"].get<double>() + loaded["Bet"].get<double>(), 49 + 3);
 }
 
+// Before any game has started there is nothing to save: Save stores nothing and leaving asks
+// nothing.
+TEST(SavedGame, NothingToSaveBeforeAGame) {
+    CliMachine machine;
+    const CliResult saving = machine.Run("close Info\nanswer ok\npress ImgButSave\ndump\n");
+    ASSERT_EQ(saving.exitStatus, 0) << saving.errors;
+    ASSERT_EQ(saving.dumps.size(), 1U);
+    EXPECT_TRUE(saving.dumps[0]["boxes"].empty()) << saving.dumps[0]["boxes"];
+    const CliResult loading = machine.Run("close Info\nmenu mnuLoad\ndump\n");
+    ASSERT_EQ(loading.dumps.size(), 1U);
+    EXPECT_EQ(loading.dumps[0]["message"]["text"], "No saved game was found.");
+
+    // Asked, the player would stay (Cancel) and the table would be dumped.
+    const CliResult leaving = machine.Run("close Info\nanswer cancel\npress ImgButEnd\ndump\n");
+    EXPECT_EQ(leaving.exitStatus, 0) << leaving.errors;
+    EXPECT_TRUE(leaving.dumps.empty()) << "the game asked before leaving";
+}
+
 // Load without a saved game starts a new game with empty statistics, and says so.
 TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
     CliMachine machine;
