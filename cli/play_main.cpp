@@ -2,6 +2,7 @@
 // driven by a script of user actions, and the hand history. They need Qt, libcurl and SQLite,
 // which the analysis commands leave unloaded.
 #include "curl_internet.h"
+#include "desktop_locale.h"
 #include "headless_game.h"
 #include "history_command.h"
 #include "online/upgrade_build_settings.h"
@@ -100,6 +101,7 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
     info.exeName = base == "quintaro-cli" ? "quintaro" : base;
     info.exePath = base == "quintaro-cli" ? info.folder + "/quintaro" : self.string();
     info.commandLine = options.commandLine;
+    info.locale = MessagesLocale();
     info.versionMajor = kVersionMajor;
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;

@@ -64,6 +64,37 @@ void BuildLanguageMenu(Stage &g) {
     }
 }
 
+namespace {
+
+// "it" of "it_IT.UTF-8@euro", lower case.
+std::string LanguageOf(const std::string &locale) {
+    std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return language;
+}
+
+} // namespace
+
+int PackForLocale(Stage &g, const std::string &locale) {
+    const std::string wanted = LanguageOf(locale);
+    const std::string folder = LanguageFolder(g);
+    if (wanted.empty() || wanted == "c" || wanted == "posix" || folder.empty())
+        return 0;
+    for (int i = 0; i < kMaxPacks && PackListed(g, i); ++i) {
+        const std::string path = FindIgnoringCase(
+            g, folder, g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].caption + ".res");
+        const auto content = path.empty() ? std::nullopt : g.ports.files.ReadAll(path);
+        if (!content)
+            continue;
+        LanguageTable pack;
+        pack.Replace(ParseLanguagePack(*content));
+        if (LanguageOf(pack.GetText("Locale")) == wanted)
+            return i;
+    }
+    return 0;
+}
+
 bool PackListed(const Stage &g, int index) {
     return index >= 0 && index < kMaxPacks &&
            !g.main[g.main.mnuLanguage[static_cast<std::size_t>(index)]].caption.empty();

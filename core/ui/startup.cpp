@@ -55,8 +55,12 @@ void LoadMain(Game &g) {
     if (g.exited)
         return;
     g.ports.desktop.AddTrayIcon(m.caption);
-    g.language.index = ParseLanguageIndex(ReadSetting(g, "lingua", "0"));
+    const std::string stored = ReadSetting(g, "lingua", "");
+    g.language.index = ParseLanguageIndex(stored);
     BuildLanguageMenu(g);
+    // A first start speaks the desktop's language.
+    if (stored.empty())
+        g.language.index = PackForLocale(g, g.info.locale);
     if (!PackListed(g, g.language.index))
         g.language.index = 0; // the pack was removed since it was chosen
     ApplyLanguage(g);

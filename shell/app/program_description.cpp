@@ -1,5 +1,6 @@
 #include "program_description.h"
 
+#include "desktop_locale.h"
 #include "online/upgrade_build_settings.h"
 #include "program_layout.h"
 #include "program_settings.h"
@@ -26,6 +27,7 @@ ProgramInfo DescribeProgram(const QStringList &arguments) {
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;
     info.commandLine = arguments.join(' ').toStdString();
+    info.locale = MessagesLocale();
     info.siteHost = UpgradeDefaultServer();
     info.contactAddress = kContactAddress;
     info.onlineGuideUrl = kOnlineGuideUrl;

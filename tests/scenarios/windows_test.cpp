@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace quintaro::test {
 namespace {
 
@@ -136,6 +140,51 @@ TEST(Windows, AttractModeRestsWhileTheTableIsOutOfSight) {
         EXPECT_TRUE(shown["window"]["visible"]);
         EXPECT_NE(after["controls"], shown["controls"]) << "the attract mode did not resume";
     }
+}
+
+// A first start speaks the desktop's language; a language once chosen is kept over it.
+TEST(Windows, FirstStartFollowsTheDesktopsLanguage) {
+    struct Case {
+        const char *lcAll, *lang;
+        const char *locale; // the pack's code the table speaks
+    };
+    const auto saved = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto lcAll = saved("LC_ALL"), lcMessages = saved("LC_MESSAGES"), lang = saved("LANG");
+    const Case cases[] = {{"", "it_IT.UTF-8", "it"},
+                          {"it_CH.UTF-8", "en_GB.UTF-8", "it"},
+                          {"", "de_DE.UTF-8", "en"},
+                          {"", "C", "en"}};
+    for (const Case &c : cases) {
+        setenv("LC_ALL", c.lcAll, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        CliMachine machine;
+        const CliResult run = machine.Run("dump\n");
+        ASSERT_EQ(run.dumps.size(), 1U) << run.errors;
+        EXPECT_EQ(run.dumps[0]["controls"]["mnuFullScreen"]["caption"],
+                  std::string(c.locale) == "it" ? "Schermo intero" : "Full screen")
+            << c.lcAll << " " << c.lang;
+    }
+    // Chosen once (English, the first pack), the language stays at the next start.
+    setenv("LANG", "it_IT.UTF-8", 1);
+    setenv("LC_ALL", "", 1);
+    CliMachine machine;
+    ASSERT_EQ(machine.Run("close Info\nmenu mnuLanguage(0)\n").exitStatus, 0);
+    const CliResult again = machine.Run("dump\n");
+    ASSERT_EQ(again.dumps.size(), 1U);
+    EXPECT_EQ(again.dumps[0]["controls"]["mnuFullScreen"]["caption"], "Full screen");
+    const auto restore = [](const char *name, const std::optional<std::string> &value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    restore("LC_ALL", lcAll);
+    restore("LC_MESSAGES", lcMessages);
+    restore("LANG", lang);
 }
 
 } // namespace

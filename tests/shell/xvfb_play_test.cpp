@@ -136,6 +136,10 @@ class TableOnX : public ::testing::Test {
         env.insert("XDG_CACHE_HOME", home.filePath("cache"));
         env.insert("XDG_RUNTIME_DIR", home.path());
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The table speaks English whatever the machine's language.
+        env.insert("LANG", "C.UTF-8");
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
         env.insert("QT_SCALE_FACTOR", QString::number(scale));
         game.setProcessEnvironment(env);
         game.start(QUINTARO_PATH, {});

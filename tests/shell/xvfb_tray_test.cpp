@@ -90,6 +90,10 @@ class TrayOnX : public ::testing::Test {
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         env.insert("XDG_RUNTIME_DIR", home.path());
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The table speaks English whatever the machine's language.
+        env.insert("LANG", "C.UTF-8");
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
         game.setProcessEnvironment(env);
         game.start(QUINTARO_PATH, arguments);
         ASSERT_TRUE(game.waitForStarted());
