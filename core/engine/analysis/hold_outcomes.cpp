@@ -106,6 +106,36 @@ CountHoldOutcomes(RuleSet rules, const std::array<int, kHandSize> &hand, CardMas
     return holds;
 }
 
+std::array<HoldOutcomes, kHoldCount> CountHoldOutcomes(const SubsetOutcomeTable &table,
+                                                       const std::array<int, kHandSize> &hand) {
+    // The table takes the cards in ascending order: sorted[k] is the hand's position of the
+    // k-th lowest card.
+    std::array<int, kHandSize> sorted{0, 1, 2, 3, 4};
+    std::sort(sorted.begin(), sorted.end(), [&](int a, int b) { return hand[a] < hand[b]; });
+    std::array<int, kHandSize> ascending{};
+    std::array<unsigned, kHandSize> bitOfPosition{};
+    for (int k = 0; k < kHandSize; ++k) {
+        ascending[k] = hand[sorted[k]];
+        bitOfPosition[sorted[k]] = 1u << k;
+    }
+    std::array<RowCounts32, kHoldCount> counts;
+    table.CountHolds(ascending, counts);
+
+    std::array<HoldOutcomes, kHoldCount> holds{};
+    std::array<unsigned, kHoldCount> ascendingMask{};
+    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+        if (mask != 0) // the mask without its lowest card, and that card
+            ascendingMask[mask] = ascendingMask[mask & (mask - 1)] |
+                                  bitOfPosition[static_cast<std::size_t>(std::countr_zero(mask))];
+        HoldOutcomes &hold = holds[mask];
+        hold.HeldMask = mask;
+        hold.Draws = Binomial(kLeftInDeck, kHandSize - std::popcount(mask));
+        const RowCounts32 &rows = counts[ascendingMask[mask]];
+        std::copy(rows.begin(), rows.end(), hold.Rows.begin());
+    }
+    return holds;
+}
+
 double ExpectedValue(const Paytable &paytable, const HoldOutcomes &hold) {
     int64_t total = 0;
     for (int row = 0; row < kRowCount; ++row)

@@ -3,6 +3,7 @@
 // of the possible draws from the cards left in the deck end in each paytable row.
 #include "engine/analysis/deck.h"
 #include "engine/analysis/rules.h"
+#include "engine/analysis/subset_outcome_table.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,11 @@ using CardMask = uint64_t;
 // draws are counted by rank patterns, not enumerated, so this takes about a millisecond.
 std::array<HoldOutcomes, kHoldCount>
 CountHoldOutcomes(RuleSet rules, const std::array<int, kHandSize> &hand, CardMask outOfDeck = 0);
+
+// The same counts for a hand with no other card out of the deck, read from a table of the rule
+// set: a few microseconds.
+std::array<HoldOutcomes, kHoldCount> CountHoldOutcomes(const SubsetOutcomeTable &table,
+                                                       const std::array<int, kHandSize> &hand);
 
 // Expected payout of a hold in multiples of the bet.
 double ExpectedValue(const Paytable &paytable, const HoldOutcomes &hold);

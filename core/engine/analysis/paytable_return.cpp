@@ -13,8 +13,6 @@
 namespace quintaro::analysis {
 namespace {
 
-constexpr int kLeftInDeck = kDeckSize - kHandSize;
-
 // A common multiple of the numbers of draws of every hold size, so that expected values are
 // exact integers in units of 1 / kDrawScale and compare without rounding.
 constexpr int64_t kDrawScale = [] {
@@ -102,7 +100,7 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
 }
 
 PaytableReturn AnalysePaytable(const Paytable &paytable) {
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = MachineCores();
     const SubsetOutcomeTable table(paytable.Rules, threads);
     return AnalysePaytable(table, paytable, threads);
 }

@@ -3,6 +3,7 @@
 #include "engine/analysis/binomial.h"
 #include "engine/analysis/hand_classifier.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <thread>
@@ -105,6 +106,10 @@ std::vector<int64_t> PayLevel(const std::vector<std::array<Count, kRowCount>> &l
 }
 
 } // namespace
+
+unsigned MachineCores() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules, unsigned threads) : rules_(rules) {
     FillFourCardLevel(threads == 0 ? 1 : threads);

@@ -13,6 +13,9 @@ namespace quintaro::analysis {
 
 using RowCounts32 = std::array<int32_t, kRowCount>;
 
+// The threads the analysers share their work out over: one per core of the machine.
+unsigned MachineCores();
+
 // The payout of a hand and its subsets in multiples of the bet, by the mask of the hand's cards.
 using SubsetPayouts = std::array<int64_t, 1 << kHandSize>;
 
