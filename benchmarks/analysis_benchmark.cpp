@@ -18,11 +18,24 @@ void AnalyseWholePaytable(benchmark::State &state, Paytable paytable) {
     for (auto _ : state)
         benchmark::DoNotOptimize(AnalysePaytable(paytable).Return);
 }
+// The CPU time is that of the whole process, all threads.
 BENCHMARK_CAPTURE(AnalyseWholePaytable, standard_9_6, StandardPaytable())
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK_CAPTURE(AnalyseWholePaytable, quintaro, GamePaytable())
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The one-off cost of the first verdict of a run: the table of the game's rules.
+void BuildSubsetOutcomeTable(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SubsetOutcomeTable(RuleSet::kQuintaro, MachineCores()).Rules());
+}
+BENCHMARK(BuildSubsetOutcomeTable)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // Random deals, so that the time is that of an ordinary hand, not of one lucky pattern.
