@@ -31,7 +31,7 @@ BENCHMARK_CAPTURE(AnalyseWholePaytable, quintaro, GamePaytable())
 // The one-off cost of the first verdict of a run: the table of the game's rules.
 void BuildSubsetOutcomeTable(benchmark::State &state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SubsetOutcomeTable(RuleSet::kQuintaro, MachineCores()).Rules());
+        benchmark::DoNotOptimize(SubsetOutcomeTable(RuleSet::kQuintaro).Rules());
 }
 BENCHMARK(BuildSubsetOutcomeTable)
     ->Unit(benchmark::kMillisecond)

@@ -37,14 +37,16 @@ struct Totals {
     int64_t Deals = 0;
 };
 
-// The best hold of each deal is found on one payout per set of cards; only the hold chosen is
-// counted row by row.
+// The best hold of each deal is found on one payout per set of cards; the draws of the holds
+// chosen are counted row by row at the end, from the weights they put on the sets.
 void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::PayoutLevels &payouts,
                   const Paytable &paytable, const std::vector<DealClass> &deals, unsigned first,
                   unsigned stride, Totals &totals) {
     SubsetPayouts holds{};
+    SubsetWeights chosen;
     for (std::size_t d = first; d < deals.size(); d += stride) {
-        table.PayHolds(payouts, paytable, deals[d].Cards, holds);
+        const HandSubsets subsets = table.Subsets(deals[d].Cards);
+        table.PayHolds(payouts, paytable, subsets, holds);
         unsigned best = 0;
         int64_t bestValue = -1;
         for (unsigned mask = 0; mask < holds.size(); ++mask) {
@@ -55,13 +57,11 @@ void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::Pay
             }
         }
         const int64_t weight = deals[d].Weight;
-        const int64_t rowScale = kDrawScaleOfHold[best];
-        const RowCounts32 rows = table.CountHold(deals[d].Cards, best);
         totals.Payout += weight * bestValue;
-        for (int row = 0; row < kRowCount; ++row)
-            totals.Rows[row] += weight * rows[row] * rowScale;
+        chosen.AddHold(subsets, best, weight * kDrawScaleOfHold[best]);
         totals.Deals += weight;
     }
+    totals.Rows = table.CountWeighted(chosen);
 }
 
 } // namespace
@@ -100,9 +100,7 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
 }
 
 PaytableReturn AnalysePaytable(const Paytable &paytable) {
-    const unsigned threads = MachineCores();
-    const SubsetOutcomeTable table(paytable.Rules, threads);
-    return AnalysePaytable(table, paytable, threads);
+    return AnalysePaytable(SubsetOutcomeTable(paytable.Rules), paytable, MachineCores());
 }
 
 } // namespace quintaro::analysis

@@ -4,10 +4,10 @@ namespace quintaro::analysis {
 
 const SubsetOutcomeTable &SharedSubsetOutcomeTable(RuleSet rules) {
     if (rules == RuleSet::kStandard) {
-        static const SubsetOutcomeTable standard(RuleSet::kStandard, MachineCores());
+        static const SubsetOutcomeTable standard(RuleSet::kStandard);
         return standard;
     }
-    static const SubsetOutcomeTable quintaro(RuleSet::kQuintaro, MachineCores());
+    static const SubsetOutcomeTable quintaro(RuleSet::kQuintaro);
     return quintaro;
 }
 

@@ -6,7 +6,7 @@
 
 namespace quintaro::analysis {
 
-// Built on all the machine's cores; safe to ask for from any thread.
+// Safe to ask for from any thread.
 const SubsetOutcomeTable &SharedSubsetOutcomeTable(RuleSet rules);
 
 } // namespace quintaro::analysis
