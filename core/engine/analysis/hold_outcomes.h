@@ -2,6 +2,7 @@
 // The exact outcome of every hold of a hand: for each of the 32 ways to keep cards, how many
 // of the possible draws from the cards left in the deck end in each paytable row.
 #include "engine/analysis/deck.h"
+#include "engine/analysis/draw_counter.h"
 #include "engine/analysis/rules.h"
 #include "engine/analysis/subset_outcome_table.h"
 
@@ -12,16 +13,11 @@ namespace quintaro::analysis {
 
 constexpr int kHoldCount = 1 << kHandSize;
 
-using RowCounts = std::array<int64_t, kRowCount>;
-
 struct HoldOutcomes {
     unsigned HeldMask = 0; // bit i: the hand's card i is kept
     int64_t Draws = 0;     // equally likely draws of the replacement cards
     RowCounts Rows{};      // how many of them end in each row
 };
-
-// A set of deck indexes as a 64-bit mask.
-using CardMask = uint64_t;
 
 // Counts every draw of each hold of the five distinct deck indexes. outOfDeck holds the cards
 // that can no longer be drawn besides the hand itself (at least five cards must be left). The

@@ -39,7 +39,7 @@ struct Totals {
 
 // The best hold of each deal is found on one payout per set of cards; the draws of the holds
 // chosen are counted row by row at the end, from the weights they put on the sets.
-void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::PayoutLevels &payouts,
+void AnalyseShare(const SubsetOutcomeTable &table, const std::vector<int64_t> &payouts,
                   const Paytable &paytable, const std::vector<DealClass> &deals, unsigned first,
                   unsigned stride, Totals &totals) {
     SubsetPayouts holds{};
@@ -47,13 +47,15 @@ void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::Pay
     for (std::size_t d = first; d < deals.size(); d += stride) {
         const HandSubsets subsets = table.Subsets(deals[d].Cards);
         table.PayHolds(payouts, paytable, subsets, holds);
+        // Of equal holds, the first in the order of the deal's cards.
         unsigned best = 0;
         int64_t bestValue = -1;
         for (unsigned mask = 0; mask < holds.size(); ++mask) {
-            const int64_t value = holds[mask] * kDrawScaleOfHold[mask];
+            const unsigned byRank = subsets.ByRankMask[mask];
+            const int64_t value = holds[byRank] * kDrawScaleOfHold[mask];
             if (value > bestValue) {
                 bestValue = value;
-                best = mask;
+                best = byRank;
             }
         }
         const int64_t weight = deals[d].Weight;
@@ -71,7 +73,7 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
     assert(table.Rules() == paytable.Rules);
     threads = threads == 0 ? 1 : threads;
     const std::vector<DealClass> deals = SuitIsomorphicDeals();
-    const SubsetOutcomeTable::PayoutLevels payouts = table.Payouts(paytable);
+    const std::vector<int64_t> payouts = table.Payouts(paytable);
     std::vector<Totals> shares(threads);
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < threads; ++t)
