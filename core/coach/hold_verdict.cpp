@@ -2,6 +2,7 @@
 
 #include "engine/analysis/deck.h"
 #include "engine/analysis/hold_ranking.h"
+#include "engine/analysis/shared_subset_outcome_table.h"
 
 namespace quintaro::coach {
 
@@ -10,7 +11,8 @@ HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16
     std::array<int, analysis::kHandSize> indexes{};
     for (std::size_t i = 0; i < indexes.size(); ++i)
         indexes[i] = analysis::CodeToIndex(hand[i]);
-    const auto ranked = analysis::RankHolds(paytable, indexes);
+    const auto &table = analysis::SharedSubsetOutcomeTable(paytable.Rules);
+    const auto ranked = analysis::RankHolds(paytable, analysis::CountHoldOutcomes(table, indexes));
     HoldVerdict verdict;
     verdict.HeldMask = heldMask;
     verdict.BestMask = ranked.front().Outcomes.HeldMask;

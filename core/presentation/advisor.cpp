@@ -3,6 +3,7 @@
 #include "coach/hold_verdict.h"
 #include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
+#include "engine/analysis/shared_subset_outcome_table.h"
 #include "language/language.h"
 #include "presentation/stage.h"
 #include "storage/settings.h"
@@ -54,7 +55,11 @@ void UpdateAdvisorPanel(Stage &g) {
 
 std::string PaytableReturnText(Stage &g) {
     if (g.paytableReturn.empty()) {
-        const double value = analysis::AnalysePaytable(analysis::GamePaytable()).Return;
+        const analysis::Paytable paytable = analysis::GamePaytable();
+        const double value =
+            analysis::AnalysePaytable(analysis::SharedSubsetOutcomeTable(paytable.Rules), paytable,
+                                      analysis::MachineCores())
+                .Return;
         char text[32];
         std::snprintf(text, sizeof text, "%.4f %%", value * 100);
         g.paytableReturn = text;

@@ -1,6 +1,8 @@
 #include "deck_helpers.h"
+#include "engine/analysis/deal_classes.h"
 #include "engine/analysis/hand_classifier.h"
 #include "engine/analysis/hold_ranking.h"
+#include "engine/analysis/shared_subset_outcome_table.h"
 #include "engine/evaluation.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,30 @@ TEST(CountHoldOutcomes, AgreesWithEnumeratingEveryDraw) {
         EXPECT_EQ(counted.Rows, enumerated) << "trial " << trial;
         EXPECT_EQ(counted.Draws, std::accumulate(enumerated.begin(), enumerated.end(), int64_t{0}))
             << "trial " << trial;
+    }
+}
+
+// A sweep over the kinds of deal (one class in every 300 of the suit-isomorphic ones: pairs,
+// trips, four to a flush or a straight, made hands...), the cards in a shuffled order as a
+// table deals them: the table's counts of each hold are the counted ones.
+TEST(CountHoldOutcomes, ReadFromTheTableAgreesWithCountingTheDraws) {
+    const std::vector<DealClass> deals = SuitIsomorphicDeals();
+    std::mt19937 random(23);
+    for (const RuleSet rules : {RuleSet::kQuintaro, RuleSet::kStandard}) {
+        const SubsetOutcomeTable &table = SharedSubsetOutcomeTable(rules);
+        ASSERT_EQ(table.Rules(), rules);
+        for (std::size_t d = 0; d < deals.size(); d += 300) {
+            std::array<int, kHandSize> hand = deals[d].Cards;
+            std::shuffle(hand.begin(), hand.end(), random);
+            const auto read = CountHoldOutcomes(table, hand);
+            const auto counted = CountHoldOutcomes(rules, hand);
+            for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+                ASSERT_EQ(read[mask].HeldMask, mask);
+                ASSERT_EQ(read[mask].Draws, counted[mask].Draws) << "deal class " << d;
+                ASSERT_EQ(read[mask].Rows, counted[mask].Rows)
+                    << RuleSetName(rules) << " deal class " << d << " hold " << mask;
+            }
+        }
     }
 }
 

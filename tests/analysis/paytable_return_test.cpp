@@ -33,8 +33,8 @@ TEST(SuitIsomorphicDeals, StandForEveryDealOnce) {
 class PaytableReturnTest : public ::testing::Test {
   protected:
     static const SubsetOutcomeTable &Table(RuleSet rules) {
-        static const SubsetOutcomeTable standard(RuleSet::kStandard, 2);
-        static const SubsetOutcomeTable quintaro(RuleSet::kQuintaro, 2);
+        static const SubsetOutcomeTable standard(RuleSet::kStandard);
+        static const SubsetOutcomeTable quintaro(RuleSet::kQuintaro);
         return rules == RuleSet::kStandard ? standard : quintaro;
     }
 };

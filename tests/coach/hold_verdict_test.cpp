@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 namespace quintaro::coach {
 namespace {
 
@@ -64,6 +68,38 @@ TEST(Verdicts, EqualValueHoldsWithinTheToleranceCountAsCorrect) {
     EXPECT_NE(verdict.BestMask, verdict.HeldMask) << "the other three ranks first";
     EXPECT_TRUE(verdict.Correct);
     EXPECT_EQ(verdict.Cost(100), 0);
+}
+
+// Random deals under both paytables, every hold of each: the verdict read from the outcome
+// tables is the one the ranking by counting every draw gives, to the last bit of the values.
+TEST(Verdicts, AgreeWithCountingEveryDrawOnRandomHands) {
+    std::mt19937 random(2023);
+    std::vector<int> deck(analysis::kDeckSize);
+    std::iota(deck.begin(), deck.end(), 0);
+    for (const analysis::Paytable &paytable :
+         {analysis::GamePaytable(), analysis::StandardPaytable()}) {
+        for (int trial = 0; trial < 150; ++trial) {
+            std::shuffle(deck.begin(), deck.end(), random);
+            std::array<int, 5> indexes{};
+            std::array<int16_t, 5> hand{};
+            for (std::size_t i = 0; i < hand.size(); ++i) {
+                indexes[i] = deck[i];
+                hand[i] = analysis::IndexToCode(deck[i]);
+            }
+            const auto ranked = analysis::RankHolds(paytable, indexes);
+            for (const auto &hold : ranked) {
+                const unsigned held = hold.Outcomes.HeldMask;
+                const HoldVerdict verdict = JudgeHold(paytable, hand, held);
+                ASSERT_EQ(verdict.BestMask, ranked.front().Outcomes.HeldMask) << "trial " << trial;
+                ASSERT_EQ(verdict.BestValue, ranked.front().ExpectedValue) << "trial " << trial;
+                ASSERT_EQ(verdict.HeldValue, hold.ExpectedValue)
+                    << "trial " << trial << " hold " << held;
+                ASSERT_EQ(verdict.Correct,
+                          hold.ExpectedValue >= ranked.front().ExpectedValue - kEqualValueTolerance)
+                    << "trial " << trial << " hold " << held;
+            }
+        }
+    }
 }
 
 } // namespace

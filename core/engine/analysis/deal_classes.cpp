@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <functional>
 
 namespace quintaro::analysis {
 
@@ -28,16 +27,15 @@ std::vector<DealClass> SuitIsomorphicDeals() {
     std::vector<DealClass> deals;
     deals.reserve(kDealClassCount);
     std::array<std::size_t, kSuits> chosen{};
-    std::function<void(int, std::size_t, int)> choose = [&](int suit, std::size_t from, int left) {
+    auto choose = [&](auto &self, int suit, std::size_t from, int left) -> void {
         if (suit == kSuits) {
             DealClass deal;
             int filled = 0;
             int weight = 24;
             int repeats = 1;
             for (int s = 0; s < kSuits; ++s) {
-                for (int rank = 0; rank < kRanks; ++rank)
-                    if ((masks[chosen[s]] >> rank & 1) != 0)
-                        deal.Cards[filled++] = MakeIndex(s, rank);
+                for (unsigned ranks = masks[chosen[s]]; ranks != 0; ranks &= ranks - 1)
+                    deal.Cards[filled++] = MakeIndex(s, std::countr_zero(ranks));
                 repeats = s > 0 && chosen[s] == chosen[s - 1] ? repeats + 1 : 1;
                 weight /= repeats;
             }
@@ -50,10 +48,10 @@ std::vector<DealClass> SuitIsomorphicDeals() {
             if (size * (kSuits - suit) < left) // the suits left cannot take the cards left
                 break;
             chosen[suit] = i;
-            choose(suit + 1, i, left - size);
+            self(self, suit + 1, i, left - size);
         }
     };
-    choose(0, 0, kHandSize);
+    choose(choose, 0, 0, kHandSize);
     return deals;
 }
 

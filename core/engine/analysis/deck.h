@@ -9,6 +9,8 @@ constexpr int kDeckSize = 52;
 constexpr int kRanks = 13;
 constexpr int kSuits = 4;
 constexpr int kHandSize = 5;
+// The cards a draw comes from: the deck less the hand dealt.
+constexpr int kLeftInDeck = kDeckSize - kHandSize;
 
 // Rank 0 is the ace, 12 the king; suit 0 is hearts.
 constexpr int IndexRank(int index) {

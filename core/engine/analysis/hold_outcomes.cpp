@@ -1,78 +1,11 @@
 #include "engine/analysis/hold_outcomes.h"
 
 #include "engine/analysis/binomial.h"
-#include "engine/analysis/hand_classifier.h"
 
 #include <algorithm>
 #include <bit>
 
 namespace quintaro::analysis {
-namespace {
-
-// Walks the ranks of the draw: how many cards of each rank come, and in how many ways. Only
-// a draw of distinct ranks can complete a flush, and then it does in exactly one way per suit
-// that holds all of those ranks.
-class DrawCounter {
-  public:
-    DrawCounter(RuleSet rules, CardMask live) : rules_(rules) {
-        for (int index = 0; index < kDeckSize; ++index) {
-            if ((live >> index & 1) == 0)
-                continue;
-            ++live_[IndexRank(index)];
-            liveRanksBySuit_[IndexSuit(index)] |= static_cast<uint16_t>(1u << IndexRank(index));
-        }
-        for (int rank = kRanks - 1; rank >= 0; --rank)
-            liveFrom_[rank] = liveFrom_[rank + 1] + live_[rank];
-    }
-
-    void Count(const RankShape &held, unsigned flushSuits, int draws, RowCounts &rows) {
-        flushSuits_ = flushSuits;
-        rows_ = &rows;
-        Draw(0, draws, held, 0, 1);
-    }
-
-  private:
-    void Draw(int rank, int left, const RankShape &shape, uint16_t drawnRanks, int64_t ways) {
-        if (left == 0) {
-            Score(shape, drawnRanks, ways);
-            return;
-        }
-        if (liveFrom_[rank] < left)
-            return;
-        const int most = std::min(live_[rank], left);
-        RankShape next = shape;
-        for (int taken = 0; taken <= most; ++taken) {
-            const uint16_t drawn =
-                taken == 1 ? static_cast<uint16_t>(drawnRanks | 1u << rank) : drawnRanks;
-            Draw(rank + 1, left - taken, next, drawn, ways * Binomial(live_[rank], taken));
-            next.Add(rank);
-        }
-    }
-
-    void Score(const RankShape &shape, uint16_t drawnRanks, int64_t ways) {
-        RowCounts &rows = *rows_;
-        if (shape.Twice != 0) {
-            rows[ClassifyShape(rules_, shape, false)] += ways;
-            return;
-        }
-        int64_t flushes = 0;
-        for (int suit = 0; suit < kSuits; ++suit)
-            if ((flushSuits_ >> suit & 1) != 0 && (drawnRanks & ~liveRanksBySuit_[suit]) == 0)
-                ++flushes;
-        if (flushes != 0)
-            rows[ClassifyShape(rules_, shape, true)] += flushes;
-        rows[ClassifyShape(rules_, shape, false)] += ways - flushes;
-    }
-
-    RuleSet rules_;
-    std::array<int, kRanks> live_{};
-    std::array<int, kRanks + 1> liveFrom_{};
-    std::array<uint16_t, kSuits> liveRanksBySuit_{};
-    unsigned flushSuits_ = 0;
-    RowCounts *rows_ = nullptr;
-};
-
-} // namespace
 
 std::array<HoldOutcomes, kHoldCount>
 CountHoldOutcomes(RuleSet rules, const std::array<int, kHandSize> &hand, CardMask outOfDeck) {
@@ -85,23 +18,29 @@ CountHoldOutcomes(RuleSet rules, const std::array<int, kHandSize> &hand, CardMas
 
     std::array<HoldOutcomes, kHoldCount> holds{};
     for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-        RankShape held;
-        unsigned suits = 0;
-        for (int i = 0; i < kHandSize; ++i) {
-            if ((mask >> i & 1) == 0)
-                continue;
-            held.Add(IndexRank(hand[i]));
-            suits |= 1u << IndexSuit(hand[i]);
-        }
-        // Nothing held leaves every suit open; held cards of two suits close them all.
-        const unsigned flushSuits = mask == 0                    ? (1u << kSuits) - 1
-                                    : std::has_single_bit(suits) ? suits
-                                                                 : 0;
-        const int draws = kHandSize - std::popcount(mask);
+        std::array<int, kHandSize> held{};
+        std::size_t kept = 0;
+        for (int i = 0; i < kHandSize; ++i)
+            if ((mask >> i & 1) != 0)
+                held[kept++] = hand[i];
         HoldOutcomes &hold = holds[mask];
         hold.HeldMask = mask;
-        hold.Draws = Binomial(liveCount, draws);
-        counter.Count(held, flushSuits, draws, hold.Rows);
+        hold.Draws = Binomial(liveCount, kHandSize - static_cast<int>(kept));
+        counter.Count(std::span(held).first(kept), hold.Rows);
+    }
+    return holds;
+}
+
+std::array<HoldOutcomes, kHoldCount> CountHoldOutcomes(const SubsetOutcomeTable &table,
+                                                       const std::array<int, kHandSize> &hand) {
+    std::array<RowCounts32, kHoldCount> counts;
+    table.CountHolds(hand, counts);
+    std::array<HoldOutcomes, kHoldCount> holds{};
+    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+        HoldOutcomes &hold = holds[mask];
+        hold.HeldMask = mask;
+        hold.Draws = Binomial(kLeftInDeck, kHandSize - std::popcount(mask));
+        std::copy(counts[mask].begin(), counts[mask].end(), hold.Rows.begin());
     }
     return holds;
 }

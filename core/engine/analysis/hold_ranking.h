@@ -15,4 +15,8 @@ struct RankedHold {
 std::vector<RankedHold> RankHolds(const Paytable &paytable, const std::array<int, kHandSize> &hand,
                                   CardMask outOfDeck = 0);
 
+// The same ranking of holds already counted.
+std::vector<RankedHold> RankHolds(const Paytable &paytable,
+                                  const std::array<HoldOutcomes, kHoldCount> &holds);
+
 } // namespace quintaro::analysis

@@ -13,8 +13,6 @@
 namespace quintaro::analysis {
 namespace {
 
-constexpr int kLeftInDeck = kDeckSize - kHandSize;
-
 // A common multiple of the numbers of draws of every hold size, so that expected values are
 // exact integers in units of 1 / kDrawScale and compare without rounding.
 constexpr int64_t kDrawScale = [] {
@@ -39,31 +37,33 @@ struct Totals {
     int64_t Deals = 0;
 };
 
-// The best hold of each deal is found on one payout per set of cards; only the hold chosen is
-// counted row by row.
-void AnalyseShare(const SubsetOutcomeTable &table, const SubsetOutcomeTable::PayoutLevels &payouts,
+// The best hold of each deal is found on one payout per set of cards; the draws of the holds
+// chosen are counted row by row at the end, from the weights they put on the sets.
+void AnalyseShare(const SubsetOutcomeTable &table, const std::vector<int64_t> &payouts,
                   const Paytable &paytable, const std::vector<DealClass> &deals, unsigned first,
                   unsigned stride, Totals &totals) {
     SubsetPayouts holds{};
+    SubsetWeights chosen;
     for (std::size_t d = first; d < deals.size(); d += stride) {
-        table.PayHolds(payouts, paytable, deals[d].Cards, holds);
+        const HandSubsets subsets = table.Subsets(deals[d].Cards);
+        table.PayHolds(payouts, paytable, subsets, holds);
+        // Of equal holds, the first in the order of the deal's cards.
         unsigned best = 0;
         int64_t bestValue = -1;
         for (unsigned mask = 0; mask < holds.size(); ++mask) {
-            const int64_t value = holds[mask] * kDrawScaleOfHold[mask];
+            const unsigned byRank = subsets.ByRankMask[mask];
+            const int64_t value = holds[byRank] * kDrawScaleOfHold[mask];
             if (value > bestValue) {
                 bestValue = value;
-                best = mask;
+                best = byRank;
             }
         }
         const int64_t weight = deals[d].Weight;
-        const int64_t rowScale = kDrawScaleOfHold[best];
-        const RowCounts32 rows = table.CountHold(deals[d].Cards, best);
         totals.Payout += weight * bestValue;
-        for (int row = 0; row < kRowCount; ++row)
-            totals.Rows[row] += weight * rows[row] * rowScale;
+        chosen.AddHold(subsets, best, weight * kDrawScaleOfHold[best]);
         totals.Deals += weight;
     }
+    totals.Rows = table.CountWeighted(chosen);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
     assert(table.Rules() == paytable.Rules);
     threads = threads == 0 ? 1 : threads;
     const std::vector<DealClass> deals = SuitIsomorphicDeals();
-    const SubsetOutcomeTable::PayoutLevels payouts = table.Payouts(paytable);
+    const std::vector<int64_t> payouts = table.Payouts(paytable);
     std::vector<Totals> shares(threads);
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < threads; ++t)
@@ -102,9 +102,7 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
 }
 
 PaytableReturn AnalysePaytable(const Paytable &paytable) {
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const SubsetOutcomeTable table(paytable.Rules, threads);
-    return AnalysePaytable(table, paytable, threads);
+    return AnalysePaytable(SubsetOutcomeTable(paytable.Rules), paytable, MachineCores());
 }
 
 } // namespace quintaro::analysis

@@ -1,27 +1,22 @@
 #include "engine/analysis/subset_outcome_table.h"
 
 #include "engine/analysis/binomial.h"
+#include "engine/analysis/draw_counter.h"
 #include "engine/analysis/hand_classifier.h"
 
-#include <atomic>
+#include <algorithm>
 #include <bit>
 #include <thread>
+#include <utility>
 
 namespace quintaro::analysis {
 namespace {
 
 constexpr unsigned kWholeHand = (1u << kHandSize) - 1;
+constexpr CardMask kWholeDeck = (CardMask{1} << kDeckSize) - 1;
 
-// Position of an ascending set of cards in the colexicographic order of the sets of its size.
-int64_t ColexIndex(const int *cards, int size) {
-    int64_t index = 0;
-    for (int i = 0; i < size; ++i)
-        index += Binomial(cards[i], i + 1);
-    return index;
-}
-
-// The sizes of the 32 subsets of a hand, by mask; a table, as this runs for every hold of
-// every deal and a population count is a library call where the processor lacks one.
+// The sizes of the 32 subsets of a hand, by mask; a table, as this runs for every hold of every
+// deal and a population count is a library call where the processor lacks one.
 constexpr auto kSubsetSize = [] {
     std::array<int, 1 << kHandSize> sizes{};
     for (unsigned mask = 1; mask < sizes.size(); ++mask)
@@ -29,220 +24,221 @@ constexpr auto kSubsetSize = [] {
     return sizes;
 }();
 
-// The colex indexes of the subsets of a hand of ascending cards, by mask: a subset's highest
-// card comes last, so its index is that of the subset without it plus one binomial.
-std::array<int64_t, 1 << kHandSize> SubsetIndexes(const std::array<int, kHandSize> &hand) {
-    std::array<int64_t, 1 << kHandSize> indexes{};
-    for (unsigned mask = 1; mask < indexes.size(); ++mask) {
-        const int highest = std::bit_width(mask) - 1;
-        const unsigned rest = mask & ~(1u << highest);
-        indexes[mask] = indexes[rest] + Binomial(hand[highest], kSubsetSize[mask]);
-    }
-    return indexes;
+// The highest card of each subset by mask, and the subset without it.
+constexpr auto kHighestCard = [] {
+    std::array<int, 1 << kHandSize> highest{};
+    for (unsigned mask = 2; mask < highest.size(); ++mask)
+        highest[mask] = highest[mask >> 1] + 1;
+    return highest;
+}();
+constexpr unsigned WithoutHighest(unsigned mask) {
+    return mask & ~(1u << kHighestCard[mask]);
 }
 
-// Steps an ascending set to the next one in colexicographic order; false after the last.
-bool NextSet(int *cards, int size) {
-    for (int i = 0; i < size; ++i) {
-        const int limit = i + 1 < size ? cards[i + 1] : kDeckSize;
-        if (cards[i] + 1 < limit) {
-            ++cards[i];
-            for (int j = 0; j < i; ++j)
-                cards[j] = j;
-            return true;
-        }
-    }
-    return false;
+// A pattern is a multiset of ranks, numbered among those of its size by the colex index of its
+// ranks in ascending order, each lifted by its place (which makes them distinct), and whether
+// the cards share a suit. The patterns of each size follow those of the sizes below.
+constexpr auto kFirstPatternOfSize = [] {
+    std::array<int32_t, kHandSize + 1> first{};
+    for (int size = 0; size < kHandSize; ++size)
+        first[size + 1] = first[size] + 2 * static_cast<int32_t>(Binomial(kRanks + size - 1, size));
+    return first;
+}();
+constexpr int32_t kPatternCount = kFirstPatternOfSize[kHandSize];
+
+// The part of a pattern's number that the last of its ranks in ascending order adds.
+constexpr int32_t LastRankPart(int rank, int size) {
+    return static_cast<int32_t>(
+        kBinomial[static_cast<std::size_t>(rank + size - 1)][static_cast<std::size_t>(size)]);
 }
 
-// A hand that contains a set of k cards contains 5 - k of its (k + 1)-card supersets, so the
-// supersets' counts add up to 5 - k times the set's.
-template <typename Count, typename NextCount>
-void FillLevelFromNext(const std::vector<std::array<NextCount, kRowCount>> &next,
-                       std::vector<std::array<Count, kRowCount>> &level, int size) {
-    level.resize(static_cast<std::size_t>(Binomial(kDeckSize, size)));
-    std::array<int, kHandSize> set{0, 1, 2, 3, 4};
-    int64_t index = 0;
-    do {
-        RowCounts32 sum{};
-        std::array<int, kHandSize> superset{};
-        for (int card = 0; card < kDeckSize; ++card) {
-            int filled = 0;
-            bool inSet = false;
-            for (int i = 0; i < size; ++i) {
-                if (card == set[i])
-                    inSet = true;
-                if (filled == i && card < set[i])
-                    superset[filled++] = card;
-                superset[filled++] = set[i];
-            }
-            if (inSet)
-                continue;
-            if (filled == size)
-                superset[filled++] = card;
-            const auto &more =
-                next[static_cast<std::size_t>(ColexIndex(superset.data(), size + 1))];
-            for (int row = 0; row < kRowCount; ++row)
-                sum[row] += more[row];
-        }
-        auto &counts = level[static_cast<std::size_t>(index++)];
-        for (int row = 0; row < kRowCount; ++row)
-            counts[row] = static_cast<Count>(sum[row] / (kHandSize - size));
-    } while (NextSet(set.data(), size));
+int32_t PatternOf(int size, int32_t ranks, bool oneSuit) {
+    return kFirstPatternOfSize[size] + 2 * ranks + (oneSuit ? 1 : 0);
 }
 
-template <typename Count>
-std::vector<int64_t> PayLevel(const std::vector<std::array<Count, kRowCount>> &level,
-                              const Paytable &paytable) {
-    std::vector<int64_t> payouts(level.size());
-    for (std::size_t i = 0; i < level.size(); ++i) {
-        int64_t payout = 0;
-        for (int row = 0; row < kRowCount; ++row)
-            payout += level[i][row] * paytable.Multiplier[row];
-        payouts[i] = payout;
-    }
-    return payouts;
+// The subtractions of the inversion below in their order, card by card: each mask without the
+// card loses what the same mask with the card counts.
+struct ExclusionStep {
+    unsigned Without;
+    unsigned With;
+};
+constexpr auto kExclusionSteps = [] {
+    std::array<ExclusionStep, kHandSize << (kHandSize - 1)> steps{};
+    std::size_t next = 0;
+    for (unsigned card = 1; card <= kWholeHand; card <<= 1)
+        for (unsigned mask = 0; mask <= kWholeHand; ++mask)
+            if ((mask & card) == 0)
+                steps[next++] = {mask, mask | card};
+    return steps;
+}();
+
+template <typename Value, typename Subtract, std::size_t... Step>
+void TakeExclusionSteps(std::array<Value, 1 << kHandSize> &holds, Subtract subtract,
+                        std::index_sequence<Step...>) {
+    (subtract(holds[kExclusionSteps[Step].Without], holds[kExclusionSteps[Step].With]), ...);
+}
+
+// Möbius inversion over the held cards: the hands that contain the held cards and none of the
+// discarded ones are the alternating sum over the supersets of the hold within the hand. Taken
+// one card at a time, that is 80 subtractions for the 32 holds, written out in full as they run
+// for every deal.
+template <typename Value, typename Subtract>
+void KeepOnlyTheHeldCards(std::array<Value, 1 << kHandSize> &holds, Subtract subtract) {
+    TakeExclusionSteps(holds, subtract, std::make_index_sequence<kExclusionSteps.size()>());
+}
+
+// The patterns of the subsets of cards in ascending order of rank, by mask, but for the empty
+// set and the whole hand. A subset's highest card is its highest rank, so it comes last in the
+// pattern, after the ranks of the subset without it; and the subset's suits are that card's
+// and those of the rest. Written out in full, as this runs for every deal.
+template <std::size_t... Before>
+void ClimbSubsets(const std::array<int, kHandSize> &ranks,
+                  const std::array<unsigned, kHandSize> &suitBits,
+                  std::array<int32_t, 1 << kHandSize> &patterns, std::index_sequence<Before...>) {
+    std::array<int32_t, 1 << kHandSize> ranksPart{};
+    std::array<unsigned, 1 << kHandSize> suits{};
+    ((ranksPart[Before + 1] =
+          ranksPart[WithoutHighest(Before + 1)] +
+          LastRankPart(ranks[kHighestCard[Before + 1]], kSubsetSize[Before + 1]),
+      suits[Before + 1] = suits[WithoutHighest(Before + 1)] | suitBits[kHighestCard[Before + 1]],
+      patterns[Before + 1] = PatternOf(kSubsetSize[Before + 1], ranksPart[Before + 1],
+                                       (suits[Before + 1] & (suits[Before + 1] - 1)) == 0)),
+     ...);
+}
+
+// The masks in ascending order of rank of the masks in the hand's order: a mask is the mask
+// without its lowest card, and that card. Written out in full, as this runs for every deal.
+template <std::size_t... Before>
+void SortMasks(const std::array<unsigned, kHandSize> &bitByRank,
+               std::array<unsigned, 1 << kHandSize> &byRankMask, std::index_sequence<Before...>) {
+    ((byRankMask[Before + 1] = byRankMask[(Before + 1) & Before] |
+                               bitByRank[static_cast<std::size_t>(std::countr_zero(Before + 1))]),
+     ...);
 }
 
 } // namespace
 
-SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules, unsigned threads) : rules_(rules) {
-    FillFourCardLevel(threads == 0 ? 1 : threads);
-    FillLevelFromNext(four_, three_, 3);
-    FillLevelFromNext(three_, two_, 2);
-    FillLevelFromNext(two_, one_, 1);
-    FillLevelFromNext(one_, none_, 0);
+unsigned MachineCores() {
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// A four-card set is completed by the cards of each rank alike, except that the one card of
-// the set's suit completes a flush when the set is of one suit and lacks the rank. So each
-// set is scored once per rank, not once per card. The sets are shared out by their highest
-// card, a run of the colex order, so every thread writes its own part of the level.
-void SubsetOutcomeTable::FillFourCardLevel(unsigned threads) {
-    four_.resize(static_cast<std::size_t>(Binomial(kDeckSize, 4)));
-    std::atomic<int> nextHighest{kDeckSize - 1};
-    auto work = [&] {
-        for (int highest; (highest = nextHighest--) >= 3;) {
-            auto index = static_cast<std::size_t>(Binomial(highest, 4));
-            std::array<int, 4> set{0, 0, 0, highest};
-            for (set[2] = 2; set[2] < highest; ++set[2])
-                for (set[1] = 1; set[1] < set[2]; ++set[1])
-                    for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                        RankShape shape;
-                        bool oneSuit = true;
-                        std::array<int, kRanks> left{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-                        for (const int card : set) {
-                            shape.Add(IndexRank(card));
-                            --left[IndexRank(card)];
-                            oneSuit = oneSuit && IndexSuit(card) == IndexSuit(highest);
-                        }
-                        auto &counts = four_[index++];
-                        for (int rank = 0; rank < kRanks; ++rank) {
-                            if (left[rank] == 0)
-                                continue;
-                            RankShape hand = shape;
-                            hand.Add(rank);
-                            int others = left[rank];
-                            if (oneSuit && left[rank] == 4) {
-                                ++counts[ClassifyShape(rules_, hand, true)];
-                                --others;
-                            }
-                            counts[ClassifyShape(rules_, hand, false)] +=
-                                static_cast<uint8_t>(others);
-                        }
-                    }
-        }
-    };
-    std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads; ++t)
-        workers.emplace_back(work);
-    work();
-    for (std::thread &worker : workers)
-        worker.join();
-}
+SubsetWeights::SubsetWeights() : OfPattern(static_cast<std::size_t>(kPatternCount)) {}
 
-RowCounts32 SubsetOutcomeTable::Counts(int size, int64_t index) const {
-    RowCounts32 counts{};
-    const auto i = static_cast<std::size_t>(index);
-    auto widen = [&](const auto &level) {
-        for (int row = 0; row < kRowCount; ++row)
-            counts[row] = level[i][row];
-    };
-    switch (size) {
-    case 0:
-        widen(none_);
-        break;
-    case 1:
-        widen(one_);
-        break;
-    case 2:
-        widen(two_);
-        break;
-    case 3:
-        widen(three_);
-        break;
-    default:
-        widen(four_);
-        break;
-    }
-    return counts;
-}
-
-// Möbius inversion over the held cards: the hands that contain the held cards and none of the
-// discarded ones are the alternating sum over the supersets of the hold within the hand.
-void SubsetOutcomeTable::CountHolds(const std::array<int, kHandSize> &hand,
-                                    std::array<RowCounts32, 1 << kHandSize> &holds) const {
-    const auto indexes = SubsetIndexes(hand);
-    for (unsigned mask = 0; mask < kWholeHand; ++mask)
-        holds[mask] = Counts(kSubsetSize[mask], indexes[mask]);
-    holds[kWholeHand] = RowCounts32{};
-    ++holds[kWholeHand][ClassifyHand(rules_, hand)];
-    for (unsigned bit = 1; bit <= kWholeHand; bit <<= 1)
-        for (unsigned mask = 0; mask < kWholeHand; ++mask)
-            if ((mask & bit) == 0)
-                for (int row = 0; row < kRowCount; ++row)
-                    holds[mask][row] -= holds[mask | bit][row];
-}
-
-RowCounts32 SubsetOutcomeTable::CountHold(const std::array<int, kHandSize> &hand,
-                                          unsigned heldMask) const {
-    RowCounts32 counts{};
-    const auto indexes = SubsetIndexes(hand);
+void SubsetWeights::AddHold(const HandSubsets &subsets, unsigned heldMask, int64_t weight) {
     const unsigned discarded = kWholeHand & ~heldMask;
     // Every superset of the hold within the hand, by the discarded cards it adds.
     for (unsigned added = discarded;; added = (added - 1) & discarded) {
         const unsigned mask = heldMask | added;
-        const int sign = kSubsetSize[added] % 2 == 0 ? 1 : -1;
-        if (mask == kWholeHand) {
-            counts[ClassifyHand(rules_, hand)] += sign;
-        } else {
-            const RowCounts32 more = Counts(kSubsetSize[mask], indexes[mask]);
-            for (int row = 0; row < kRowCount; ++row)
-                counts[row] += sign * more[row];
-        }
+        const int64_t signedWeight = kSubsetSize[added] % 2 == 0 ? weight : -weight;
+        if (mask == kWholeHand)
+            WholeHands[subsets.Row] += signedWeight;
+        else
+            OfPattern[static_cast<std::size_t>(subsets.Pattern[mask])] += signedWeight;
         if (added == 0)
             break;
     }
-    return counts;
 }
 
-SubsetOutcomeTable::PayoutLevels SubsetOutcomeTable::Payouts(const Paytable &paytable) const {
-    return {PayLevel(none_, paytable), PayLevel(one_, paytable), PayLevel(two_, paytable),
-            PayLevel(three_, paytable), PayLevel(four_, paytable)};
+// Every multiset of up to four ranks in ascending order, and for each one set of cards of each
+// pattern it makes: on suits 0, 1, 2, 3 in turn (never one suit, never a card twice), and on
+// suit 0 when the ranks differ (one suit). A single card is always of one suit, and no cards of
+// none.
+SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules)
+    : rules_(rules), ofPattern_(static_cast<std::size_t>(kPatternCount)) {
+    std::array<int, kHandSize> ranks{};
+    auto count = [&](int size, int32_t ranksPart, bool oneSuit) {
+        std::array<int, kHandSize> set{};
+        CardMask cards = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
+            set[i] = MakeIndex(oneSuit ? 0 : static_cast<int>(i), ranks[i]);
+            cards |= CardMask{1} << set[i];
+        }
+        RowCounts rows{};
+        DrawCounter(rules_, kWholeDeck & ~cards)
+            .Count(std::span(set).first(static_cast<std::size_t>(size)), rows);
+        RowCounts32 &counts =
+            ofPattern_[static_cast<std::size_t>(PatternOf(size, ranksPart, oneSuit))];
+        std::copy(rows.begin(), rows.end(), counts.begin());
+    };
+    auto visit = [&](auto &self, int size, int32_t ranksPart, bool distinct) -> void {
+        if (size != 1)
+            count(size, ranksPart, false);
+        if (size != 0 && distinct)
+            count(size, ranksPart, true);
+        if (size == kHandSize - 1)
+            return;
+        const int lowest = size == 0 ? 0 : ranks[static_cast<std::size_t>(size - 1)];
+        for (int rank = lowest; rank < kRanks; ++rank) {
+            ranks[static_cast<std::size_t>(size)] = rank;
+            self(self, size + 1, ranksPart + LastRankPart(rank, size + 1),
+                 distinct && (size == 0 || rank != lowest));
+        }
+    };
+    visit(visit, 0, 0, true);
 }
 
-void SubsetOutcomeTable::PayHolds(const PayoutLevels &payouts, const Paytable &paytable,
-                                  const std::array<int, kHandSize> &hand,
-                                  SubsetPayouts &holds) const {
-    const auto indexes = SubsetIndexes(hand);
+HandSubsets SubsetOutcomeTable::Subsets(const std::array<int, kHandSize> &hand) const {
+    // The hand's places in ascending order of rank.
+    std::array<int, kHandSize> ranks{};
+    std::array<std::size_t, kHandSize> byRank{0, 1, 2, 3, 4};
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        ranks[i] = IndexRank(hand[i]);
+    for (std::size_t i = 1; i < ranks.size(); ++i)
+        for (std::size_t j = i; j > 0 && ranks[j - 1] > ranks[j]; --j) {
+            std::swap(ranks[j - 1], ranks[j]);
+            std::swap(byRank[j - 1], byRank[j]);
+        }
+    std::array<unsigned, kHandSize> suitBits{};
+    std::array<unsigned, kHandSize> bitByRank{};
+    for (std::size_t k = 0; k < byRank.size(); ++k) {
+        suitBits[k] = 1u << IndexSuit(hand[byRank[k]]);
+        bitByRank[byRank[k]] = 1u << k;
+    }
+    HandSubsets subsets;
+    ClimbSubsets(ranks, suitBits, subsets.Pattern, std::make_index_sequence<kWholeHand - 1>());
+    subsets.Row = ClassifyHand(rules_, hand);
+    SortMasks(bitByRank, subsets.ByRankMask, std::make_index_sequence<kWholeHand>());
+    return subsets;
+}
+
+void SubsetOutcomeTable::CountHolds(const std::array<int, kHandSize> &hand,
+                                    std::array<RowCounts32, 1 << kHandSize> &holds) const {
+    const HandSubsets subsets = Subsets(hand);
+    std::array<RowCounts32, 1 << kHandSize> byRank{};
     for (unsigned mask = 0; mask < kWholeHand; ++mask)
-        holds[mask] = payouts[static_cast<std::size_t>(kSubsetSize[mask])]
-                             [static_cast<std::size_t>(indexes[mask])];
-    holds[kWholeHand] = paytable.Multiplier[ClassifyHand(rules_, hand)];
-    for (unsigned bit = 1; bit <= kWholeHand; bit <<= 1)
-        for (unsigned mask = 0; mask < kWholeHand; ++mask)
-            if ((mask & bit) == 0)
-                holds[mask] -= holds[mask | bit];
+        byRank[mask] = ofPattern_[static_cast<std::size_t>(subsets.Pattern[mask])];
+    ++byRank[kWholeHand][subsets.Row];
+    KeepOnlyTheHeldCards(byRank, [](RowCounts32 &hold, const RowCounts32 &more) {
+        for (int row = 0; row < kRowCount; ++row)
+            hold[row] -= more[row];
+    });
+    for (unsigned mask = 0; mask <= kWholeHand; ++mask)
+        holds[mask] = byRank[subsets.ByRankMask[mask]];
+}
+
+std::vector<int64_t> SubsetOutcomeTable::Payouts(const Paytable &paytable) const {
+    std::vector<int64_t> payouts(ofPattern_.size());
+    for (std::size_t i = 0; i < ofPattern_.size(); ++i)
+        for (int row = 0; row < kRowCount; ++row)
+            payouts[i] += ofPattern_[i][row] * paytable.Multiplier[row];
+    return payouts;
+}
+
+void SubsetOutcomeTable::PayHolds(const std::vector<int64_t> &payouts, const Paytable &paytable,
+                                  const HandSubsets &subsets, SubsetPayouts &holds) const {
+    for (unsigned mask = 0; mask < kWholeHand; ++mask)
+        holds[mask] = payouts[static_cast<std::size_t>(subsets.Pattern[mask])];
+    holds[kWholeHand] = paytable.Multiplier[subsets.Row];
+    KeepOnlyTheHeldCards(holds, [](int64_t &hold, int64_t more) { hold -= more; });
+}
+
+std::array<int64_t, kRowCount>
+SubsetOutcomeTable::CountWeighted(const SubsetWeights &weights) const {
+    std::array<int64_t, kRowCount> rows = weights.WholeHands;
+    for (std::size_t i = 0; i < ofPattern_.size(); ++i)
+        for (int row = 0; row < kRowCount; ++row)
+            rows[row] += weights.OfPattern[i] * ofPattern_[i][row];
+    return rows;
 }
 
 } // namespace quintaro::analysis
