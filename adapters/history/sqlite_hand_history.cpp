@@ -128,8 +128,12 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
             return fail(r);
         version = sqlite3_column_int(read.get(), 0);
     }
-    if (version > kHistorySchemaVersion) {
-        detail_ = path_ + ": written by a newer version of the game";
+    // Only the versions this game wrote have steps to go on from; any other file is left as
+    // it is.
+    if (version < 0 || version > kHistorySchemaVersion) {
+        detail_ = path_ + (version > kHistorySchemaVersion
+                               ? ": written by a newer version of the game"
+                               : ": of a version no game writes (" + std::to_string(version) + ")");
         Close();
         return Opened::kFailed;
     }

@@ -103,15 +103,24 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
 }
 
-TEST_F(HistoryFile, NewerVersionIsLeftAlone) {
-    WriteVersionOne(path);
-    Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = 99");
-    const std::string before = ReadBytes(path);
-    SqliteHandHistory history(path);
-    EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
-    EXPECT_NE(history.Detail().find("newer"), std::string::npos) << history.Detail();
-    EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
-    EXPECT_FALSE(fs::exists(path + "-wal"));
+// A newer version, and versions no game writes, which have no steps to go on from.
+TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
+    for (const int version : {99, 3, -1, -2, -7, -100000}) {
+        SCOPED_TRACE(version);
+        WriteVersionOne(path);
+        Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));
+        const std::string before = ReadBytes(path);
+        SqliteHandHistory history(path);
+        EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
+        std::vector<coach::HandRecord> hands;
+        EXPECT_FALSE(history.ReadNewest(0, hands));
+        EXPECT_NE(history.Detail().find(version > 0 ? "newer" : "no game writes"),
+                  std::string::npos)
+            << history.Detail();
+        EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        fs::remove(path);
+    }
 }
 
 // Runs the check as a user without rights to the file: as root, the unprivileged "nobody".

@@ -190,5 +190,23 @@ TEST(HistorySession, HistoryThatCannotBeOpenedLetsTheGameGoOn) {
     EXPECT_EQ(dump["Credit"], 47);
 }
 
+// A file whose version the game does not know (here one no game writes) is neither read nor
+// changed: the game goes on without its history after one notice, and the export says why.
+TEST(HistorySession, FileOfAnUnknownVersionIsLeftAloneAndTheGameGoesOn) {
+    HistoryMachine machine;
+    fs::create_directories(machine.dataHome + "/quintaro");
+    Db(machine.Database(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        .Exec("CREATE TABLE t (x); PRAGMA user_version = -7");
+    const std::string before = ReadBytes(machine.Database());
+    const CliResult run = machine.Run(ThreeHands());
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps[0]["boxes"].size(), 1U) << "told once";
+    EXPECT_EQ(run.dumps[0]["Statistics"]["HandsPlayed"], 3);
+    const CliResult exported = machine.Command({"history", "--csv"});
+    EXPECT_EQ(exported.exitStatus, 1);
+    EXPECT_NE(exported.errors.find("no game writes (-7)"), std::string::npos) << exported.errors;
+    EXPECT_TRUE(ReadBytes(machine.Database()) == before) << "the file was changed";
+}
+
 } // namespace
 } // namespace quintaro::test

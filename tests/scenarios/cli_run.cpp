@@ -80,18 +80,25 @@ CliResult CliMachine::RunIn(const std::string &gameFolder, const std::string &sc
                             uint64_t seed) const {
     const std::string scriptFile = root_ + "/script.txt";
     WriteFile(scriptFile, script);
-    CliResult result;
-    std::vector<std::string> arguments = {QUINTARO_CLI, "--folder", gameFolder, "--seed",
-                                          std::to_string(seed)};
+    std::vector<std::string> arguments = {"--folder", gameFolder, "--seed", std::to_string(seed)};
     if (!commandLine.empty())
         arguments.insert(arguments.end(), {"--cmdline", commandLine});
     arguments.push_back(scriptFile);
-    result.exitStatus =
-        RunProgram(arguments, root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
-    std::istringstream lines(ReadWhole(root_ + "/out.txt"));
+    CliResult result = Command(arguments);
+    std::istringstream lines(result.output);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
             result.dumps.push_back(nlohmann::json::parse(line));
+    return result;
+}
+
+CliResult CliMachine::Command(const std::vector<std::string> &arguments) const {
+    std::vector<std::string> command = {QUINTARO_CLI};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    CliResult result;
+    result.exitStatus =
+        RunProgram(command, root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
+    result.output = ReadWhole(root_ + "/out.txt");
     result.errors = ReadWhole(root_ + "/err.txt");
     return result;
 }

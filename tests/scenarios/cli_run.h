@@ -12,6 +12,7 @@ struct CliResult {
     int exitStatus = -1;
     std::vector<nlohmann::json> dumps; // one per "dump" line of the script
     std::string errors;                // standard error
+    std::string output;                // standard output as it came
 };
 
 // One player's machine: a fresh XDG_CONFIG_HOME that lives as long as the object, so that
@@ -28,6 +29,8 @@ class CliMachine {
     }
     CliResult RunIn(const std::string &gameFolder, const std::string &script,
                     uint64_t seed = 1) const;
+    // quintaro-cli with these arguments (e.g. {"history", "--json"}), without a script.
+    CliResult Command(const std::vector<std::string> &arguments) const;
     // The settings file that the runs share.
     std::string SettingsFile() const;
     // A scratch folder of this machine, e.g. for a game folder of its own.
