@@ -19,7 +19,7 @@ class SqliteHandHistory : public HandHistory {
     SqliteHandHistory &operator=(const SqliteHandHistory &) = delete;
 
     HistoryWrite Append(const coach::HandRecord &hand) override;
-    bool ReadNewest(std::size_t limit, std::vector<coach::HandRecord> &hands) override;
+    bool ReadNewest(std::size_t limit, StoredHands &rows) override;
     std::string Detail() const override { return detail_; }
 
     const std::string &Path() const { return path_; }

@@ -113,7 +113,10 @@ void HistoryWindow::ShowFigures() {
     figures_->setText(t("HisHa") + ": " + QString::number(f.Hands) + "    " + t("HisRe") + ": " +
                       Percent(f.Return) + "    " + t("HisAc") + ": " + Percent(f.Accuracy) +
                       "    " + t("HisCo") + ": " + QString::number(f.TotalCost, 'f', 2) + "    " +
-                      t("HisBe") + ": " + best);
+                      t("HisBe") + ": " + best +
+                      (report_.Unreadable > 0
+                           ? "\n" + t("HisBd") + ": " + QString::number(report_.Unreadable)
+                           : QString()));
 }
 
 void HistoryWindow::ShowCharts() {

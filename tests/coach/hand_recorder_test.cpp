@@ -22,7 +22,7 @@ class MemoryHistory : public HandHistory {
             hands.push_back(hand);
         return result;
     }
-    bool ReadNewest(std::size_t, std::vector<HandRecord> &) override { return false; }
+    bool ReadNewest(std::size_t, StoredHands &) override { return false; }
     std::string Detail() const override { return "the reason"; }
 
     HistoryWrite result = HistoryWrite::kWritten;

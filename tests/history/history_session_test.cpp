@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,29 @@ TEST(HistorySession, HistoryThatCannotBeOpenedLetsTheGameGoOn) {
     EXPECT_NE(std::string(dump["boxes"][0]["text"]).find("cannot be written"), std::string::npos);
     EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 3) << "every hand was played";
     EXPECT_EQ(dump["Credit"], 47);
+}
+
+// The exports read every number without a throwing parser, however small, and leave out a
+// row the game never writes, saying so.
+TEST(HistorySession, ExportsReadEveryNumberBackAndLeaveOutUnreadableRows) {
+    HistoryMachine machine;
+    ASSERT_EQ(machine.Run(ThreeHands()).exitStatus, 0);
+    Db(machine.Database(), SQLITE_OPEN_READWRITE)
+        .Exec("UPDATE hands SET held_ev = 4.9e-324 WHERE id = 1;"
+              "UPDATE hands SET category = 30000 WHERE id = 2");
+    const CliResult json = machine.Command({"history", "--json"});
+    ASSERT_EQ(json.exitStatus, 0) << json.errors;
+    EXPECT_NE(json.errors.find(" 1 rows "), std::string::npos) << json.errors;
+    const auto hands = nlohmann::json::parse(json.output);
+    ASSERT_EQ(hands.size(), 2U);
+    EXPECT_EQ(hands[0]["id"], 1);
+    EXPECT_EQ(hands[0]["held_ev"].get<double>(), 4.9e-324);
+    EXPECT_EQ(hands[1]["id"], 3);
+    const CliResult newest = machine.Command({"history", "--limit", "2"});
+    EXPECT_EQ(newest.exitStatus, 0) << newest.errors;
+    EXPECT_NE(newest.errors.find(" 1 rows "), std::string::npos) << newest.errors;
+    EXPECT_EQ(newest.output.rfind("#3 ", 0), 0U) << newest.output;
+    EXPECT_EQ(std::count(newest.output.begin(), newest.output.end(), '\n'), 1);
 }
 
 // A file whose version the game does not know (here one no game writes) is neither read nor
