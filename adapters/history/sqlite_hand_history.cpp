@@ -26,6 +26,11 @@ bool IsDamage(int result) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // A prepared statement that finalises itself.
 class Statement {
   public:
@@ -98,6 +103,7 @@ void SqliteHandHistory::Close() {
 
 bool SqliteHandHistory::Failed(int result) {
     detail_ = path_ + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+    busy_ = IsBusy(result);
     return IsDamage(result);
 }
 
@@ -239,18 +245,20 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
 
 HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     movedAside_ = false;
+    busy_ = false;
+    const auto notWritten = [this] { return busy_ ? HistoryWrite::kBusy : HistoryWrite::kFailed; };
     if (!Ready())
-        return HistoryWrite::kFailed;
+        return notWritten();
     int result = Insert(hand);
     if (result != SQLITE_OK && Failed(result)) {
         Close();
         if (!MoveAside() || Open() != Opened::kReady)
-            return HistoryWrite::kFailed;
+            return notWritten();
         result = Insert(hand);
     }
     if (result != SQLITE_OK) {
         Failed(result);
-        return HistoryWrite::kFailed;
+        return notWritten();
     }
     return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
 }

@@ -31,7 +31,8 @@ class SqliteHandHistory : public HandHistory {
     bool Ready();
     void Close();
     bool MoveAside();
-    // Keeps SQLite's message for the player; true when the result means a damaged file.
+    // Keeps SQLite's message for the player and whether the file was only busy; true when
+    // the result means a damaged file.
     bool Failed(int result);
     int Insert(const coach::HandRecord &hand);
 
@@ -39,6 +40,7 @@ class SqliteHandHistory : public HandHistory {
     std::string detail_;
     sqlite3 *db_ = nullptr;
     bool movedAside_ = false; // during the call that moved it
+    bool busy_ = false;       // the last failure was another program holding the file
 };
 
 } // namespace quintaro

@@ -19,6 +19,8 @@ enum class HistoryWrite {
     kWritten,
     // The stored history was damaged: it was moved aside and a new one holds this hand.
     kWrittenAfterMovingAside,
+    // Another program holds the history past the wait: nothing was written, a later call may.
+    kBusy,
     kFailed, // the history cannot be opened or written
 };
 
