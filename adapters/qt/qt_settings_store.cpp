@@ -2,7 +2,10 @@
 
 #include "user_folders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <map>
@@ -75,9 +78,38 @@ bool AlreadyStored(QSettings &settings, const std::string &section,
     return true;
 }
 
+// QSettings waits for the lock beside the file without end (a folder of that name keeps it
+// waiting for ever), so the lock is first tried here for at most this long, and let go for
+// QSettings to take; a lock that cannot be taken fails the write instead.
+constexpr int kLockWaitMs = 3000;
+
+QLockFile LockOf(const QString &file) {
+    return QLockFile(file + ".lock");
+}
+
+// The temporary copies that QSettings writes beside a file before it renames one over it:
+// <file>.ini.XXXXXX. A program killed in the middle of a write leaves its copy behind. While
+// the file's lock is held, no write is under way, so every such copy is a leftover.
+void RemoveLeftoverCopies(const std::string &folder) {
+    static const QRegularExpression kCopy("^(.+\\.ini)\\.[A-Za-z0-9]{6}$");
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch copy = kCopy.match(name);
+        if (!copy.hasMatch())
+            continue;
+        QLockFile lock = LockOf(dir.filePath(copy.captured(1)));
+        if (lock.tryLock(0))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 } // namespace
 
-QtSettingsStore::QtSettingsStore() : folder_(ConfigHome() + "/quintaro") {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(ConfigHome() + "/quintaro") {}
+
+QtSettingsStore::QtSettingsStore(std::string folder) : folder_(std::move(folder)) {
+    RemoveLeftoverCopies(folder_);
+}
 
 std::string QtSettingsStore::FileOf(const std::string &app) const {
     return folder_ + "/" + app + ".ini";
@@ -106,6 +138,11 @@ bool QtSettingsStore::WriteAll(const std::string &app, const std::string &sectio
     // QSettings' reading of it).
     if (AlreadyStored(settings, section, values))
         return true;
+    {
+        QLockFile lock = LockOf(path);
+        if (!lock.tryLock(kLockWaitMs))
+            return false;
+    }
     KeepDamagedFile(settings, path);
     for (const auto &[key, value] : values)
         settings.setValue(KeyOf(section, key), QString::fromStdString(value));

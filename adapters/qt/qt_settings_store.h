@@ -4,11 +4,13 @@
 namespace quintaro {
 
 // The per-user settings store: one INI file per application name,
-// $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section.
+// $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section. A write that cannot
+// take the file's lock within a few seconds fails; the temporary copies left by a program
+// killed while it wrote are removed when the store is made.
 class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();
-    explicit QtSettingsStore(std::string folder) : folder_(std::move(folder)) {}
+    explicit QtSettingsStore(std::string folder);
 
     std::string Read(const std::string &app, const std::string &section, const std::string &key,
                      const std::string &fallback) override;
