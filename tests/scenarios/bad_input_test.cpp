@@ -1,6 +1,6 @@
 // Bad input gets an answer and loses nothing: damaged language packs, a missing pack,
-// settings that are not numbers or out of range, a saved game that does not decode, and
-// script lines that are not commands.
+// settings that are not numbers or out of range, a saved game that does not decode, script
+// lines that are not commands or too long, and scripts that cannot be read.
 #include "cli_run.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +163,37 @@ TEST(BadInput, LinesOfOtherBlanksAreBlankLines) {
     ASSERT_EQ(run.dumps.size(), 1U);
     EXPECT_EQ(run.dumps[0]["Phase"], "Puntata");
     EXPECT_EQ(run.dumps[0]["clock"].get<int64_t>() >= 3600000, true);
+}
+
+// A line past the longest a script may have ends the script with its number, however the
+// bytes come: a long line in a file, or a stream of them without any line break.
+TEST(BadInput, ALineTooLongEndsTheScriptAtOnce) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\ndump\n" + std::string(70000, 'x') + "\ndump\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.dumps.size(), 1U);
+    EXPECT_NE(run.errors.find("line 3: longer than"), std::string::npos) << run.errors;
+    // Bytes without any line break, as /dev/zero gives them (here with an end).
+    const std::string zeros = machine.Root() + "/zeros";
+    WriteFile(zeros, std::string(100000, '\0'));
+    const CliResult unbroken = machine.Command({"--folder", CliMachine::GameFolder(), zeros});
+    EXPECT_EQ(unbroken.exitStatus, 2);
+    EXPECT_NE(unbroken.errors.find("line 1: longer than"), std::string::npos) << unbroken.errors;
+}
+
+// A script that cannot be read is not a script that ran to its end.
+TEST(BadInput, AScriptThatCannotBeReadEndsWithAnError) {
+    CliMachine machine;
+    const std::string folder = machine.Root() + "/a folder";
+    std::filesystem::create_directory(folder);
+    for (const auto &[arguments, input] :
+         {std::pair{std::vector<std::string>{"--folder", CliMachine::GameFolder(), folder},
+                    std::string("/dev/null")},
+          std::pair{std::vector<std::string>{"--folder", CliMachine::GameFolder()}, folder}}) {
+        const CliResult run = machine.Command(arguments, input);
+        EXPECT_EQ(run.exitStatus, 2) << input;
+        EXPECT_NE(run.errors.find("cannot be read"), std::string::npos) << run.errors;
+    }
 }
 
 // A pack's texts that are not UTF-8 still make valid JSON: each bad byte is U+FFFD.

@@ -24,16 +24,17 @@ std::string ReadWhole(const std::string &path) {
     return text.str();
 }
 
-// Runs program with arguments; its standard output and error go into the two files.
+// Runs program with arguments; its standard input comes from inFile, its standard output and
+// error go into the two files.
 int RunProgram(const std::vector<std::string> &arguments, const std::string &configHome,
-               const std::string &outFile, const std::string &errFile) {
+               const std::string &inFile, const std::string &outFile, const std::string &errFile) {
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
         const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = open("/dev/null", O_RDONLY);
+        const int in = open(inFile.c_str(), O_RDONLY);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
@@ -92,12 +93,13 @@ CliResult CliMachine::RunIn(const std::string &gameFolder, const std::string &sc
     return result;
 }
 
-CliResult CliMachine::Command(const std::vector<std::string> &arguments) const {
+CliResult CliMachine::Command(const std::vector<std::string> &arguments,
+                              const std::string &input) const {
     std::vector<std::string> command = {QUINTARO_CLI};
     command.insert(command.end(), arguments.begin(), arguments.end());
     CliResult result;
     result.exitStatus =
-        RunProgram(command, root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
+        RunProgram(command, root_ + "/config", input, root_ + "/out.txt", root_ + "/err.txt");
     result.output = ReadWhole(root_ + "/out.txt");
     result.errors = ReadWhole(root_ + "/err.txt");
     return result;

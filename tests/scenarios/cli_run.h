@@ -29,8 +29,10 @@ class CliMachine {
     }
     CliResult RunIn(const std::string &gameFolder, const std::string &script,
                     uint64_t seed = 1) const;
-    // quintaro-cli with these arguments (e.g. {"history", "--json"}), without a script.
-    CliResult Command(const std::vector<std::string> &arguments) const;
+    // quintaro-cli with these arguments (e.g. {"history", "--json"}), its standard input read
+    // from input.
+    CliResult Command(const std::vector<std::string> &arguments,
+                      const std::string &input = "/dev/null") const;
     // The settings file that the runs share.
     std::string SettingsFile() const;
     // A scratch folder of this machine, e.g. for a game folder of its own.
