@@ -1,5 +1,7 @@
 #include "qt_settings_store.h"
 
+#include "file_size_limit.h"
+#include "ports/file_system.h"
 #include "user_folders.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QSettings>
 
 #include <map>
+#include <optional>
 
 namespace quintaro {
 namespace {
@@ -115,9 +118,20 @@ std::string QtSettingsStore::FileOf(const std::string &app) const {
     return folder_ + "/" + app + ".ini";
 }
 
+bool QtSettingsStore::TooLarge(const std::string &file) {
+    if (!LargerThan(file, kLargestTextFile))
+        return false;
+    if (toldTooLarge_.insert(file).second)
+        ReportTooLarge(file, kLargestTextFile);
+    return true;
+}
+
 std::string QtSettingsStore::Read(const std::string &app, const std::string &section,
                                   const std::string &key, const std::string &fallback) {
-    QSettings settings(QString::fromStdString(FileOf(app)), QSettings::IniFormat);
+    const std::string file = FileOf(app);
+    if (TooLarge(file))
+        return fallback;
+    QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
     const QVariant value = settings.value(KeyOf(section, key));
     if (!value.isValid())
         return fallback;
@@ -132,24 +146,39 @@ bool QtSettingsStore::Write(const std::string &app, const std::string &section,
 // QSettings replaces the file as a whole on sync, so the values land together or not at all.
 bool QtSettingsStore::WriteAll(const std::string &app, const std::string &section,
                                const Values &values) {
-    const QString path = QString::fromStdString(FileOf(app));
-    QSettings settings(path, QSettings::IniFormat);
-    // Writing what is stored already would only rewrite the file (and a damaged one in
-    // QSettings' reading of it).
-    if (AlreadyStored(settings, section, values))
-        return true;
+    const std::string file = FileOf(app);
+    const QString path = QString::fromStdString(file);
+    const bool tooLarge = TooLarge(file);
+    // One reading of the file serves every check below: a later QSettings object over the
+    // unchanged file would not report its format error again.
+    std::optional<QSettings> settings;
+    if (!tooLarge) {
+        settings.emplace(path, QSettings::IniFormat);
+        // Writing what is stored already would only rewrite the file (and a damaged one in
+        // QSettings' reading of it).
+        if (AlreadyStored(*settings, section, values))
+            return true;
+    }
     {
         QLockFile lock = LockOf(path);
         if (!lock.tryLock(kLockWaitMs))
             return false;
+        // Kept whole for the player, moved rather than copied, and never read.
+        if (tooLarge) {
+            QFile::remove(path + ".corrupt");
+            if (!QFile::rename(path, path + ".corrupt"))
+                return false;
+        }
     }
-    KeepDamagedFile(settings, path);
+    if (!settings)
+        settings.emplace(path, QSettings::IniFormat);
+    KeepDamagedFile(*settings, path);
     for (const auto &[key, value] : values)
-        settings.setValue(KeyOf(section, key), QString::fromStdString(value));
-    settings.sync();
+        settings->setValue(KeyOf(section, key), QString::fromStdString(value));
+    settings->sync();
     // A format error stays reported from the reading of a damaged file; the write itself only
     // fails with an access error.
-    return settings.status() != QSettings::AccessError;
+    return settings->status() != QSettings::AccessError;
 }
 
 } // namespace quintaro

@@ -186,8 +186,8 @@ std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files
                               LimitsFor(g, kMaxSignatureBytes))
              .empty())
         return std::nullopt;
-    auto text = g.ports.files.ReadAll(manifestFile);
-    auto signature = g.ports.files.ReadAll(signatureFile);
+    auto text = g.ports.files.ReadAll(manifestFile, kMaxManifestBytes);
+    auto signature = g.ports.files.ReadAll(signatureFile, kMaxSignatureBytes);
     if (!text || !signature ||
         !g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
         return std::nullopt;
@@ -196,7 +196,7 @@ std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files
 
 // The bytes checked are the bytes of the file that runs.
 bool PackageMatches(Stage &g, const std::string &package, const UpgradeManifest &manifest) {
-    auto data = g.ports.files.ReadAll(package);
+    auto data = g.ports.files.ReadAll(package, static_cast<std::size_t>(manifest.size));
     return data && static_cast<int64_t>(data->size()) == manifest.size &&
            g.ports.processes->Sha256Hex(*data) == manifest.sha256;
 }

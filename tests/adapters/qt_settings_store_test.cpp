@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,24 @@ TEST_F(SettingsFiles, AnUnwritableStoreReportsFailure) {
     fs::create_directories(folder / "quintaro.ini"); // a folder where the file should be
     QtSettingsStore store(folder.string());
     EXPECT_FALSE(store.Write("quintaro", "Impostazioni", "suoni", "N"));
+}
+
+// A settings file far larger than any the game writes (here sparse, past the bound) is taken as
+// damaged: not read, not copied, and moved aside whole by the next write.
+TEST_F(SettingsFiles, AFileFarTooLargeIsNotReadAndIsMovedAsideWhole) {
+    const fs::path file = folder / "quintaro.ini";
+    std::ofstream(file) << "[Impostazioni]\nsuoni=N\n";
+    fs::resize_file(file, std::uintmax_t{2} << 20);
+    struct stat before{};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    QtSettingsStore store(folder.string());
+    EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "S"), "S") << "the file was read";
+    ASSERT_TRUE(store.Write("quintaro", "Impostazioni", "lingua", "1"));
+    struct stat aside{};
+    ASSERT_EQ(stat((folder / "quintaro.ini.corrupt").c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, before.st_ino) << "copied instead of moved";
+    EXPECT_EQ(Read(file), "[Impostazioni]\nlingua=1\n");
+    EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "S"), "S");
 }
 
 // Runs write in a child process and gives its result, or nothing when it has not ended

@@ -72,6 +72,19 @@ TEST(BadInput, PackWithoutAnAcceptedLineKeepsTheTextsInForce) {
     EXPECT_TRUE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["checked"]);
 }
 
+// A pack larger than any language needs (here sparse, past the bound) is taken as damaged and
+// not read: the texts in force stay, and standard error says why.
+TEST(BadInput, APackFarTooLargeIsNotRead) {
+    CliMachine machine;
+    const std::string folder =
+        FolderWithPacks(machine, {{"Aaa.res", "Jacks;Jacks A\r\n"}, {"Bbb.res", "Jacks;B\r\n"}});
+    std::filesystem::resize_file(folder + "/Language/Bbb.res", std::uintmax_t{2} << 20);
+    const CliResult run = machine.RunIn(folder, "close Info\nmenu mnuLanguage(1)\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.dumps.at(0)["controls"]["LblPunteggio(1)"]["caption"], "Jacks A");
+    EXPECT_NE(run.errors.find("Bbb.res holds more than"), std::string::npos) << run.errors;
+}
+
 TEST(BadInput, LanguageIndexOfARemovedPackFallsBackToTheFirstPack) {
     CliMachine machine;
     WriteFile(machine.SettingsFile(), "[Impostazioni]\nlingua=5\n");
