@@ -141,6 +141,8 @@ extern "C" __attribute__((visibility("default"))) int quintaro_cli_play(int argc
         }
     }
 
+    if (const std::string notice = MissingFoldersNotice(); !notice.empty())
+        std::cerr << "quintaro-cli: " << notice << '\n';
     QtSettingsStore settings;
     CurlInternet internet;
     PosixProcesses processes;

@@ -108,6 +108,11 @@ bool SqliteHandHistory::Failed(int result) {
 }
 
 SqliteHandHistory::Opened SqliteHandHistory::Open() {
+    // SQLite would take an empty name for a temporary database.
+    if (path_.empty()) {
+        detail_ = "there is no folder for it: HOME is not an absolute folder";
+        return Opened::kFailed;
+    }
     MakePrivateFolder(fs::path(path_).parent_path().string());
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

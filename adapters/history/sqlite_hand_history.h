@@ -12,7 +12,8 @@ namespace quintaro {
 
 class SqliteHandHistory : public HandHistory {
   public:
-    // The database is opened on first use; its folder is made when missing.
+    // The database is opened on first use; its folder is made when missing. An empty path
+    // (no folder for it) fails every call.
     explicit SqliteHandHistory(std::string path);
     ~SqliteHandHistory() override;
     SqliteHandHistory(const SqliteHandHistory &) = delete;

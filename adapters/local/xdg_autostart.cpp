@@ -66,13 +66,14 @@ std::optional<std::string> ExecLine(const std::string &program, const std::strin
 } // namespace
 
 std::string XdgAutostart::EntryPath() const {
-    return ConfigHome() + "/autostart/" + entryName_ + ".desktop";
+    const std::string config = ConfigHome();
+    return config.empty() ? "" : config + "/autostart/" + entryName_ + ".desktop";
 }
 
 bool XdgAutostart::Write(const std::string &program, const std::string &arguments,
                          const std::string &name) {
     const auto exec = ExecLine(program, arguments);
-    if (!exec)
+    if (!exec || EntryPath().empty())
         return false;
     std::error_code error;
     const fs::path path = EntryPath();

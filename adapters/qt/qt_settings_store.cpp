@@ -108,10 +108,12 @@ void RemoveLeftoverCopies(const std::string &folder) {
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore() : QtSettingsStore(ConfigHome() + "/quintaro") {}
+QtSettingsStore::QtSettingsStore()
+    : QtSettingsStore(ConfigHome().empty() ? "" : ConfigHome() + "/quintaro") {}
 
 QtSettingsStore::QtSettingsStore(std::string folder) : folder_(std::move(folder)) {
-    RemoveLeftoverCopies(folder_);
+    if (!folder_.empty())
+        RemoveLeftoverCopies(folder_);
 }
 
 std::string QtSettingsStore::FileOf(const std::string &app) const {
@@ -129,7 +131,7 @@ bool QtSettingsStore::TooLarge(const std::string &file) {
 std::string QtSettingsStore::Read(const std::string &app, const std::string &section,
                                   const std::string &key, const std::string &fallback) {
     const std::string file = FileOf(app);
-    if (TooLarge(file))
+    if (folder_.empty() || TooLarge(file))
         return fallback;
     QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
     const QVariant value = settings.value(KeyOf(section, key));
@@ -146,6 +148,8 @@ bool QtSettingsStore::Write(const std::string &app, const std::string &section,
 // QSettings replaces the file as a whole on sync, so the values land together or not at all.
 bool QtSettingsStore::WriteAll(const std::string &app, const std::string &section,
                                const Values &values) {
+    if (folder_.empty())
+        return false;
     const std::string file = FileOf(app);
     const QString path = QString::fromStdString(file);
     const bool tooLarge = TooLarge(file);

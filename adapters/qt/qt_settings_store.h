@@ -9,10 +9,12 @@ namespace quintaro {
 // $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section. A write that cannot
 // take the file's lock within a few seconds fails; the temporary copies left by a program
 // killed while it wrote are removed when the store is made. A file larger than any the game
-// writes is taken as damaged: it is not read, and the next write moves it aside.
+// writes is taken as damaged: it is not read, and the next write moves it aside. Without a
+// folder (no usable home) nothing is read or written.
 class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();
+    // folder "": no store at all.
     explicit QtSettingsStore(std::string folder);
 
     std::string Read(const std::string &app, const std::string &section, const std::string &key,

@@ -130,6 +130,12 @@ VersionNumbers InstalledVersion(const Stage &g) {
 // check cannot go on; an empty offer when there is no connection.
 std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     Offer offer;
+    // Without a folder of the user's for the downloads (no usable home) there is nowhere to
+    // put them.
+    if (g.info.cacheFolder.empty()) {
+        Fail(g);
+        return std::nullopt;
+    }
     if (!CheckConnection(g, "")) {
         if (!g.exited)
             ShowMessage(g, GetText(g, "peref"), 0, 0);

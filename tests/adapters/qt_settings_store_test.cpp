@@ -87,6 +87,10 @@ TEST_F(SettingsFiles, AnUnwritableStoreReportsFailure) {
     fs::create_directories(folder / "quintaro.ini"); // a folder where the file should be
     QtSettingsStore store(folder.string());
     EXPECT_FALSE(store.Write("quintaro", "Impostazioni", "suoni", "N"));
+    // No folder at all (no usable home): defaults only, and nothing written anywhere.
+    QtSettingsStore none("");
+    EXPECT_EQ(none.Read("quintaro", "Impostazioni", "suoni", "S"), "S");
+    EXPECT_FALSE(none.Write("quintaro", "Impostazioni", "suoni", "N"));
 }
 
 // A settings file far larger than any the game writes (here sparse, past the bound) is taken as

@@ -209,6 +209,34 @@ TEST(BadInput, AScriptThatCannotBeReadEndsWithAnError) {
     }
 }
 
+// Without a usable home (HOME relative, like every XDG variable) the game says so, plays on,
+// and writes nothing: no settings, no history, nothing relative to the folder it runs in.
+TEST(BadInput, WithoutAUsableHomeNothingIsWritten) {
+    CliMachine machine;
+    const std::string folder = machine.Root() + "/working";
+    std::filesystem::create_directory(folder);
+    const std::vector<std::string> relative = {"HOME=home", "XDG_CONFIG_HOME=config",
+                                               "XDG_DATA_HOME=data", "XDG_CACHE_HOME=cache",
+                                               "XDG_RUNTIME_DIR=run"};
+    WriteFile(machine.Root() + "/script.txt",
+              "close Info\npress ImgButNew\npress ImgButGioca\npress ImgButGioca\n"
+              "press ImgButRaddNo\nanswer ok\npress ImgButSave\nmenu avvioautom\ndump\n");
+    const CliResult run = machine.CommandAlone(
+        folder, relative,
+        {"--folder", CliMachine::GameFolder(), "--seed", "3", machine.Root() + "/script.txt"});
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_NE(run.errors.find("HOME is not an absolute folder"), std::string::npos) << run.errors;
+    const json dump = json::parse(run.output);
+    EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 1) << "the game plays on";
+    int historyNotices = 0;
+    for (const json &box : dump["boxes"])
+        historyNotices += std::string(box["text"]).find("no folder") != std::string::npos;
+    EXPECT_EQ(historyNotices, 1) << dump["boxes"];
+    EXPECT_EQ(machine.CommandAlone(folder, relative, {"history"}).exitStatus, 1);
+    EXPECT_EQ(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator())
+        << "something was written relative to the working folder";
+}
+
 // A pack's texts that are not UTF-8 still make valid JSON: each bad byte is U+FFFD.
 TEST(BadInput, TextsThatAreNotUtf8DumpAsValidJson) {
     CliMachine machine;

@@ -15,6 +15,8 @@ struct CliResult {
     std::string output;                // standard output as it came
 };
 
+struct Launch; // how a program is started, in cli_run.cpp
+
 // One player's machine: a fresh XDG_CONFIG_HOME that lives as long as the object, so that
 // several runs share the settings store as restarts of the program would.
 class CliMachine {
@@ -33,6 +35,10 @@ class CliMachine {
     // from input.
     CliResult Command(const std::vector<std::string> &arguments,
                       const std::string &input = "/dev/null") const;
+    // quintaro-cli run in folder with nothing in its environment but PATH and variables
+    // ("NAME=value").
+    CliResult CommandAlone(const std::string &folder, const std::vector<std::string> &variables,
+                           const std::vector<std::string> &arguments) const;
     // The settings file that the runs share.
     std::string SettingsFile() const;
     // A scratch folder of this machine, e.g. for a game folder of its own.
@@ -42,6 +48,7 @@ class CliMachine {
     std::string commandLine;
 
   private:
+    CliResult Start(const std::vector<std::string> &arguments, const Launch &launch) const;
     std::string root_;
 };
 
