@@ -30,7 +30,8 @@ bool WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out, s
             }
             const std::string &text = fields[i];
             double number = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), number);
             if (error != std::errc{} || end != text.data() + text.size()) {
                 err << "quintaro-cli: hand " << hand.Id << ": " << columns[i] << " = " << text
                     << " is not a number JSON can hold\n";

@@ -55,8 +55,8 @@ class Bytes {
 };
 
 constexpr const char *kColumns[] = {
-    "id",      "played_at",   "game",   "bet",   "staked",   "dealt",    "held",
-    "best_hold", "held_ev",   "best_ev", "cost", "final",    "category", "win",
+    "id",          "played_at",    "game",    "bet",    "staked",      "dealt",    "held",
+    "best_hold",   "held_ev",      "best_ev", "cost",   "final",       "category", "win",
     "double_game", "double_steps", "outcome", "payout", "credit_after"};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
@@ -99,11 +99,17 @@ void BindAnyValue(sqlite3_stmt *s, int column, Bytes &in) {
                                          (int64_t{1} << 53) + 1,
                                          std::numeric_limits<int64_t>::max(),
                                          std::numeric_limits<int64_t>::min()};
-    static constexpr double kReals[] = {4.9e-324, -0.0, 1e308, 20, 20.000000001, -1e-9, 9999999,
-                                        1e7};
-    static constexpr const char *kTexts[] = {"101 102 103 104 105", "101 102 103 104",
-                                             "101  102 103 104 105", "not paid", "lost", "won",
-                                             "2026-12-15T10:42:00.123", "4.9e-324", "1x"};
+    static constexpr double kReals[] = {4.9e-324,     -0.0,  1e308,   20,
+                                        20.000000001, -1e-9, 9999999, 1e7};
+    static constexpr const char *kTexts[] = {"101 102 103 104 105",
+                                             "101 102 103 104",
+                                             "101  102 103 104 105",
+                                             "not paid",
+                                             "lost",
+                                             "won",
+                                             "2026-12-15T10:42:00.123",
+                                             "4.9e-324",
+                                             "1x"};
     switch (in.Byte() % 9) {
     case 0:
         sqlite3_bind_int64(s, column, kEdges[in.Byte() % std::size(kEdges)]);
@@ -221,7 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Bytes in(data, size);
     int64_t stored = -1;
     if (in.Byte() % 2 == 0)
-        fuzz::WriteScratchFile(path, {reinterpret_cast<const char *>(data) + 1, size ? size - 1 : 0});
+        fuzz::WriteScratchFile(path,
+                               {reinterpret_cast<const char *>(data) + 1, size ? size - 1 : 0});
     else
         stored = WriteRows(path, in);
 
@@ -231,9 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0; // unreadable as a whole: the window and the command say so
     const auto &hands = report.Hands;
     if (stored >= 0 && static_cast<int64_t>(hands.size() + report.Unreadable) != stored)
-        fuzz::Broken(std::to_string(stored) + " rows came back as " +
-                     std::to_string(hands.size()) + " hands and " +
-                     std::to_string(report.Unreadable) + " unreadable");
+        fuzz::Broken(std::to_string(stored) + " rows came back as " + std::to_string(hands.size()) +
+                     " hands and " + std::to_string(report.Unreadable) + " unreadable");
     // Each amount is checked first to lie far below 2^63 / the rows a file holds.
     int64_t staked = 0;
     int64_t won = 0;

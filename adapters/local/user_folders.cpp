@@ -57,9 +57,9 @@ std::string ProbeMarkerFolder() {
 
 std::string MissingFoldersNotice() {
     std::string missing;
-    for (const auto &[folder, what] : {std::pair{ConfigHome(), "the settings"},
-                                       std::pair{DataHome(), "the hand history"},
-                                       std::pair{CacheHome(), "the upgrade downloads"}})
+    for (const auto &[folder, what] :
+         {std::pair{ConfigHome(), "the settings"}, std::pair{DataHome(), "the hand history"},
+          std::pair{CacheHome(), "the upgrade downloads"}})
         if (folder.empty())
             missing += (missing.empty() ? "" : ", ") + std::string(what);
     if (missing.empty())

@@ -44,7 +44,8 @@ void WriteKeptHands(Stage &g) {
         if (result == HistoryWrite::kWrittenAfterMovingAside)
             TellOnce(g, c.movedAsideTold, "HisMv");
     }
-    c.unwritten.erase(c.unwritten.begin(), c.unwritten.begin() + static_cast<std::ptrdiff_t>(written));
+    c.unwritten.erase(c.unwritten.begin(),
+                      c.unwritten.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 } // namespace

@@ -99,12 +99,12 @@ TEST_F(SettingsFiles, AFileFarTooLargeIsNotReadAndIsMovedAsideWhole) {
     const fs::path file = folder / "quintaro.ini";
     std::ofstream(file) << "[Impostazioni]\nsuoni=N\n";
     fs::resize_file(file, std::uintmax_t{2} << 20);
-    struct stat before{};
+    struct stat before {};
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     QtSettingsStore store(folder.string());
     EXPECT_EQ(store.Read("quintaro", "Impostazioni", "suoni", "S"), "S") << "the file was read";
     ASSERT_TRUE(store.Write("quintaro", "Impostazioni", "lingua", "1"));
-    struct stat aside{};
+    struct stat aside {};
     ASSERT_EQ(stat((folder / "quintaro.ini.corrupt").c_str(), &aside), 0);
     EXPECT_EQ(aside.st_ino, before.st_ino) << "copied instead of moved";
     EXPECT_EQ(Read(file), "[Impostazioni]\nlingua=1\n");
@@ -138,8 +138,9 @@ TEST_F(SettingsFiles, ALockThatCannotBeTakenFailsTheWriteInsteadOfWaiting) {
     const std::string stored = "[Impostazioni]\nsuoni=S\n";
     std::ofstream(folder / "quintaro.ini") << stored;
     fs::create_directories(folder / "quintaro.ini.lock"); // a lock that no one lets go
-    const auto written = WriteInChild(
-        [this] { return QtSettingsStore(folder.string()).Write("quintaro", "Impostazioni", "suoni", "N"); });
+    const auto written = WriteInChild([this] {
+        return QtSettingsStore(folder.string()).Write("quintaro", "Impostazioni", "suoni", "N");
+    });
     ASSERT_TRUE(written.has_value()) << "the write waited for the lock without end";
     EXPECT_FALSE(*written);
     EXPECT_EQ(Read(folder / "quintaro.ini"), stored);

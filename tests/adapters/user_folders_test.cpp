@@ -13,8 +13,8 @@
 namespace quintaro {
 namespace {
 
-constexpr const char *kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-                                      "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+constexpr const char *kVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                      "XDG_RUNTIME_DIR"};
 
 // Sets the variables given (a null value unsets one) and unsets the others, for one test.
 class Environment : public testing::Test {
@@ -51,12 +51,24 @@ TEST_F(Environment, FoldersFollowTheBaseDirectoryRules) {
         const char *config, *data, *cache, *probe;
     } cases[] = {
         {{{"HOME", "/h"}}, "/h/.config", "/h/.local/share", "/h/.cache", "/h/.cache/quintaro"},
-        {{{"HOME", "/h"}, {"XDG_CONFIG_HOME", "rel"}, {"XDG_DATA_HOME", "./d"},
-          {"XDG_CACHE_HOME", ""}, {"XDG_RUNTIME_DIR", "run"}},
-         "/h/.config", "/h/.local/share", "/h/.cache", "/h/.cache/quintaro"},
-        {{{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "/d"},
-          {"XDG_CACHE_HOME", "/k"}, {"XDG_RUNTIME_DIR", "/r"}},
-         "/c", "/d", "/k", "/r/quintaro"},
+        {{{"HOME", "/h"},
+          {"XDG_CONFIG_HOME", "rel"},
+          {"XDG_DATA_HOME", "./d"},
+          {"XDG_CACHE_HOME", ""},
+          {"XDG_RUNTIME_DIR", "run"}},
+         "/h/.config",
+         "/h/.local/share",
+         "/h/.cache",
+         "/h/.cache/quintaro"},
+        {{{"HOME", "/h"},
+          {"XDG_CONFIG_HOME", "/c"},
+          {"XDG_DATA_HOME", "/d"},
+          {"XDG_CACHE_HOME", "/k"},
+          {"XDG_RUNTIME_DIR", "/r"}},
+         "/c",
+         "/d",
+         "/k",
+         "/r/quintaro"},
         {{}, "", "", "", ""},
         {{{"HOME", ""}}, "", "", "", ""},
         {{{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"}}, "", "", "", ""},

@@ -67,7 +67,9 @@ class AutostartEntry : public testing::Test {
         GError *error = nullptr;
         const gboolean launched = g_desktop_app_info_launch_uris_as_manager(
             info, nullptr, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
-            [](GDesktopAppInfo *, GPid started, gpointer into) { *static_cast<GPid *>(into) = started; },
+            [](GDesktopAppInfo *, GPid started, gpointer into) {
+                *static_cast<GPid *>(into) = started;
+            },
             &pid, &error);
         g_object_unref(info);
         if (!launched) {
@@ -97,11 +99,10 @@ class AutostartEntry : public testing::Test {
 
 TEST_F(AutostartEntry, LaunchersStartExactlyTheProgramWhateverItsPath) {
     ::setenv("QUINTARO_LAUNCHED", (home / "launched").c_str(), 1);
-    for (const std::string name :
-         {"/opt/quintaro/quintaro", "/games/my games/quintaro", "/x/\"q\"", "/x/$HOME`id`",
-          "/x/a\\b\\", "/x/100%/quintaro", "/x/%%u %f/q%", "/x/a\nExec=/bin/evil\n/quintaro",
-          "/x/tab\there", "/x/cr\r\r/q", "/x/gi\xC3\xB2\xE2\x82\xAC/q",
-          "/x/ 'single' ;|&<>*?#()~/q"}) {
+    for (const std::string name : {"/opt/quintaro/quintaro", "/games/my games/quintaro", "/x/\"q\"",
+                                   "/x/$HOME`id`", "/x/a\\b\\", "/x/100%/quintaro", "/x/%%u %f/q%",
+                                   "/x/a\nExec=/bin/evil\n/quintaro", "/x/tab\there", "/x/cr\r\r/q",
+                                   "/x/gi\xC3\xB2\xE2\x82\xAC/q", "/x/ 'single' ;|&<>*?#()~/q"}) {
         const std::string program = (home / "programs").string() + name;
         MakeProgram(program);
         ASSERT_TRUE(entry.Write(program, "S", "Quintaro")) << program;

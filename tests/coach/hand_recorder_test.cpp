@@ -170,8 +170,8 @@ TEST_F(Recorder, AHistoryFileLockedByAnotherProgramLosesNoHand) {
     sqlite3_exec(
         other, "SELECT credit_after, game FROM hands ORDER BY id",
         [](void *into, int, char **values, char **) {
-            static_cast<std::vector<std::string> *>(into)->push_back(std::string(values[0]) +
-                                                                      "/" + values[1]);
+            static_cast<std::vector<std::string> *>(into)->push_back(std::string(values[0]) + "/" +
+                                                                     values[1]);
             return 0;
         },
         &credits, nullptr);

@@ -109,20 +109,53 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
 // Every value the game reads back is checked against what it writes: a row changed to hold
 // anything else is left out and counted, whatever its column.
 TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
-    const char *changes[] = {
-        "category = 30000", "category = 9", "category = 12", "category = 20", "category = -300",
-        "category = 65537", "category = '1x'", "category = 1.5", "dealt = '111 411 310 212'",
-        "dealt = '111 411 310 212 113 114'", "dealt = '111 411 310 212 199'",
-        "dealt = '111  411 310 212 113'", "dealt = '111 411 310 212 113 '", "dealt = 'x'",
-        "final = X'00'", "final = 5", "held = 32", "held = -1", "best_hold = 64",
-        "held_ev = 21", "held_ev = -0.5", "held_ev = 'abc'", "best_ev = 1e308",
-        "best_ev = 9e999", "cost = -1", "cost = 1000", "bet = 0", "bet = 4294967296",
-        "staked = 4", "staked = 9223372036854775807", "win = -1", "win = 4294967296",
-        "payout = 9223372036854775807", "payout = -5", "double_game = 4", "double_game = -1",
-        "double_steps = -1", "outcome = 'won'", "outcome = ''", "credit_after = 1e300",
-        "credit_after = -1", "credit_after = 'lots'", "played_at = 'yesterday'",
-        "played_at = '2026-12-15T10:42:00.123'", "game = 0", "game = 9007199254740993",
-        "id = -5"};
+    const char *changes[] = {"category = 30000",
+                             "category = 9",
+                             "category = 12",
+                             "category = 20",
+                             "category = -300",
+                             "category = 65537",
+                             "category = '1x'",
+                             "category = 1.5",
+                             "dealt = '111 411 310 212'",
+                             "dealt = '111 411 310 212 113 114'",
+                             "dealt = '111 411 310 212 199'",
+                             "dealt = '111  411 310 212 113'",
+                             "dealt = '111 411 310 212 113 '",
+                             "dealt = 'x'",
+                             "final = X'00'",
+                             "final = 5",
+                             "held = 32",
+                             "held = -1",
+                             "best_hold = 64",
+                             "held_ev = 21",
+                             "held_ev = -0.5",
+                             "held_ev = 'abc'",
+                             "best_ev = 1e308",
+                             "best_ev = 9e999",
+                             "cost = -1",
+                             "cost = 1000",
+                             "bet = 0",
+                             "bet = 4294967296",
+                             "staked = 4",
+                             "staked = 9223372036854775807",
+                             "win = -1",
+                             "win = 4294967296",
+                             "payout = 9223372036854775807",
+                             "payout = -5",
+                             "double_game = 4",
+                             "double_game = -1",
+                             "double_steps = -1",
+                             "outcome = 'won'",
+                             "outcome = ''",
+                             "credit_after = 1e300",
+                             "credit_after = -1",
+                             "credit_after = 'lots'",
+                             "played_at = 'yesterday'",
+                             "played_at = '2026-12-15T10:42:00.123'",
+                             "game = 0",
+                             "game = 9007199254740993",
+                             "id = -5"};
     for (const char *change : changes) {
         SCOPED_TRACE(change);
         {
@@ -130,8 +163,8 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
             for (bool starts : {true, false, false})
                 ASSERT_EQ(history.Append(SampleHand(starts)), HistoryWrite::kWritten);
         }
-        Db(path, SQLITE_OPEN_READWRITE).Exec(std::string("UPDATE hands SET ") + change +
-                                             " WHERE id = 2");
+        Db(path, SQLITE_OPEN_READWRITE)
+            .Exec(std::string("UPDATE hands SET ") + change + " WHERE id = 2");
         SqliteHandHistory history(path);
         coach::HistoryReport report;
         ASSERT_TRUE(coach::LoadHistoryReport(history, report));

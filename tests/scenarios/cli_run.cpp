@@ -121,8 +121,8 @@ CliResult CliMachine::Command(const std::vector<std::string> &arguments,
 CliResult CliMachine::CommandAlone(const std::string &folder,
                                    const std::vector<std::string> &variables,
                                    const std::vector<std::string> &arguments) const {
-    return Start(arguments, {root_ + "/config", "/dev/null", root_ + "/out.txt",
-                             root_ + "/err.txt", variables, folder});
+    return Start(arguments, {root_ + "/config", "/dev/null", root_ + "/out.txt", root_ + "/err.txt",
+                             variables, folder});
 }
 
 CliResult CliMachine::Start(const std::vector<std::string> &arguments, const Launch &launch) const {

@@ -149,7 +149,8 @@ TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
     ASSERT_EQ(sqlite3_open(folder.filePath("history.sqlite3").toUtf8().constData(), &db),
               SQLITE_OK);
     const int changed = sqlite3_exec(
-        db, "UPDATE hands SET category = 30000 WHERE id = 3; UPDATE hands SET dealt = '' WHERE id = 9",
+        db,
+        "UPDATE hands SET category = 30000 WHERE id = 3; UPDATE hands SET dealt = '' WHERE id = 9",
         nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(changed, SQLITE_OK);
