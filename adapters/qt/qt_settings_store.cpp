@@ -164,6 +164,8 @@ bool QtSettingsStore::WriteAll(const std::string &app, const std::string &sectio
             return true;
     }
     {
+        // The lock lies beside the file: its folder is made first, as QSettings would.
+        QDir().mkpath(QString::fromStdString(folder_));
         QLockFile lock = LockOf(path);
         if (!lock.tryLock(kLockWaitMs))
             return false;

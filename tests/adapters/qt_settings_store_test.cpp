@@ -50,6 +50,10 @@ TEST_F(SettingsFiles, ValuesComeBackAndMissingOnesTakeTheDefault) {
     EXPECT_EQ(again.Read("quintaro", "Impostazioni", "P1", ""), "B;?");
     EXPECT_EQ(again.Read("quintaro", "Impostazioni", "S1", ""), "x y,z");
     EXPECT_EQ(again.Read("other", "Impostazioni", "P1", "none"), "none");
+    // The first write makes the store's folder.
+    QtSettingsStore fresh((folder / "not made yet").string());
+    ASSERT_TRUE(fresh.Write("quintaro", "Impostazioni", "suoni", "N"));
+    EXPECT_EQ(fresh.Read("quintaro", "Impostazioni", "suoni", "S"), "N");
 }
 
 // Files that QSettings reads only in part: a broken group header, and single damaged lines
