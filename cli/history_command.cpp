@@ -13,7 +13,8 @@ namespace {
 
 enum class Format { kText, kCsv, kJson };
 
-void WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
+// The hands as a JSON array; false, with the reason on err, when a number does not read back.
+bool WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out, std::ostream &err) {
     static const std::set<std::string> kTextColumns = {"played_at", "dealt", "final", "outcome"};
     const auto &columns = coach::HistoryColumns();
     JsonWriter json;
@@ -23,15 +24,26 @@ void WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
         json.BeginObject();
         for (std::size_t i = 0; i < columns.size(); ++i) {
             json.Key(columns[i]);
-            if (kTextColumns.contains(columns[i]))
+            if (kTextColumns.contains(columns[i])) {
                 json.String(fields[i]);
-            else
-                json.Number(std::stod(fields[i]));
+                continue;
+            }
+            const std::string &text = fields[i];
+            double number = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc{} || end != text.data() + text.size()) {
+                err << "quintaro-cli: hand " << hand.Id << ": " << columns[i] << " = " << text
+                    << " is not a number JSON can hold\n";
+                return false;
+            }
+            json.Number(number);
         }
         json.EndObject();
     }
     json.EndArray();
     out << json.Text() << '\n';
+    return true;
 }
 
 void WriteText(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
@@ -69,18 +81,24 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
             return 2;
         }
     }
-    std::vector<coach::HandRecord> hands;
-    if (!history.ReadNewest(limit, hands)) {
+    StoredHands rows;
+    if (!history.ReadNewest(limit, rows)) {
         err << "quintaro-cli: the hand history cannot be read: " << history.Detail() << '\n';
         return 1;
     }
+    if (rows.unreadable > 0)
+        err << "quintaro-cli: " << rows.unreadable
+            << " rows of the hand history hold values the game never writes; they are left "
+               "out\n";
+    std::vector<coach::HandRecord> &hands = rows.hands;
     std::reverse(hands.begin(), hands.end());
     switch (format) {
     case Format::kCsv:
         out << coach::HistoryCsv(hands);
         break;
     case Format::kJson:
-        WriteJson(hands, out);
+        if (!WriteJson(hands, out, err))
+            return 1;
         break;
     case Format::kText:
         WriteText(hands, out);

@@ -12,8 +12,9 @@ class HandHistory;
 
 namespace quintaro::cli {
 
-// args[0] is the command name. Returns 0; 1 when the history cannot be read; 2 after a
-// message on err for bad arguments.
+// args[0] is the command name. Returns 0 (rows that hold no hand the game writes are left out,
+// and counted on err); 1 when the history cannot be read; 2 after a message on err for bad
+// arguments.
 int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history, std::ostream &out,
                       std::ostream &err);
 

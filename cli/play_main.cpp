@@ -114,6 +114,9 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int quintaro_cli_play(int argc, char **argv) {
+    // Untied from C's stdio, standard input reads through a file buffer, which reports a read
+    // that fails (a folder given as input) instead of taking it for the end of the script.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     SqliteHandHistory history(HistoryFile());
     if (!args.empty() && args[0] == "history")
@@ -140,6 +143,8 @@ extern "C" __attribute__((visibility("default"))) int quintaro_cli_play(int argc
         }
     }
 
+    if (const std::string notice = MissingFoldersNotice(); !notice.empty())
+        std::cerr << "quintaro-cli: " << notice << '\n';
     QtSettingsStore settings;
     CurlInternet internet;
     PosixProcesses processes;

@@ -33,6 +33,27 @@ bool ParseWhole(const std::string &text, int64_t &value) {
     return error == std::errc{} && end == text.data() + text.size() && value >= 0;
 }
 
+// The longest line a script may have: far above any command, and short enough that a script
+// without line breaks (such as /dev/zero) is refused at once instead of read on without end.
+constexpr std::size_t kLongestLine = 65536;
+
+enum class LineRead { kLine, kEnd, kTooLong, kFailed };
+
+// One line of at most kLongestLine characters, without its line break.
+LineRead ReadLine(std::istream &script, std::string &line) {
+    line.clear();
+    for (char c = 0; script.get(c);) {
+        if (c == '\n')
+            return LineRead::kLine;
+        if (line.size() == kLongestLine)
+            return LineRead::kTooLong;
+        line += c;
+    }
+    if (script.bad())
+        return LineRead::kFailed;
+    return line.empty() ? LineRead::kEnd : LineRead::kLine;
+}
+
 bool ParseUniform(const std::string &text, double &value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && value >= 0 && value < 1;
@@ -46,8 +67,20 @@ ScriptRunner::ScriptRunner(DumpSources &sources, VirtualClock &clock, std::ostre
 
 int ScriptRunner::Run(std::istream &script) {
     int number = 0;
-    for (std::string line; !sources_.game.exited && std::getline(script, line);) {
+    std::string line;
+    while (!sources_.game.exited) {
+        const LineRead read = ReadLine(script, line);
+        if (read == LineRead::kEnd)
+            break;
         ++number;
+        if (read != LineRead::kLine) {
+            err_ << "line " << number << ": "
+                 << (read == LineRead::kTooLong
+                         ? "longer than " + std::to_string(kLongestLine) + " characters"
+                         : std::string("the script cannot be read"))
+                 << '\n';
+            return 2;
+        }
         const auto first = line.find_first_not_of(kBlanks);
         if (first == std::string::npos || line[first] == '#')
             continue;

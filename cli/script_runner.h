@@ -21,7 +21,8 @@ struct ScriptResult {
 class ScriptRunner {
   public:
     ScriptRunner(DumpSources &sources, VirtualClock &clock, std::ostream &out, std::ostream &err);
-    // 0 when the script ran to its end or the game ended; 2 at a malformed command.
+    // 0 when the script ran to its end or the game ended; 2 at a malformed command, a line
+    // too long or a script that cannot be read.
     int Run(std::istream &script);
 
   private:

@@ -1,7 +1,8 @@
 // pollr: can this computer open a web page right now? The answer is a marker file in the
 // folder its launcher names: "pollron" when the address answered, "pollroff" when it did not,
 // none when HTTP could not be started at all. No window, no message, no exit code with
-// meaning.
+// meaning; only when there is no folder for the answer at all it says so on standard error and
+// ends with 1, having written nothing.
 #include "probe.h"
 #include "user_folders.h"
 
@@ -26,6 +27,11 @@ int main(int argc, char **argv) {
     std::string folder = line.markerFolder;
     if (folder.empty()) {
         folder = quintaro::ProbeMarkerFolder();
+        if (folder.empty()) {
+            std::cerr << "pollr: no folder for the answer: neither XDG_RUNTIME_DIR nor HOME "
+                         "is an absolute folder\n";
+            return 1;
+        }
         quintaro::MakePrivateFolder(folder);
     }
     pollr::DeleteMarkers(folder);

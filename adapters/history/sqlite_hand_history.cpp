@@ -1,5 +1,6 @@
 #include "sqlite_hand_history.h"
 
+#include "coach/stored_hand.h"
 #include "history_schema.h"
 #include "user_folders.h"
 
@@ -7,11 +8,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,11 @@ constexpr int kBusyWaitMs = 2000;
 bool IsDamage(int result) {
     const int primary = result & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // A prepared statement that finalises itself.
@@ -41,25 +47,26 @@ class Statement {
     sqlite3_stmt *s_ = nullptr;
 };
 
-std::string CardsText(const std::array<int16_t, 5> &cards) {
-    std::string text;
-    for (int16_t card : cards)
-        text += (text.empty() ? "" : " ") + std::to_string(card);
-    return text;
+// A column's value when it is of the kind the game writes there.
+std::optional<int64_t> IntegerColumn(sqlite3_stmt *s, int column) {
+    if (sqlite3_column_type(s, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_column_int64(s, column);
 }
 
-// Five codes separated by blanks; what cannot be read stays 0.
-std::array<int16_t, 5> CardsColumn(sqlite3_stmt *s, int column) {
-    std::array<int16_t, 5> cards{};
+// A REAL column holds a whole value as an integer when that is smaller on disk.
+std::optional<double> RealColumn(sqlite3_stmt *s, int column) {
+    const int type = sqlite3_column_type(s, column);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_column_double(s, column);
+}
+
+std::optional<std::string> TextColumn(sqlite3_stmt *s, int column) {
+    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
+        return std::nullopt;
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    const char *next = text;
-    const char *end = text ? text + sqlite3_column_bytes(s, column) : text;
-    for (int16_t &card : cards) {
-        while (next < end && *next == ' ')
-            ++next;
-        next = std::from_chars(next, end, card).ptr;
-    }
-    return cards;
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
 }
 
 std::string Text(sqlite3_stmt *s, int column) {
@@ -96,10 +103,16 @@ void SqliteHandHistory::Close() {
 
 bool SqliteHandHistory::Failed(int result) {
     detail_ = path_ + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+    busy_ = IsBusy(result);
     return IsDamage(result);
 }
 
 SqliteHandHistory::Opened SqliteHandHistory::Open() {
+    // SQLite would take an empty name for a temporary database.
+    if (path_.empty()) {
+        detail_ = "there is no folder for it: HOME is not an absolute folder";
+        return Opened::kFailed;
+    }
     MakePrivateFolder(fs::path(path_).parent_path().string());
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -128,8 +141,12 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
             return fail(r);
         version = sqlite3_column_int(read.get(), 0);
     }
-    if (version > kHistorySchemaVersion) {
-        detail_ = path_ + ": written by a newer version of the game";
+    // Only the versions this game wrote have steps to go on from; any other file is left as
+    // it is.
+    if (version < 0 || version > kHistorySchemaVersion) {
+        detail_ = path_ + (version > kHistorySchemaVersion
+                               ? ": written by a newer version of the game"
+                               : ": of a version no game writes (" + std::to_string(version) + ")");
         Close();
         return Opened::kFailed;
     }
@@ -206,8 +223,8 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     if (insert.result != SQLITE_OK)
         return insert.result;
     sqlite3_stmt *s = insert.get();
-    const std::string dealt = CardsText(hand.Dealt);
-    const std::string final = CardsText(hand.Final);
+    const std::string dealt = coach::CardCodesText(hand.Dealt);
+    const std::string final = coach::CardCodesText(hand.Final);
     const std::string_view outcome = coach::HandEndName(hand.End);
     int i = 0;
     sqlite3_bind_int(s, ++i, hand.StartsGame ? 1 : 0);
@@ -233,24 +250,26 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
 
 HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     movedAside_ = false;
+    busy_ = false;
+    const auto notWritten = [this] { return busy_ ? HistoryWrite::kBusy : HistoryWrite::kFailed; };
     if (!Ready())
-        return HistoryWrite::kFailed;
+        return notWritten();
     int result = Insert(hand);
     if (result != SQLITE_OK && Failed(result)) {
         Close();
         if (!MoveAside() || Open() != Opened::kReady)
-            return HistoryWrite::kFailed;
+            return notWritten();
         result = Insert(hand);
     }
     if (result != SQLITE_OK) {
         Failed(result);
-        return HistoryWrite::kFailed;
+        return notWritten();
     }
     return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
 }
 
-bool SqliteHandHistory::ReadNewest(std::size_t limit, std::vector<coach::HandRecord> &hands) {
-    hands.clear();
+bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
+    rows = {};
     if (!Ready())
         return false;
     Statement select(db_, R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
@@ -264,31 +283,35 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, std::vector<coach::HandRec
     sqlite3_bind_int64(s, 1, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
-        coach::HandRecord &hand = hands.emplace_back();
+        coach::StoredHand row;
         int i = 0;
-        hand.Id = sqlite3_column_int64(s, i++);
-        hand.PlayedAt = Text(s, i++);
-        hand.GameNumber = sqlite3_column_int64(s, i++);
-        hand.Bet = sqlite3_column_int(s, i++);
-        hand.Staked = sqlite3_column_int64(s, i++);
-        hand.Dealt = CardsColumn(s, i++);
-        hand.Held = static_cast<unsigned>(sqlite3_column_int(s, i++));
-        hand.BestHold = static_cast<unsigned>(sqlite3_column_int(s, i++));
-        hand.HeldValue = sqlite3_column_double(s, i++);
-        hand.BestValue = sqlite3_column_double(s, i++);
-        hand.Cost = sqlite3_column_double(s, i++);
-        hand.Final = CardsColumn(s, i++);
-        hand.Category = static_cast<int16_t>(sqlite3_column_int(s, i++));
-        hand.Win = sqlite3_column_int(s, i++);
-        hand.DoubleGame = static_cast<int16_t>(sqlite3_column_int(s, i++));
-        hand.DoubleSteps = sqlite3_column_int(s, i++);
-        hand.End = coach::HandEndFromName(Text(s, i++));
-        hand.Payout = sqlite3_column_int64(s, i++);
-        hand.CreditAfter = sqlite3_column_double(s, i++);
+        row.id = IntegerColumn(s, i++);
+        row.playedAt = TextColumn(s, i++);
+        row.game = IntegerColumn(s, i++);
+        row.bet = IntegerColumn(s, i++);
+        row.staked = IntegerColumn(s, i++);
+        row.dealt = TextColumn(s, i++);
+        row.held = IntegerColumn(s, i++);
+        row.bestHold = IntegerColumn(s, i++);
+        row.heldValue = RealColumn(s, i++);
+        row.bestValue = RealColumn(s, i++);
+        row.cost = RealColumn(s, i++);
+        row.final = TextColumn(s, i++);
+        row.category = IntegerColumn(s, i++);
+        row.win = IntegerColumn(s, i++);
+        row.doubleGame = IntegerColumn(s, i++);
+        row.doubleSteps = IntegerColumn(s, i++);
+        row.outcome = TextColumn(s, i++);
+        row.payout = IntegerColumn(s, i++);
+        row.creditAfter = RealColumn(s, i++);
+        if (auto hand = coach::HandFromStored(row))
+            rows.hands.push_back(std::move(*hand));
+        else
+            ++rows.unreadable;
     }
     if (stepped != SQLITE_DONE) {
         Failed(stepped);
-        hands.clear();
+        rows = {};
         return false;
     }
     return true;

@@ -12,14 +12,15 @@ namespace quintaro {
 
 class SqliteHandHistory : public HandHistory {
   public:
-    // The database is opened on first use; its folder is made when missing.
+    // The database is opened on first use; its folder is made when missing. An empty path
+    // (no folder for it) fails every call.
     explicit SqliteHandHistory(std::string path);
     ~SqliteHandHistory() override;
     SqliteHandHistory(const SqliteHandHistory &) = delete;
     SqliteHandHistory &operator=(const SqliteHandHistory &) = delete;
 
     HistoryWrite Append(const coach::HandRecord &hand) override;
-    bool ReadNewest(std::size_t limit, std::vector<coach::HandRecord> &hands) override;
+    bool ReadNewest(std::size_t limit, StoredHands &rows) override;
     std::string Detail() const override { return detail_; }
 
     const std::string &Path() const { return path_; }
@@ -31,7 +32,8 @@ class SqliteHandHistory : public HandHistory {
     bool Ready();
     void Close();
     bool MoveAside();
-    // Keeps SQLite's message for the player; true when the result means a damaged file.
+    // Keeps SQLite's message for the player and whether the file was only busy; true when
+    // the result means a damaged file.
     bool Failed(int result);
     int Insert(const coach::HandRecord &hand);
 
@@ -39,6 +41,7 @@ class SqliteHandHistory : public HandHistory {
     std::string detail_;
     sqlite3 *db_ = nullptr;
     bool movedAside_ = false; // during the call that moved it
+    bool busy_ = false;       // the last failure was another program holding the file
 };
 
 } // namespace quintaro

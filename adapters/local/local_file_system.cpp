@@ -1,8 +1,9 @@
 #include "local_file_system.h"
 
+#include "file_size_limit.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -26,22 +27,25 @@ std::vector<std::string> LocalFileSystem::List(const std::string &folder) {
     return names;
 }
 
-std::optional<std::string> LocalFileSystem::ReadAll(const std::string &path) {
+std::optional<std::string> LocalFileSystem::ReadAll(const std::string &path, std::size_t most) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    // One read of the size the file has now (a wave file of the game is read whole to learn
-    // its length), then whatever it has grown by meanwhile or, for a file of no known size,
-    // everything.
-    std::string content;
-    std::error_code error;
-    if (const auto size = fs::file_size(path, error); !error && size > 0) {
-        content.resize(static_cast<std::size_t>(size));
-        in.read(content.data(), static_cast<std::streamsize>(size));
-        content.resize(static_cast<std::size_t>(in.gcount()));
+    if (LargerThan(path, most)) {
+        ReportTooLarge(path, most);
+        return std::nullopt;
     }
-    if (in.good())
-        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in pieces to the end, for a file that grows meanwhile and for one of no known size.
+    std::string content;
+    std::string piece(std::size_t{1} << 16, '\0');
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > most - content.size()) {
+            ReportTooLarge(path, most);
+            return std::nullopt;
+        }
+        content.append(piece, 0, got);
+    }
     if (in.bad())
         return std::nullopt;
     return content;

@@ -9,7 +9,7 @@ class LocalFileSystem : public FileSystem {
     bool IsFile(const std::string &path) override;
     bool IsDirectory(const std::string &path) override;
     std::vector<std::string> List(const std::string &folder) override;
-    std::optional<std::string> ReadAll(const std::string &path) override;
+    std::optional<std::string> ReadAll(const std::string &path, std::size_t most) override;
     bool Remove(const std::string &path) override;
 };
 

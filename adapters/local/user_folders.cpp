@@ -10,48 +10,68 @@ namespace quintaro {
 
 namespace {
 
-// The value of an XDG variable, or "" when it is unset or not an absolute path.
+// The value of a variable, or "" when it is unset or not an absolute path.
 std::string AbsoluteFromEnvironment(const char *name) {
     const char *value = std::getenv(name);
     return value && *value == '/' ? value : "";
 }
 
-std::string InHome(const char *folder) {
-    const char *home = std::getenv("HOME");
-    return std::string(home ? home : "") + folder;
+// $name, else folder inside the home folder; "" when neither is known.
+std::string UserFolder(const char *name, const char *folder) {
+    if (std::string given = AbsoluteFromEnvironment(name); !given.empty())
+        return given;
+    const std::string home = AbsoluteFromEnvironment("HOME");
+    return home.empty() ? "" : home + folder;
+}
+
+std::string Inside(const std::string &folder, const char *path) {
+    return folder.empty() ? "" : folder + path;
 }
 
 } // namespace
 
 std::string ConfigHome() {
-    std::string folder = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
-    return folder.empty() ? InHome("/.config") : folder;
+    return UserFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string CacheHome() {
-    std::string folder = AbsoluteFromEnvironment("XDG_CACHE_HOME");
-    return folder.empty() ? InHome("/.cache") : folder;
+    return UserFolder("XDG_CACHE_HOME", "/.cache");
 }
 
 std::string DataHome() {
-    std::string folder = AbsoluteFromEnvironment("XDG_DATA_HOME");
-    return folder.empty() ? InHome("/.local/share") : folder;
+    return UserFolder("XDG_DATA_HOME", "/.local/share");
 }
 
 std::string HistoryFile() {
-    return DataHome() + "/quintaro/history.sqlite3";
+    return Inside(DataHome(), "/quintaro/history.sqlite3");
 }
 
 std::string DownloadFolder() {
-    return CacheHome() + "/quintaro";
+    return Inside(CacheHome(), "/quintaro");
 }
 
 std::string ProbeMarkerFolder() {
-    std::string runtime = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
+    const std::string runtime = AbsoluteFromEnvironment("XDG_RUNTIME_DIR");
     return runtime.empty() ? DownloadFolder() : runtime + "/quintaro";
 }
 
+std::string MissingFoldersNotice() {
+    std::string missing;
+    for (const auto &[folder, what] :
+         {std::pair{ConfigHome(), "the settings"}, std::pair{DataHome(), "the hand history"},
+          std::pair{CacheHome(), "the upgrade downloads"}})
+        if (folder.empty())
+            missing += (missing.empty() ? "" : ", ") + std::string(what);
+    if (missing.empty())
+        return {};
+    return "HOME is not an absolute folder and no XDG variable stands in for it, so nothing is "
+           "kept of: " +
+           missing;
+}
+
 bool MakePrivateFolder(const std::string &folder) {
+    if (folder.empty())
+        return false;
     std::error_code error;
     if (fs::is_directory(folder, error))
         return true;

@@ -5,11 +5,15 @@
 
 namespace quintaro {
 
-// $XDG_CONFIG_HOME, else ~/.config (a relative value counts as unset).
+// As the base-directory rules have it: a variable that is unset, empty or not an absolute
+// path counts as unset, and so does HOME. A folder that cannot be found is "": the program
+// writes nothing there.
+
+// $XDG_CONFIG_HOME, else $HOME/.config.
 std::string ConfigHome();
-// $XDG_CACHE_HOME, else ~/.cache.
+// $XDG_CACHE_HOME, else $HOME/.cache.
 std::string CacheHome();
-// $XDG_DATA_HOME, else ~/.local/share.
+// $XDG_DATA_HOME, else $HOME/.local/share.
 std::string DataHome();
 // The player's hand history: <data>/quintaro/history.sqlite3.
 std::string HistoryFile();
@@ -17,6 +21,8 @@ std::string HistoryFile();
 std::string DownloadFolder();
 // pollr's answers: $XDG_RUNTIME_DIR/quintaro, else the download folder.
 std::string ProbeMarkerFolder();
+// What a program says at its start when some of its folders cannot be found; "" when all can.
+std::string MissingFoldersNotice();
 
 // Creates folder and its missing parents, readable by the user only; true when it is a
 // folder afterwards.

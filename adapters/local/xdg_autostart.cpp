@@ -45,14 +45,35 @@ std::optional<std::string> QuoteExecArgument(const std::string &program) {
     return quoted + "\"";
 }
 
+namespace {
+
+// The Exec value that starts program with arguments (which need no quoting), as launchers
+// read it; nothing when an entry cannot start that program.
+std::optional<std::string> ExecLine(const std::string &program, const std::string &arguments) {
+    const auto quoted = QuoteExecArgument(program);
+    if (!quoted)
+        return std::nullopt;
+    if (program.find('%') == std::string::npos)
+        return *quoted + " " + arguments;
+    // GLib's loader looks for the program before it turns "%%" into "%", finds no such file
+    // and drops the entry; env, which it finds, starts the program instead. env would take a
+    // path holding "=" for a variable to set.
+    if (program.find('=') != std::string::npos)
+        return std::nullopt;
+    return "env " + *quoted + " " + arguments;
+}
+
+} // namespace
+
 std::string XdgAutostart::EntryPath() const {
-    return ConfigHome() + "/autostart/" + entryName_ + ".desktop";
+    const std::string config = ConfigHome();
+    return config.empty() ? "" : config + "/autostart/" + entryName_ + ".desktop";
 }
 
 bool XdgAutostart::Write(const std::string &program, const std::string &arguments,
                          const std::string &name) {
-    const auto exec = QuoteExecArgument(program);
-    if (!exec)
+    const auto exec = ExecLine(program, arguments);
+    if (!exec || EntryPath().empty())
         return false;
     std::error_code error;
     const fs::path path = EntryPath();
@@ -63,7 +84,7 @@ bool XdgAutostart::Write(const std::string &program, const std::string &argument
         out << "[Desktop Entry]\n"
             << "Type=Application\n"
             << "Name=" << name << "\n"
-            << "Exec=" << *exec << " " << arguments << "\n"
+            << "Exec=" << *exec << "\n"
             << (iconName_.empty() ? "" : "Icon=" + iconName_ + "\n")
             << "X-GNOME-Autostart-enabled=true\n";
         if (!out.flush())

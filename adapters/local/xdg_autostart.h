@@ -10,6 +10,7 @@ class XdgAutostart {
     // iconName: the icon the session shows for the entry; none when empty.
     explicit XdgAutostart(std::string entryName, std::string iconName = {})
         : entryName_(std::move(entryName)), iconName_(std::move(iconName)) {}
+    // "" when there is no folder for it (no usable home): nothing is written then.
     std::string EntryPath() const;
     // Written atomically (a temporary file renamed over the entry); false, with nothing
     // written, when the program's path cannot be written in an entry.

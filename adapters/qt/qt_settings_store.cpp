@@ -1,11 +1,17 @@
 #include "qt_settings_store.h"
 
+#include "file_size_limit.h"
+#include "ports/file_system.h"
 #include "user_folders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <map>
+#include <optional>
 
 namespace quintaro {
 namespace {
@@ -75,17 +81,59 @@ bool AlreadyStored(QSettings &settings, const std::string &section,
     return true;
 }
 
+// QSettings waits for the lock beside the file without end (a folder of that name keeps it
+// waiting for ever), so the lock is first tried here for at most this long, and let go for
+// QSettings to take; a lock that cannot be taken fails the write instead.
+constexpr int kLockWaitMs = 3000;
+
+QLockFile LockOf(const QString &file) {
+    return QLockFile(file + ".lock");
+}
+
+// The temporary copies that QSettings writes beside a file before it renames one over it:
+// <file>.ini.XXXXXX. A program killed in the middle of a write leaves its copy behind. While
+// the file's lock is held, no write is under way, so every such copy is a leftover.
+void RemoveLeftoverCopies(const std::string &folder) {
+    static const QRegularExpression kCopy("^(.+\\.ini)\\.[A-Za-z0-9]{6}$");
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch copy = kCopy.match(name);
+        if (!copy.hasMatch())
+            continue;
+        QLockFile lock = LockOf(dir.filePath(copy.captured(1)));
+        if (lock.tryLock(0))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 } // namespace
 
-QtSettingsStore::QtSettingsStore() : folder_(ConfigHome() + "/quintaro") {}
+QtSettingsStore::QtSettingsStore()
+    : QtSettingsStore(ConfigHome().empty() ? "" : ConfigHome() + "/quintaro") {}
+
+QtSettingsStore::QtSettingsStore(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty())
+        RemoveLeftoverCopies(folder_);
+}
 
 std::string QtSettingsStore::FileOf(const std::string &app) const {
     return folder_ + "/" + app + ".ini";
 }
 
+bool QtSettingsStore::TooLarge(const std::string &file) {
+    if (!LargerThan(file, kLargestTextFile))
+        return false;
+    if (toldTooLarge_.insert(file).second)
+        ReportTooLarge(file, kLargestTextFile);
+    return true;
+}
+
 std::string QtSettingsStore::Read(const std::string &app, const std::string &section,
                                   const std::string &key, const std::string &fallback) {
-    QSettings settings(QString::fromStdString(FileOf(app)), QSettings::IniFormat);
+    const std::string file = FileOf(app);
+    if (folder_.empty() || TooLarge(file))
+        return fallback;
+    QSettings settings(QString::fromStdString(file), QSettings::IniFormat);
     const QVariant value = settings.value(KeyOf(section, key));
     if (!value.isValid())
         return fallback;
@@ -100,19 +148,43 @@ bool QtSettingsStore::Write(const std::string &app, const std::string &section,
 // QSettings replaces the file as a whole on sync, so the values land together or not at all.
 bool QtSettingsStore::WriteAll(const std::string &app, const std::string &section,
                                const Values &values) {
-    const QString path = QString::fromStdString(FileOf(app));
-    QSettings settings(path, QSettings::IniFormat);
-    // Writing what is stored already would only rewrite the file (and a damaged one in
-    // QSettings' reading of it).
-    if (AlreadyStored(settings, section, values))
-        return true;
-    KeepDamagedFile(settings, path);
+    if (folder_.empty())
+        return false;
+    const std::string file = FileOf(app);
+    const QString path = QString::fromStdString(file);
+    const bool tooLarge = TooLarge(file);
+    // One reading of the file serves every check below: a later QSettings object over the
+    // unchanged file would not report its format error again.
+    std::optional<QSettings> settings;
+    if (!tooLarge) {
+        settings.emplace(path, QSettings::IniFormat);
+        // Writing what is stored already would only rewrite the file (and a damaged one in
+        // QSettings' reading of it).
+        if (AlreadyStored(*settings, section, values))
+            return true;
+    }
+    {
+        // The lock lies beside the file: its folder is made first, as QSettings would.
+        QDir().mkpath(QString::fromStdString(folder_));
+        QLockFile lock = LockOf(path);
+        if (!lock.tryLock(kLockWaitMs))
+            return false;
+        // Kept whole for the player, moved rather than copied, and never read.
+        if (tooLarge) {
+            QFile::remove(path + ".corrupt");
+            if (!QFile::rename(path, path + ".corrupt"))
+                return false;
+        }
+    }
+    if (!settings)
+        settings.emplace(path, QSettings::IniFormat);
+    KeepDamagedFile(*settings, path);
     for (const auto &[key, value] : values)
-        settings.setValue(KeyOf(section, key), QString::fromStdString(value));
-    settings.sync();
+        settings->setValue(KeyOf(section, key), QString::fromStdString(value));
+    settings->sync();
     // A format error stays reported from the reading of a damaged file; the write itself only
     // fails with an access error.
-    return settings.status() != QSettings::AccessError;
+    return settings->status() != QSettings::AccessError;
 }
 
 } // namespace quintaro

@@ -1,14 +1,21 @@
 #pragma once
 #include "ports/settings_store.h"
 
+#include <set>
+
 namespace quintaro {
 
 // The per-user settings store: one INI file per application name,
-// $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section.
+// $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section. A write that cannot
+// take the file's lock within a few seconds fails; the temporary copies left by a program
+// killed while it wrote are removed when the store is made. A file larger than any the game
+// writes is taken as damaged: it is not read, and the next write moves it aside. Without a
+// folder (no usable home) nothing is read or written.
 class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();
-    explicit QtSettingsStore(std::string folder) : folder_(std::move(folder)) {}
+    // folder "": no store at all.
+    explicit QtSettingsStore(std::string folder);
 
     std::string Read(const std::string &app, const std::string &section, const std::string &key,
                      const std::string &fallback) override;
@@ -19,7 +26,11 @@ class QtSettingsStore : public SettingsStore {
     std::string FileOf(const std::string &app) const;
 
   private:
+    // Whether file is larger than any the game writes; told once.
+    bool TooLarge(const std::string &file);
+
     std::string folder_;
+    std::set<std::string> toldTooLarge_;
 };
 
 } // namespace quintaro

@@ -4,6 +4,7 @@
 #include "coach/hold_verdict.h"
 
 #include <optional>
+#include <vector>
 
 namespace quintaro::coach {
 
@@ -14,8 +15,11 @@ struct CoachState {
     std::optional<HoldVerdict> verdict;
     int verdictBet = 0;
     double creditAtDraw = 0;
-    bool gameStarted = false; // the next hand written opens a new game number
-    bool historyOff = false;  // it failed in this run and the player was told
+    bool gameStarted = false; // the next hand finished opens a new game number
+    // Finished hands that another program kept from the history, oldest first; they go in
+    // before the next hand.
+    std::vector<HandRecord> unwritten;
+    bool historyOff = false; // it cannot be used in this run and the player was told
     bool movedAsideTold = false;
 };
 

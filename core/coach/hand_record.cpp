@@ -14,11 +14,18 @@ std::string_view HandEndName(HandEnd end) {
     return "not paid";
 }
 
-HandEnd HandEndFromName(std::string_view name) {
-    for (HandEnd end : {HandEnd::kCollected, HandEnd::kLost})
+std::optional<HandEnd> HandEndFromName(std::string_view name) {
+    for (HandEnd end : {HandEnd::kNotPaid, HandEnd::kCollected, HandEnd::kLost})
         if (HandEndName(end) == name)
             return end;
-    return HandEnd::kNotPaid;
+    return std::nullopt;
+}
+
+std::string CardCodesText(const std::array<int16_t, 5> &cards) {
+    std::string text;
+    for (int16_t card : cards)
+        text += (text.empty() ? "" : " ") + std::to_string(card);
+    return text;
 }
 
 } // namespace quintaro::coach

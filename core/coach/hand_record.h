@@ -2,6 +2,7 @@
 // One finished hand as the history keeps it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,8 @@ namespace quintaro::coach {
 // lost in a double-up game.
 enum class HandEnd : int16_t { kNotPaid = 0, kCollected = 1, kLost = 2 };
 std::string_view HandEndName(HandEnd end);
-// kNotPaid for an unknown name.
-HandEnd HandEndFromName(std::string_view name);
+// Nothing for a name the game does not write.
+std::optional<HandEnd> HandEndFromName(std::string_view name);
 
 struct HandRecord {
     // Given by the history when the hand is written.
@@ -41,5 +42,8 @@ struct HandRecord {
 
     bool Mistake() const { return Cost > 0; }
 };
+
+// Cards as the history stores them: the codes separated by single blanks.
+std::string CardCodesText(const std::array<int16_t, 5> &cards);
 
 } // namespace quintaro::coach

@@ -27,6 +27,27 @@ void TellOnce(Stage &g, bool &told, const char *key) {
     g.ports.boxes.Show(text, g.main.caption, BoxButtons::Ok, BoxIcon::Exclamation);
 }
 
+// Writes the finished hands in the order they ended, up to one that another program keeps
+// out for now; a history that cannot be used is told once and left alone.
+void WriteKeptHands(Stage &g) {
+    CoachState &c = g.coach;
+    std::size_t written = 0;
+    for (; written < c.unwritten.size(); ++written) {
+        const HistoryWrite result = g.ports.history->Append(c.unwritten[written]);
+        if (result == HistoryWrite::kBusy)
+            break;
+        if (result == HistoryWrite::kFailed) {
+            c.unwritten.clear();
+            TellOnce(g, c.historyOff, "HisOf");
+            return;
+        }
+        if (result == HistoryWrite::kWrittenAfterMovingAside)
+            TellOnce(g, c.movedAsideTold, "HisMv");
+    }
+    c.unwritten.erase(c.unwritten.begin(),
+                      c.unwritten.begin() + static_cast<std::ptrdiff_t>(written));
+}
+
 } // namespace
 
 void NoteNewGame(Stage &g) {
@@ -105,18 +126,9 @@ void FinishHand(Stage &g, int64_t payout, double creditBeforePayout) {
                              : HandEnd::kLost;
     hand.CreditAfter = g.state.Credit;
     hand.StartsGame = c.gameStarted;
-    switch (g.ports.history->Append(hand)) {
-    case HistoryWrite::kWritten:
-        c.gameStarted = false;
-        break;
-    case HistoryWrite::kWrittenAfterMovingAside:
-        c.gameStarted = false;
-        TellOnce(g, c.movedAsideTold, "HisMv");
-        break;
-    case HistoryWrite::kFailed:
-        TellOnce(g, c.historyOff, "HisOf");
-        break;
-    }
+    c.gameStarted = false;
+    c.unwritten.push_back(std::move(hand));
+    WriteKeptHands(g);
 }
 
 } // namespace quintaro::coach

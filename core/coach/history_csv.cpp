@@ -6,13 +6,6 @@
 namespace quintaro::coach {
 namespace {
 
-std::string Cards(const std::array<int16_t, 5> &cards) {
-    std::string text;
-    for (int16_t card : cards)
-        text += (text.empty() ? "" : " ") + std::to_string(card);
-    return text;
-}
-
 // Shortest text that reads back as the same double.
 std::string Real(double value) {
     char text[40];
@@ -40,13 +33,13 @@ std::vector<std::string> HistoryFields(const HandRecord &hand) {
             std::to_string(hand.GameNumber),
             std::to_string(hand.Bet),
             std::to_string(hand.Staked),
-            Cards(hand.Dealt),
+            CardCodesText(hand.Dealt),
             std::to_string(hand.Held),
             std::to_string(hand.BestHold),
             Real(hand.HeldValue),
             Real(hand.BestValue),
             Real(hand.Cost),
-            Cards(hand.Final),
+            CardCodesText(hand.Final),
             std::to_string(hand.Category),
             std::to_string(hand.Win),
             std::to_string(hand.DoubleGame),

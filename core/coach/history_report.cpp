@@ -48,10 +48,11 @@ HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst) {
 }
 
 bool LoadHistoryReport(HandHistory &history, HistoryReport &report) {
-    std::vector<HandRecord> hands;
-    if (!history.ReadNewest(0, hands))
+    StoredHands rows;
+    if (!history.ReadNewest(0, rows))
         return false;
-    report = BuildHistoryReport(std::move(hands));
+    report = BuildHistoryReport(std::move(rows.hands));
+    report.Unreadable = rows.unreadable;
     return true;
 }
 

@@ -36,10 +36,12 @@ struct HistoryReport {
     LifetimeFigures Figures;
     std::vector<double> CurrentGameCredit; // after each hand of the newest game, in order
     RowShares Observed{};                  // share of the hands ending in each row
+    std::size_t Unreadable = 0;            // stored rows that hold no hand the game writes
 };
 
 HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst);
-// Reads every stored hand; false when the history cannot be read.
+// Reads every stored hand, leaving out and counting the rows that hold none; false when the
+// history cannot be read.
 bool LoadHistoryReport(HandHistory &history, HistoryReport &report);
 // The chance of each final row of the game's paytable under perfect play; worked out over all
 // deals the first time it is asked for, which takes a moment.

@@ -44,7 +44,7 @@ void LoadLanguage(Stage &g, const std::string &name) {
     const std::string path = FindIgnoringCase(g, folder, name + ".res");
     if (path.empty() || !g.ports.files.IsFile(path))
         return;
-    if (const auto content = g.ports.files.ReadAll(path))
+    if (const auto content = g.ports.files.ReadAll(path, kLargestTextFile))
         g.language.texts.Replace(ParseLanguagePack(*content));
 }
 

@@ -130,6 +130,12 @@ VersionNumbers InstalledVersion(const Stage &g) {
 // check cannot go on; an empty offer when there is no connection.
 std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     Offer offer;
+    // Without a folder of the user's for the downloads (no usable home) there is nowhere to
+    // put them.
+    if (g.info.cacheFolder.empty()) {
+        Fail(g);
+        return std::nullopt;
+    }
     if (!CheckConnection(g, "")) {
         if (!g.exited)
             ShowMessage(g, GetText(g, "peref"), 0, 0);
@@ -186,8 +192,8 @@ std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files
                               LimitsFor(g, kMaxSignatureBytes))
              .empty())
         return std::nullopt;
-    auto text = g.ports.files.ReadAll(manifestFile);
-    auto signature = g.ports.files.ReadAll(signatureFile);
+    auto text = g.ports.files.ReadAll(manifestFile, kMaxManifestBytes);
+    auto signature = g.ports.files.ReadAll(signatureFile, kMaxSignatureBytes);
     if (!text || !signature ||
         !g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
         return std::nullopt;
@@ -196,7 +202,7 @@ std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files
 
 // The bytes checked are the bytes of the file that runs.
 bool PackageMatches(Stage &g, const std::string &package, const UpgradeManifest &manifest) {
-    auto data = g.ports.files.ReadAll(package);
+    auto data = g.ports.files.ReadAll(package, static_cast<std::size_t>(manifest.size));
     return data && static_cast<int64_t>(data->size()) == manifest.size &&
            g.ports.processes->Sha256Hex(*data) == manifest.sha256;
 }

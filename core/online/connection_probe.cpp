@@ -35,6 +35,9 @@ void DeleteProbeMarkers(Stage &g) {
 
 bool CheckConnection(Stage &g, const std::string &argument) {
     using std::chrono::steady_clock;
+    // Without a folder of the user's for pollr's answer (no usable home), none can come.
+    if (g.info.probeFolder.empty())
+        return false;
     DeleteProbeMarkers(g);
     const std::string probe = g.InFolder("/pollr");
     std::vector<std::string> arguments{"--markers", g.info.probeFolder};

@@ -40,7 +40,7 @@ int64_t SoundChannel::DurationOf(const std::string &path, bool &exists) {
     if (it == durations_.end()) {
         std::optional<int64_t> duration;
         if (files_.IsFile(path)) {
-            const auto bytes = files_.ReadAll(path);
+            const auto bytes = files_.ReadAll(path, kAnySize);
             duration = bytes ? WavDurationMs(*bytes) : std::nullopt;
         }
         it = durations_.emplace(path, duration).first;

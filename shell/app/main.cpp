@@ -55,8 +55,11 @@ int main(int argc, char **argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     ReportFirstFrameIfAsked();
+    if (const std::string notice = MissingFoldersNotice(); !notice.empty())
+        std::cerr << "quintaro: " << notice << '\n';
     // The artwork drawn for this screen is read back at the next start instead of drawn.
-    PictureCache::Shared().KeepOnDisk(QString::fromStdString(CacheHome() + "/quintaro"));
+    if (const std::string cache = CacheHome(); !cache.empty())
+        PictureCache::Shared().KeepOnDisk(QString::fromStdString(cache + "/quintaro"));
 
     const InstanceLock instanceLock;
     ProgramInfo info = DescribeProgram(line.gameArguments);

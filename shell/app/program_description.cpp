@@ -38,7 +38,7 @@ InstanceLock::InstanceLock() {
     // The user's own runtime folder when the session has one, else a name of the user's own
     // in the temporary folder.
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
         folder = QDir::tempPath();
     const QString name = QString("quintaro-%1.lock").arg(getuid());
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));

@@ -110,10 +110,12 @@ void HistoryWindow::ShowFigures() {
         best = CategoryName(text_, coach::PayRowOf(*f.Best) == 0 ? 0 : f.Best->Category) + " (" +
                CardsText(f.Best->Final) + ")";
     const auto t = [this](const char *key) { return QString::fromStdString(text_(key)); };
-    figures_->setText(t("HisHa") + ": " + QString::number(f.Hands) + "    " + t("HisRe") + ": " +
-                      Percent(f.Return) + "    " + t("HisAc") + ": " + Percent(f.Accuracy) +
-                      "    " + t("HisCo") + ": " + QString::number(f.TotalCost, 'f', 2) + "    " +
-                      t("HisBe") + ": " + best);
+    figures_->setText(
+        t("HisHa") + ": " + QString::number(f.Hands) + "    " + t("HisRe") + ": " +
+        Percent(f.Return) + "    " + t("HisAc") + ": " + Percent(f.Accuracy) + "    " + t("HisCo") +
+        ": " + QString::number(f.TotalCost, 'f', 2) + "    " + t("HisBe") + ": " + best +
+        (report_.Unreadable > 0 ? "\n" + t("HisBd") + ": " + QString::number(report_.Unreadable)
+                                : QString()));
 }
 
 void HistoryWindow::ShowCharts() {

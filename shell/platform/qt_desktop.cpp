@@ -1,7 +1,9 @@
 #include "platform/qt_desktop.h"
 
 #include "artwork/artwork.h"
+#include "file_size_limit.h"
 #include "platform/guide_window.h"
+#include "ports/file_system.h"
 #include "ui/table_handlers.h"
 #include "window/first_frame.h"
 #include "window/table_shell.h"
@@ -88,6 +90,11 @@ bool QtDesktop::OpenUrl(const std::string &url) {
         return true;
     if (!address.isLocalFile() || !QFileInfo(address.toLocalFile()).isFile())
         return false;
+    const std::string page = address.toLocalFile().toStdString();
+    if (LargerThan(page, kLargestTextFile)) {
+        ReportTooLarge(page, kLargestTextFile);
+        return false;
+    }
     guideWindow_ = ShowGuideWindow(address.toLocalFile());
     return true;
 }

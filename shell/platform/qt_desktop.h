@@ -32,7 +32,8 @@ class QtDesktop : public Desktop {
     void RemoveTrayIcon() override;
     bool TrayAvailable() override;
     void PopupMenu() override;
-    // A page of the game's own that no browser opens is shown in a window of the game's own.
+    // A page of the game's own that no browser opens is shown in a window of the game's own,
+    // unless it is larger than any page the game comes with.
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override;

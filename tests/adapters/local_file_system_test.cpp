@@ -1,5 +1,6 @@
 // Reading whole files: the bytes as they are, an empty file as empty, a missing one as
-// nothing, and a file whose size the system does not tell in advance.
+// nothing, a file whose size the system does not tell in advance, and nothing of a file
+// larger than the caller takes.
 #include "local_file_system.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,20 @@ TEST(LocalFileSystem, ReadAllGivesEveryByteOrNothing) {
     std::ofstream(folder / "empty.txt", std::ios::binary).flush();
 
     LocalFileSystem files;
-    EXPECT_EQ(files.ReadAll((folder / "binary.wav").string()), binary);
-    EXPECT_EQ(files.ReadAll((folder / "empty.txt").string()), std::string());
-    EXPECT_EQ(files.ReadAll((folder / "missing.txt").string()), std::nullopt);
+    EXPECT_EQ(files.ReadAll((folder / "binary.wav").string(), kAnySize), binary);
+    EXPECT_EQ(files.ReadAll((folder / "empty.txt").string(), 0), std::string());
+    EXPECT_EQ(files.ReadAll((folder / "missing.txt").string(), kAnySize), std::nullopt);
     // The system gives no size for its own files; they are read to their end all the same.
-    const auto status = files.ReadAll("/proc/self/status");
+    const auto status = files.ReadAll("/proc/self/status", kAnySize);
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("Name:"), std::string::npos);
+
+    EXPECT_EQ(files.ReadAll((folder / "binary.wav").string(), binary.size()), binary);
+    EXPECT_EQ(files.ReadAll((folder / "binary.wav").string(), binary.size() - 1), std::nullopt);
+    EXPECT_EQ(files.ReadAll("/proc/self/status", 16), std::nullopt);
+    // A sparse file far past the bound is refused without being read.
+    std::ofstream(folder / "huge.res").flush();
+    fs::resize_file(folder / "huge.res", std::uintmax_t{1} << 30);
+    EXPECT_EQ(files.ReadAll((folder / "huge.res").string(), kLargestTextFile), std::nullopt);
     fs::remove_all(folder);
 }

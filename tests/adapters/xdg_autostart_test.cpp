@@ -1,10 +1,13 @@
-// The automatic start entry: written with the program quoted so that real launcher parsers
-// (desktop-file-validate, GLib's key-file reader and argument splitter) start exactly that
-// program with "S"; removed again; refused for a path that an entry cannot hold.
+// The automatic start entry: written with the program quoted so that real launchers
+// (desktop-file-validate, GLib's key-file reader, GLib's GDesktopAppInfo that a session's
+// autostart uses) start exactly that program with "S"; removed again; refused for a path
+// that an entry cannot hold.
 #include "xdg_autostart.h"
 
+#include <gio/gdesktopappinfo.h>
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,13 +36,10 @@ class AutostartEntry : public testing::Test {
         return text.str();
     }
 
-    // The program and arguments that a GLib launcher reads from the entry: the key file's
-    // string escapes, then the field codes (%% is a %), then the quoting of the Exec line.
-    std::vector<std::string> LaunchedCommand(std::vector<std::string> &groups,
-                                             std::vector<std::string> &keys) const {
+    // The groups and keys of the entry as GLib's key-file reader sees them.
+    void ReadKeys(std::vector<std::string> &groups, std::vector<std::string> &keys) const {
         GKeyFile *file = g_key_file_new();
         GError *error = nullptr;
-        std::vector<std::string> argv;
         if (g_key_file_load_from_file(file, entry.EntryPath().c_str(), G_KEY_FILE_NONE, &error)) {
             gchar **names = g_key_file_get_groups(file, nullptr);
             for (gchar **name = names; *name; ++name)
@@ -49,26 +49,48 @@ class AutostartEntry : public testing::Test {
             for (gchar **name = names; name && *name; ++name)
                 keys.emplace_back(*name);
             g_strfreev(names);
-            gchar *exec = g_key_file_get_string(file, "Desktop Entry", "Exec", nullptr);
-            std::string expanded;
-            for (const char *c = exec; c && *c; ++c) {
-                expanded += *c;
-                if (*c == '%' && c[1] == '%')
-                    ++c;
-            }
-            g_free(exec);
-            gint argc = 0;
-            gchar **words = nullptr;
-            if (g_shell_parse_argv(expanded.c_str(), &argc, &words, nullptr)) {
-                argv.assign(words, words + argc);
-                g_strfreev(words);
-            }
         } else {
             ADD_FAILURE() << error->message;
             g_error_free(error);
         }
         g_key_file_free(file);
+    }
+
+    // What a session of GLib starts from the entry, as its autostart does: the entry loaded
+    // by GDesktopAppInfo and launched; the program (a script at that path) writes the
+    // arguments it was started with, its own path first.
+    std::vector<std::string> Launched() const {
+        GDesktopAppInfo *info = g_desktop_app_info_new_from_filename(entry.EntryPath().c_str());
+        if (!info)
+            return {"<refused by GLib's loader>"};
+        GPid pid = 0;
+        GError *error = nullptr;
+        const gboolean launched = g_desktop_app_info_launch_uris_as_manager(
+            info, nullptr, nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
+            [](GDesktopAppInfo *, GPid started, gpointer into) {
+                *static_cast<GPid *>(into) = started;
+            },
+            &pid, &error);
+        g_object_unref(info);
+        if (!launched) {
+            const std::string why = error->message;
+            g_error_free(error);
+            return {"<not launched: " + why + ">"};
+        }
+        waitpid(pid, nullptr, 0);
+        std::ifstream in(home / "launched", std::ios::binary);
+        std::vector<std::string> argv;
+        for (std::string word; std::getline(in, word, '\0');)
+            argv.push_back(word);
+        fs::remove(home / "launched");
         return argv;
+    }
+
+    // An executable at path that records how it was started.
+    void MakeProgram(const fs::path &path) const {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s\\0' \"$0\" \"$@\" > \"$QUINTARO_LAUNCHED\"\n";
+        fs::permissions(path, fs::perms::owner_all);
     }
 
     fs::path home;
@@ -76,14 +98,17 @@ class AutostartEntry : public testing::Test {
 };
 
 TEST_F(AutostartEntry, LaunchersStartExactlyTheProgramWhateverItsPath) {
-    for (const std::string program :
-         {"/opt/quintaro/quintaro", "/games/my games/quintaro", "/x/\"q\"", "/x/$HOME`id`",
-          "/x/a\\b\\", "/x/100%/quintaro", "/x/a\nExec=/bin/evil\n/quintaro", "/x/tab\there",
-          "/x/cr\r\r/q", "/x/gi\xC3\xB2\xE2\x82\xAC/q", "/x/ 'single' ;|&<>*?#()~/q"}) {
+    ::setenv("QUINTARO_LAUNCHED", (home / "launched").c_str(), 1);
+    for (const std::string name : {"/opt/quintaro/quintaro", "/games/my games/quintaro", "/x/\"q\"",
+                                   "/x/$HOME`id`", "/x/a\\b\\", "/x/100%/quintaro", "/x/%%u %f/q%",
+                                   "/x/a\nExec=/bin/evil\n/quintaro", "/x/tab\there", "/x/cr\r\r/q",
+                                   "/x/gi\xC3\xB2\xE2\x82\xAC/q", "/x/ 'single' ;|&<>*?#()~/q"}) {
+        const std::string program = (home / "programs").string() + name;
+        MakeProgram(program);
         ASSERT_TRUE(entry.Write(program, "S", "Quintaro")) << program;
+        EXPECT_EQ(Launched(), (std::vector<std::string>{program, "S"})) << Text();
         std::vector<std::string> groups, keys;
-        EXPECT_EQ(LaunchedCommand(groups, keys), (std::vector<std::string>{program, "S"}))
-            << Text();
+        ReadKeys(groups, keys);
         EXPECT_EQ(groups, std::vector<std::string>{"Desktop Entry"}) << Text();
         EXPECT_EQ(keys, (std::vector<std::string>{"Type", "Name", "Exec", "Icon",
                                                   "X-GNOME-Autostart-enabled"}))
@@ -101,6 +126,9 @@ TEST_F(AutostartEntry, APathAnEntryCannotHoldIsRefusedAndNothingIsWritten) {
         EXPECT_FALSE(entry.Write(program, "S", "Quintaro"));
         EXPECT_FALSE(fs::exists(entry.EntryPath()));
     }
+    // A "%" is started through env, which would take a path with "=" for a variable.
+    EXPECT_FALSE(entry.Write("/x/a=b%/quintaro", "S", "Quintaro"));
+    EXPECT_FALSE(fs::exists(entry.EntryPath()));
 }
 
 TEST_F(AutostartEntry, WrittenAndRemoved) {

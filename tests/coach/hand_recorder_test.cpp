@@ -1,12 +1,18 @@
 // What the game hands to its history: one record per finished hand with the hold's verdict,
-// the double-up game and the money, and one notice when the history fails.
+// the double-up game and the money, hands kept while another program holds the history, and
+// one notice when the history fails.
 #include "coach/hold_verdict.h"
 #include "coach/trainer.h"
 #include "engine/analysis/rules.h"
 #include "ports/hand_history.h"
+#include "sqlite_hand_history.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 namespace quintaro {
 namespace {
@@ -18,11 +24,11 @@ class MemoryHistory : public HandHistory {
   public:
     HistoryWrite Append(const HandRecord &hand) override {
         ++appends;
-        if (result != HistoryWrite::kFailed)
+        if (result == HistoryWrite::kWritten || result == HistoryWrite::kWrittenAfterMovingAside)
             hands.push_back(hand);
         return result;
     }
-    bool ReadNewest(std::size_t, std::vector<HandRecord> &) override { return false; }
+    bool ReadNewest(std::size_t, StoredHands &) override { return false; }
     std::string Detail() const override { return "the reason"; }
 
     HistoryWrite result = HistoryWrite::kWritten;
@@ -125,6 +131,54 @@ TEST_F(Recorder, FailingHistoryIsToldOnceAndLeftAlone) {
     ASSERT_EQ(t.boxes.shown.size(), 1U);
     EXPECT_NE(t.boxes.shown[0].text.find("the reason"), std::string::npos);
     EXPECT_EQ(t.s().Stats.HandsPlayed, 2) << "the game goes on";
+}
+
+TEST_F(Recorder, HandsKeptOutForAWhileGoInWithTheNextHandInOrder) {
+    history.result = HistoryWrite::kBusy;
+    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    EXPECT_EQ(history.appends, 2) << "each hand tries the oldest kept one";
+    history.result = HistoryWrite::kWritten;
+    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    ASSERT_EQ(history.hands.size(), 3U);
+    EXPECT_TRUE(history.hands[0].StartsGame);
+    EXPECT_FALSE(history.hands[1].StartsGame);
+    EXPECT_EQ(history.hands[0].CreditAfter, 49);
+    EXPECT_EQ(history.hands[2].CreditAfter, 47);
+    EXPECT_TRUE(t.boxes.shown.empty()) << "nothing was lost, nothing to tell";
+}
+
+// The same with a real history file whose write lock another connection holds past the wait.
+TEST_F(Recorder, AHistoryFileLockedByAnotherProgramLosesNoHand) {
+    std::string folder = (std::filesystem::temp_directory_path() / "quintaro-busy-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/history.sqlite3";
+    SqliteHandHistory file(path);
+    t.g().ports.history = &file;
+    const auto play = [this] {
+        PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    };
+    play();
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    play();
+    play();
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    play();
+    std::vector<std::string> credits;
+    sqlite3_exec(
+        other, "SELECT credit_after, game FROM hands ORDER BY id",
+        [](void *into, int, char **values, char **) {
+            static_cast<std::vector<std::string> *>(into)->push_back(std::string(values[0]) + "/" +
+                                                                     values[1]);
+            return 0;
+        },
+        &credits, nullptr);
+    sqlite3_close(other);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(credits, (std::vector<std::string>{"49.0/1", "48.0/1", "47.0/1", "46.0/1"}));
+    EXPECT_TRUE(t.boxes.shown.empty());
 }
 
 TEST_F(Recorder, MovedAsideHistoryIsToldOnceAndKeepsRecording) {

@@ -43,9 +43,9 @@ std::vector<std::string> MemoryFiles::List(const std::string &folder) {
     return {names.begin(), names.end()};
 }
 
-std::optional<std::string> MemoryFiles::ReadAll(const std::string &path) {
+std::optional<std::string> MemoryFiles::ReadAll(const std::string &path, std::size_t most) {
     const auto it = files.find(path);
-    if (it == files.end())
+    if (it == files.end() || it->second.size() > most)
         return std::nullopt;
     return it->second;
 }

@@ -1,5 +1,6 @@
 // The SQLite history in-process: older files upgraded in place, newer and read-only files
 // left untouched, and what it writes read back both ways.
+#include "coach/history_report.h"
 #include "history_db.h"
 #include "sqlite_hand_history.h"
 
@@ -72,8 +73,10 @@ TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
     ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten);
-    std::vector<coach::HandRecord> hands;
-    ASSERT_TRUE(history.ReadNewest(2, hands));
+    StoredHands rows;
+    ASSERT_TRUE(history.ReadNewest(2, rows));
+    EXPECT_EQ(rows.unreadable, 0U);
+    const std::vector<coach::HandRecord> &hands = rows.hands;
     ASSERT_EQ(hands.size(), 2U);
     EXPECT_EQ(hands[0].Id, 3);
     EXPECT_EQ(hands[0].GameNumber, 2);
@@ -103,15 +106,98 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
 }
 
-TEST_F(HistoryFile, NewerVersionIsLeftAlone) {
-    WriteVersionOne(path);
-    Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = 99");
-    const std::string before = ReadBytes(path);
-    SqliteHandHistory history(path);
-    EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
-    EXPECT_NE(history.Detail().find("newer"), std::string::npos) << history.Detail();
-    EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
-    EXPECT_FALSE(fs::exists(path + "-wal"));
+// Every value the game reads back is checked against what it writes: a row changed to hold
+// anything else is left out and counted, whatever its column.
+TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
+    const char *changes[] = {"category = 30000",
+                             "category = 9",
+                             "category = 12",
+                             "category = 20",
+                             "category = -300",
+                             "category = 65537",
+                             "category = '1x'",
+                             "category = 1.5",
+                             "dealt = '111 411 310 212'",
+                             "dealt = '111 411 310 212 113 114'",
+                             "dealt = '111 411 310 212 199'",
+                             "dealt = '111  411 310 212 113'",
+                             "dealt = '111 411 310 212 113 '",
+                             "dealt = 'x'",
+                             "final = X'00'",
+                             "final = 5",
+                             "held = 32",
+                             "held = -1",
+                             "best_hold = 64",
+                             "held_ev = 21",
+                             "held_ev = -0.5",
+                             "held_ev = 'abc'",
+                             "best_ev = 1e308",
+                             "best_ev = 9e999",
+                             "cost = -1",
+                             "cost = 1000",
+                             "bet = 0",
+                             "bet = 4294967296",
+                             "staked = 4",
+                             "staked = 9223372036854775807",
+                             "win = -1",
+                             "win = 4294967296",
+                             "payout = 9223372036854775807",
+                             "payout = -5",
+                             "double_game = 4",
+                             "double_game = -1",
+                             "double_steps = -1",
+                             "outcome = 'won'",
+                             "outcome = ''",
+                             "credit_after = 1e300",
+                             "credit_after = -1",
+                             "credit_after = 'lots'",
+                             "played_at = 'yesterday'",
+                             "played_at = '2026-12-15T10:42:00.123'",
+                             "game = 0",
+                             "game = 9007199254740993",
+                             "id = -5"};
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        {
+            SqliteHandHistory history(path);
+            for (bool starts : {true, false, false})
+                ASSERT_EQ(history.Append(SampleHand(starts)), HistoryWrite::kWritten);
+        }
+        Db(path, SQLITE_OPEN_READWRITE)
+            .Exec(std::string("UPDATE hands SET ") + change + " WHERE id = 2");
+        SqliteHandHistory history(path);
+        coach::HistoryReport report;
+        ASSERT_TRUE(coach::LoadHistoryReport(history, report));
+        EXPECT_EQ(report.Unreadable, 1U);
+        ASSERT_EQ(report.Hands.size(), 2U);
+        EXPECT_EQ(report.Figures.Hands, 2);
+        EXPECT_EQ(report.Figures.Staked, 10);
+        EXPECT_EQ(report.Figures.Won, 10);
+        EXPECT_DOUBLE_EQ(report.Observed[1], 1.0);
+        fs::remove(path);
+        fs::remove(path + "-wal");
+        fs::remove(path + "-shm");
+    }
+}
+
+// A newer version, and versions no game writes, which have no steps to go on from.
+TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
+    for (const int version : {99, 3, -1, -2, -7, -100000}) {
+        SCOPED_TRACE(version);
+        WriteVersionOne(path);
+        Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));
+        const std::string before = ReadBytes(path);
+        SqliteHandHistory history(path);
+        EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
+        StoredHands rows;
+        EXPECT_FALSE(history.ReadNewest(0, rows));
+        EXPECT_NE(history.Detail().find(version > 0 ? "newer" : "no game writes"),
+                  std::string::npos)
+            << history.Detail();
+        EXPECT_TRUE(ReadBytes(path) == before) << "the file was changed";
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        fs::remove(path);
+    }
 }
 
 // Runs the check as a user without rights to the file: as root, the unprivileged "nobody".

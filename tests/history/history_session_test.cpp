@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -219,6 +220,47 @@ TEST(HistorySession, HistoryThatCannotBeOpenedLetsTheGameGoOn) {
     EXPECT_NE(std::string(dump["boxes"][0]["text"]).find("cannot be written"), std::string::npos);
     EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 3) << "every hand was played";
     EXPECT_EQ(dump["Credit"], 47);
+}
+
+// The exports read every number without a throwing parser, however small, and leave out a
+// row the game never writes, saying so.
+TEST(HistorySession, ExportsReadEveryNumberBackAndLeaveOutUnreadableRows) {
+    HistoryMachine machine;
+    ASSERT_EQ(machine.Run(ThreeHands()).exitStatus, 0);
+    Db(machine.Database(), SQLITE_OPEN_READWRITE)
+        .Exec("UPDATE hands SET held_ev = 4.9e-324 WHERE id = 1;"
+              "UPDATE hands SET category = 30000 WHERE id = 2");
+    const CliResult json = machine.Command({"history", "--json"});
+    ASSERT_EQ(json.exitStatus, 0) << json.errors;
+    EXPECT_NE(json.errors.find(" 1 rows "), std::string::npos) << json.errors;
+    const auto hands = nlohmann::json::parse(json.output);
+    ASSERT_EQ(hands.size(), 2U);
+    EXPECT_EQ(hands[0]["id"], 1);
+    EXPECT_EQ(hands[0]["held_ev"].get<double>(), 4.9e-324);
+    EXPECT_EQ(hands[1]["id"], 3);
+    const CliResult newest = machine.Command({"history", "--limit", "2"});
+    EXPECT_EQ(newest.exitStatus, 0) << newest.errors;
+    EXPECT_NE(newest.errors.find(" 1 rows "), std::string::npos) << newest.errors;
+    EXPECT_EQ(newest.output.rfind("#3 ", 0), 0U) << newest.output;
+    EXPECT_EQ(std::count(newest.output.begin(), newest.output.end(), '\n'), 1);
+}
+
+// A file whose version the game does not know (here one no game writes) is neither read nor
+// changed: the game goes on without its history after one notice, and the export says why.
+TEST(HistorySession, FileOfAnUnknownVersionIsLeftAloneAndTheGameGoesOn) {
+    HistoryMachine machine;
+    fs::create_directories(machine.dataHome + "/quintaro");
+    Db(machine.Database(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        .Exec("CREATE TABLE t (x); PRAGMA user_version = -7");
+    const std::string before = ReadBytes(machine.Database());
+    const CliResult run = machine.Run(ThreeHands());
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps[0]["boxes"].size(), 1U) << "told once";
+    EXPECT_EQ(run.dumps[0]["Statistics"]["HandsPlayed"], 3);
+    const CliResult exported = machine.Command({"history", "--csv"});
+    EXPECT_EQ(exported.exitStatus, 1);
+    EXPECT_NE(exported.errors.find("no game writes (-7)"), std::string::npos) << exported.errors;
+    EXPECT_TRUE(ReadBytes(machine.Database()) == before) << "the file was changed";
 }
 
 } // namespace

@@ -73,6 +73,20 @@ TEST_F(PollrTest, WithoutMarkerFolderTheAnswerGoesToTheUsersRuntimeFolderNotBesi
     EXPECT_EQ(Marker("cache/quintaro/pollron"), "X\r\n");
 }
 
+// Without a runtime folder and without a usable home (HOME relative) there is no folder for
+// the answer: nothing is written, not even relative to the folder pollr runs in.
+TEST_F(PollrTest, WithoutAUsableHomeNothingIsWritten) {
+    server.Serve("/", {"home"});
+    const std::string working = folder.Path("working");
+    std::filesystem::create_directory(working);
+    EXPECT_EQ(RunAndWait(pollr, {server.Url("/")},
+                         {"HOME=home", "XDG_RUNTIME_DIR=", "XDG_CACHE_HOME=cache"}, "", nullptr,
+                         working),
+              1);
+    EXPECT_EQ(std::filesystem::directory_iterator(working), std::filesystem::directory_iterator());
+    EXPECT_EQ(server.Requests().size(), 0U) << "no answer can be left, so nothing is asked";
+}
+
 TEST_F(PollrTest, HelpAndVersionPrintOnStandardOutputAndUnknownOptionsAreRefused) {
     std::string out;
     EXPECT_EQ(RunAndWait(pollr, {"--help"}, {}, "", &out), 0);

@@ -11,7 +11,7 @@ extern char **environ;
 
 int RunAndWait(const std::string &program, const std::vector<std::string> &arguments,
                const std::vector<std::string> &environment, const std::string &stdinText,
-               std::string *out) {
+               std::string *out, const std::string &workingFolder) {
     TestFolder io;
     WriteFile(io.Path("in"), stdinText);
     std::vector<std::string> args{program};
@@ -45,6 +45,8 @@ int RunAndWait(const std::string &program, const std::vector<std::string> &argum
         int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(in, 0);
         dup2(outFd, 1);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
+            _exit(126);
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }

@@ -65,6 +65,18 @@ TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
     EXPECT_EQ(FolderFiles(), kGameFolder);
 }
 
+// Without the user's folders (no usable home) there is nowhere to put the probe's answer or
+// a download: the check fails at once, asks nothing of the network and writes nothing.
+TEST_F(UpgradeCheckTest, WithoutTheUsersFoldersTheCheckFailsAtOnce) {
+    t.g().info.cacheFolder.clear();
+    t.g().info.probeFolder.clear();
+    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_EQ(Boxes(), std::vector<Shown>{kFailed});
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_FALSE(PackageStarted());
+    EXPECT_EQ(FolderFiles(), kGameFolder);
+}
+
 TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
     const std::string closedProbe = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     const Shown notFound{"The server answered with HTTP status 404.", BoxIcon::Critical};

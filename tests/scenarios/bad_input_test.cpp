@@ -1,6 +1,6 @@
 // Bad input gets an answer and loses nothing: damaged language packs, a missing pack,
-// settings that are not numbers or out of range, a saved game that does not decode, and
-// script lines that are not commands.
+// settings that are not numbers or out of range, a saved game that does not decode, script
+// lines that are not commands or too long, and scripts that cannot be read.
 #include "cli_run.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,19 @@ TEST(BadInput, PackWithoutAnAcceptedLineKeepsTheTextsInForce) {
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(run.dumps.at(0)["controls"]["LblPunteggio(1)"]["caption"], "Jacks A");
     EXPECT_TRUE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["checked"]);
+}
+
+// A pack larger than any language needs (here sparse, past the bound) is taken as damaged and
+// not read: the texts in force stay, and standard error says why.
+TEST(BadInput, APackFarTooLargeIsNotRead) {
+    CliMachine machine;
+    const std::string folder =
+        FolderWithPacks(machine, {{"Aaa.res", "Jacks;Jacks A\r\n"}, {"Bbb.res", "Jacks;B\r\n"}});
+    std::filesystem::resize_file(folder + "/Language/Bbb.res", std::uintmax_t{2} << 20);
+    const CliResult run = machine.RunIn(folder, "close Info\nmenu mnuLanguage(1)\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.dumps.at(0)["controls"]["LblPunteggio(1)"]["caption"], "Jacks A");
+    EXPECT_NE(run.errors.find("Bbb.res holds more than"), std::string::npos) << run.errors;
 }
 
 TEST(BadInput, LanguageIndexOfARemovedPackFallsBackToTheFirstPack) {
@@ -163,6 +176,65 @@ TEST(BadInput, LinesOfOtherBlanksAreBlankLines) {
     ASSERT_EQ(run.dumps.size(), 1U);
     EXPECT_EQ(run.dumps[0]["Phase"], "Puntata");
     EXPECT_EQ(run.dumps[0]["clock"].get<int64_t>() >= 3600000, true);
+}
+
+// A line past the longest a script may have ends the script with its number, however the
+// bytes come: a long line in a file, or a stream of them without any line break.
+TEST(BadInput, ALineTooLongEndsTheScriptAtOnce) {
+    CliMachine machine;
+    const CliResult run = machine.Run("close Info\ndump\n" + std::string(70000, 'x') + "\ndump\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.dumps.size(), 1U);
+    EXPECT_NE(run.errors.find("line 3: longer than"), std::string::npos) << run.errors;
+    // Bytes without any line break, as /dev/zero gives them (here with an end).
+    const std::string zeros = machine.Root() + "/zeros";
+    WriteFile(zeros, std::string(100000, '\0'));
+    const CliResult unbroken = machine.Command({"--folder", CliMachine::GameFolder(), zeros});
+    EXPECT_EQ(unbroken.exitStatus, 2);
+    EXPECT_NE(unbroken.errors.find("line 1: longer than"), std::string::npos) << unbroken.errors;
+}
+
+// A script that cannot be read is not a script that ran to its end.
+TEST(BadInput, AScriptThatCannotBeReadEndsWithAnError) {
+    CliMachine machine;
+    const std::string folder = machine.Root() + "/a folder";
+    std::filesystem::create_directory(folder);
+    for (const auto &[arguments, input] :
+         {std::pair{std::vector<std::string>{"--folder", CliMachine::GameFolder(), folder},
+                    std::string("/dev/null")},
+          std::pair{std::vector<std::string>{"--folder", CliMachine::GameFolder()}, folder}}) {
+        const CliResult run = machine.Command(arguments, input);
+        EXPECT_EQ(run.exitStatus, 2) << input;
+        EXPECT_NE(run.errors.find("cannot be read"), std::string::npos) << run.errors;
+    }
+}
+
+// Without a usable home (HOME relative, like every XDG variable) the game says so, plays on,
+// and writes nothing: no settings, no history, nothing relative to the folder it runs in.
+TEST(BadInput, WithoutAUsableHomeNothingIsWritten) {
+    CliMachine machine;
+    const std::string folder = machine.Root() + "/working";
+    std::filesystem::create_directory(folder);
+    const std::vector<std::string> relative = {"HOME=home", "XDG_CONFIG_HOME=config",
+                                               "XDG_DATA_HOME=data", "XDG_CACHE_HOME=cache",
+                                               "XDG_RUNTIME_DIR=run"};
+    WriteFile(machine.Root() + "/script.txt",
+              "close Info\npress ImgButNew\npress ImgButGioca\npress ImgButGioca\n"
+              "press ImgButRaddNo\nanswer ok\npress ImgButSave\nmenu avvioautom\ndump\n");
+    const CliResult run = machine.CommandAlone(
+        folder, relative,
+        {"--folder", CliMachine::GameFolder(), "--seed", "3", machine.Root() + "/script.txt"});
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_NE(run.errors.find("HOME is not an absolute folder"), std::string::npos) << run.errors;
+    const json dump = json::parse(run.output);
+    EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 1) << "the game plays on";
+    int historyNotices = 0;
+    for (const json &box : dump["boxes"])
+        historyNotices += std::string(box["text"]).find("no folder") != std::string::npos;
+    EXPECT_EQ(historyNotices, 1) << dump["boxes"];
+    EXPECT_EQ(machine.CommandAlone(folder, relative, {"history"}).exitStatus, 1);
+    EXPECT_EQ(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator())
+        << "something was written relative to the working folder";
 }
 
 // A pack's texts that are not UTF-8 still make valid JSON: each bad byte is U+FFFD.

@@ -9,12 +9,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 namespace quintaro::test {
+
+// How a program is run: its standard input comes from inFile, its standard output and error
+// go into the two files. Its environment is the test's own with the machine's folders, or,
+// when variables are given, nothing but PATH and those; it runs in folder when one is given.
+struct Launch {
+    std::string configHome, inFile, outFile, errFile;
+    std::optional<std::vector<std::string>> variables;
+    std::string folder;
+};
+
 namespace {
 
 std::string ReadWhole(const std::string &path) {
@@ -24,23 +35,32 @@ std::string ReadWhole(const std::string &path) {
     return text.str();
 }
 
-// Runs program with arguments; its standard output and error go into the two files.
-int RunProgram(const std::vector<std::string> &arguments, const std::string &configHome,
-               const std::string &outFile, const std::string &errFile) {
+int RunProgram(const std::vector<std::string> &arguments, const Launch &launch) {
+    const std::string &configHome = launch.configHome;
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
     if (child == 0) {
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(launch.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(launch.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = open(launch.inFile.c_str(), O_RDONLY);
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        // The game's cache and probe folders too stay inside the test's own folder.
-        setenv("XDG_CACHE_HOME", (configHome + "/cache").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (configHome + "/run").c_str(), 1);
+        if (!launch.folder.empty() && chdir(launch.folder.c_str()) != 0)
+            _exit(126);
+        if (launch.variables) {
+            const std::string path = std::getenv("PATH");
+            clearenv();
+            setenv("PATH", path.c_str(), 1);
+            for (const std::string &variable : *launch.variables)
+                putenv(const_cast<char *>(variable.c_str()));
+        } else {
+            setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+            // The game's cache and probe folders too stay inside the test's own folder.
+            setenv("XDG_CACHE_HOME", (configHome + "/cache").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (configHome + "/run").c_str(), 1);
+        }
         std::vector<char *> argv;
         for (const auto &argument : arguments)
             argv.push_back(const_cast<char *>(argument.c_str()));
@@ -80,19 +100,38 @@ CliResult CliMachine::RunIn(const std::string &gameFolder, const std::string &sc
                             uint64_t seed) const {
     const std::string scriptFile = root_ + "/script.txt";
     WriteFile(scriptFile, script);
-    CliResult result;
-    std::vector<std::string> arguments = {QUINTARO_CLI, "--folder", gameFolder, "--seed",
-                                          std::to_string(seed)};
+    std::vector<std::string> arguments = {"--folder", gameFolder, "--seed", std::to_string(seed)};
     if (!commandLine.empty())
         arguments.insert(arguments.end(), {"--cmdline", commandLine});
     arguments.push_back(scriptFile);
-    result.exitStatus =
-        RunProgram(arguments, root_ + "/config", root_ + "/out.txt", root_ + "/err.txt");
-    std::istringstream lines(ReadWhole(root_ + "/out.txt"));
+    CliResult result = Command(arguments);
+    std::istringstream lines(result.output);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
             result.dumps.push_back(nlohmann::json::parse(line));
-    result.errors = ReadWhole(root_ + "/err.txt");
+    return result;
+}
+
+CliResult CliMachine::Command(const std::vector<std::string> &arguments,
+                              const std::string &input) const {
+    return Start(arguments,
+                 {root_ + "/config", input, root_ + "/out.txt", root_ + "/err.txt", {}, {}});
+}
+
+CliResult CliMachine::CommandAlone(const std::string &folder,
+                                   const std::vector<std::string> &variables,
+                                   const std::vector<std::string> &arguments) const {
+    return Start(arguments, {root_ + "/config", "/dev/null", root_ + "/out.txt", root_ + "/err.txt",
+                             variables, folder});
+}
+
+CliResult CliMachine::Start(const std::vector<std::string> &arguments, const Launch &launch) const {
+    std::vector<std::string> command = {QUINTARO_CLI};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    CliResult result;
+    result.exitStatus = RunProgram(command, launch);
+    result.output = ReadWhole(launch.outFile);
+    result.errors = ReadWhole(launch.errFile);
     return result;
 }
 

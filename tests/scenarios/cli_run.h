@@ -12,7 +12,10 @@ struct CliResult {
     int exitStatus = -1;
     std::vector<nlohmann::json> dumps; // one per "dump" line of the script
     std::string errors;                // standard error
+    std::string output;                // standard output as it came
 };
+
+struct Launch; // how a program is started, in cli_run.cpp
 
 // One player's machine: a fresh XDG_CONFIG_HOME that lives as long as the object, so that
 // several runs share the settings store as restarts of the program would.
@@ -28,6 +31,14 @@ class CliMachine {
     }
     CliResult RunIn(const std::string &gameFolder, const std::string &script,
                     uint64_t seed = 1) const;
+    // quintaro-cli with these arguments (e.g. {"history", "--json"}), its standard input read
+    // from input.
+    CliResult Command(const std::vector<std::string> &arguments,
+                      const std::string &input = "/dev/null") const;
+    // quintaro-cli run in folder with nothing in its environment but PATH and variables
+    // ("NAME=value").
+    CliResult CommandAlone(const std::string &folder, const std::vector<std::string> &variables,
+                           const std::vector<std::string> &arguments) const;
     // The settings file that the runs share.
     std::string SettingsFile() const;
     // A scratch folder of this machine, e.g. for a game folder of its own.
@@ -37,6 +48,7 @@ class CliMachine {
     std::string commandLine;
 
   private:
+    CliResult Start(const std::vector<std::string> &arguments, const Launch &launch) const;
     std::string root_;
 };
 

@@ -1,5 +1,5 @@
 // The guide that comes with the game, shown in a window of the game's own where no browser
-// starts.
+// starts, unless the page is far larger than a guide page.
 #include "platform/qt_desktop.h"
 #include "ui/guide.h"
 #include "window/table_shell.h"
@@ -49,6 +49,19 @@ TEST(GuideWindow, PageInAFolderWithBlanksOpensAndAddressesOnTheWebAreNotShownInI
     EXPECT_EQ(desktop.GuideWindow(), nullptr);
     ASSERT_TRUE(desktop.OpenUrl(FileAddress(copy.toStdString())));
     EXPECT_EQ(desktop.GuideWindow()->windowTitle(), "Quintaro: how to play");
+}
+
+// A page far larger than any guide page (here sparse, past the bound) is not shown: the window
+// would read it all.
+TEST(GuideWindow, APageFarTooLargeIsNotShown) {
+    QTemporaryDir folder;
+    const QString page = folder.filePath("Guide.html");
+    ASSERT_TRUE(QFile::copy(QUINTARO_GAME_DIR "/Guide/English.html", page));
+    ASSERT_TRUE(QFile::resize(page, qint64{2} << 20));
+    TableShell shell;
+    QtDesktop desktop(shell, "quintaro-test", {}, kNoBrowser);
+    EXPECT_FALSE(desktop.OpenUrl(FileAddress(page.toStdString())));
+    EXPECT_EQ(desktop.GuideWindow(), nullptr);
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <set>
@@ -138,6 +140,28 @@ TEST_F(HistoryWindowTest, SavesTheSameCsvAsTheCommandLine) {
     EXPECT_TRUE(lines[0].startsWith("id,played_at,game,bet,"));
     EXPECT_TRUE(lines[1].startsWith("1,")) << "oldest first";
     EXPECT_FALSE(window->SaveCsv(folder.filePath("no-such-folder/saved.csv")));
+}
+
+// A category far outside the paytable once wrote outside the report's counts: such rows are
+// left out, and the window says how many.
+TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.filePath("history.sqlite3").toUtf8().constData(), &db),
+              SQLITE_OK);
+    const int changed = sqlite3_exec(
+        db,
+        "UPDATE hands SET category = 30000 WHERE id = 3; UPDATE hands SET dealt = '' WHERE id = 9",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(changed, SQLITE_OK);
+    ASSERT_TRUE(window->Reload());
+    EXPECT_EQ(window->Report().Unreadable, 2U);
+    EXPECT_EQ(window->Table().rowCount(), 14);
+    const QString told = QString::fromStdString(Text("HisBd")) + ": 2";
+    bool shown = false;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        shown = shown || label->text().contains(told);
+    EXPECT_TRUE(shown) << "the window does not say how many rows it left out";
 }
 
 } // namespace
