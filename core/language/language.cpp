@@ -84,7 +84,8 @@ int PackForLocale(Stage &g, const std::string &locale) {
     for (int i = 0; i < kMaxPacks && PackListed(g, i); ++i) {
         const std::string path = FindIgnoringCase(
             g, folder, g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].caption + ".res");
-        const auto content = path.empty() ? std::nullopt : g.ports.files.ReadAll(path);
+        const auto content =
+            path.empty() ? std::nullopt : g.ports.files.ReadAll(path, kLargestTextFile);
         if (!content)
             continue;
         LanguageTable pack;
