@@ -11,7 +11,7 @@
 namespace quintaro {
 
 class Stage;
-class MainForm;
+struct MainForm;
 
 enum class DigitRow { Credit, Bet, Raise };
 

@@ -51,7 +51,6 @@ class Timeline {
     void End();
     // What the screen shows while the timeline is active.
     const std::vector<Control> &Shown() const { return shown_; }
-    std::size_t FramesLeft() const { return frames_.size(); }
 
   private:
     std::vector<std::pair<ControlId, Control>>
