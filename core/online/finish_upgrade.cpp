@@ -10,8 +10,9 @@ namespace quintaro {
 bool FinishUpgrade(Stage &g) {
     if (ToUpper(g.info.exeName) != "UPGRADE")
         return false;
-    // The old game may still be ending.
-    g.ports.clock.Sleep(1000);
+    // The old game may still be ending: no need to wait for it, as the copy replaces its
+    // program by a rename, which a running program does not hold up, and the new game it
+    // starts may run beside it for a moment.
     const std::string target =
         g.ports.settings.Read(ProductAppName(g), kSettingsSection, "Path", "");
     const std::string self =

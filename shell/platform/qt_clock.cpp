@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace quintaro::shell {
 
@@ -37,11 +36,6 @@ void QtClock::HoldWithTimers(int64_t ms) {
          next = shell_.RunGameTimers(NowMs()))
         Hold(next - NowMs());
     Hold(end - NowMs());
-}
-
-void QtClock::Sleep(int64_t ms) {
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void QtClock::HandlePendingEvents() {

@@ -20,7 +20,6 @@ class FakeClock : public Clock {
     int64_t TimeOfDayMicros() override { return now * 1000; }
     void Hold(int64_t ms) override { now += ms; }
     void HoldWithTimers(int64_t ms) override { now += ms; }
-    void Sleep(int64_t ms) override { now += ms; }
     void HandlePendingEvents() override {
         if (onEvents)
             onEvents();
