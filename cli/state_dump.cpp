@@ -33,6 +33,8 @@ void WriteControl(JsonWriter &json, const Control &c) {
     case ControlKind::Image:
     case ControlKind::PictureBox:
         json.Key("picture").Number(c.picture).Key("tag").String(c.tag);
+        if (!c.caption.empty()) // the words lettered on a button
+            json.Key("caption").String(c.caption);
         break;
     case ControlKind::Label:
         json.Key("caption").String(c.caption).Key("colour").Number(static_cast<double>(c.colour));

@@ -1,5 +1,6 @@
 #include "language/language.h"
 
+#include "presentation/button_captions.h"
 #include "presentation/main_form.h"
 #include "presentation/stage.h"
 #include "presentation/tooltips.h"
@@ -125,6 +126,7 @@ void ApplyLanguage(Stage &g) {
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);
+    LetterButtons(g);
     if (auto praise = g.language.texts.PraiseTexts(); !praise.empty())
         g.language.praise = std::move(praise);
 }

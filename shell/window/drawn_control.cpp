@@ -1,5 +1,6 @@
 #include "window/drawn_control.h"
 
+#include "artwork/artwork.h"
 #include "window/form_view.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
@@ -171,11 +172,14 @@ void DrawnControl::PaintPicture(QPainter &painter) const {
     if (shown_.stretch) {
         const QImage &image = cache.Stretched(shown_.picture, place_.size(), dpr);
         painter.drawImage(QRect(QPoint(0, 0), place_.size()), image);
+        artwork::letterPicture(painter, shown_.picture, place_.size(), text_);
     } else {
         // An unstretched picture keeps its own size (at the window's scale) from the top left
         // corner, drawn for that size rather than enlarged.
         const QImage &image = view_.ScaledPicture(shown_.picture);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr), image);
+        const QSizeF size = QSizeF(image.size()) / dpr;
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+        artwork::letterPicture(painter, shown_.picture, size, text_);
     }
 }
 

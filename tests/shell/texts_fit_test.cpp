@@ -1,12 +1,16 @@
 // Every text of both language packs measured with the real fonts against the box it is shown
 // in: the speech bubble's text (made smaller where needed, never below its smallest size),
 // the paytable, the statistics, the felt's lettering, the advisor's and the trainer's plaques
-// and the double-up odds.
+// and the double-up odds; and the words lettered on the buttons, which may be narrowed a little
+// but never made smaller.
+#include "artwork/artwork.h"
 #include "language/language_pack.h"
+#include "presentation/pictures.h"
 #include "shell_fixture.h"
 #include "ui/about_window.h"
 #include "ui/statistics_window.h"
 #include "window/model_font.h"
+#include "window/picture_cache.h"
 #include "window/twips.h"
 
 #include <QApplication>
@@ -30,13 +34,16 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 // message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
 // pack's language code.
 const std::set<std::string> kWithoutBox = {
-    "PLAYO", "HEART", "REDBL",  "UPDOW", "ADVISOR", "TRAINR", "ODDS",   "HISTO", "AUTOM",
-    "LANGU", "RESTA", "LOAD",   "STAT0", "UPGRA",   "EXIT",   "RAISE",  "FULLS", "SAVEP",
-    "SAVEX", "VERU1", "VERU2",  "VERU3", "VERU4",   "VERU5",  "VERU6",  "VERU7", "HISOF",
-    "HISMV", "HISAL", "HISMI",  "HISSA", "HISSF",   "HISHA",  "HISRE",  "HISAC", "HISCO",
-    "HISBE", "HISCR", "HISFR",  "HISSE", "HISPE",   "HISNO",  "PAIR",   "HISC0", "HISC1",
-    "HISC2", "HISC3", "HISC4",  "HISC5", "HISC6",   "HISC7",  "HISC8",  "HISC9", "HISCA",
-    "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN",  "SPEEDF", "SPEEDI", "HISBD"};
+    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS", "HISTO", "AUTOM", "LANGU",
+    "RESTA", "LOAD", "STAT0", "UPGRA", "EXIT", "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1", "VERU2",
+    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA",
+    "HISSF", "HISHA", "HISRE", "HISAC", "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE",
+    "HISNO", "PAIR", "HISC0", "HISC1", "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7",
+    "HISC8", "HISC9", "HISCA", "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI",
+    "HISBD",
+    // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
+    "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
+    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
 
 struct Shown {
     std::string control; // the label the text is shown in
@@ -156,6 +163,45 @@ TEST_P(TextsFit, EveryTextOfThePackFitsItsBox) {
     }
     for (const auto &entry : pack)
         EXPECT_TRUE(placed.contains(entry.key)) << entry.key << " is shown in no box of this test";
+}
+
+TEST_P(TextsFit, EveryButtonsWordsFitItsButton) {
+    std::map<std::string, std::string> text;
+    for (const auto &entry : Pack(GetParam()))
+        text.emplace(entry.key, entry.text);
+    const MainForm &m = game->main;
+    struct Lettered {
+        ControlId button;
+        int picture;
+        std::string words;
+    };
+    const auto t = [&](const char *key) { return text[ToUpper(key)]; };
+    const std::vector<Lettered> buttons = {
+        {m.ImgButHold[1], picture::kHoldLit, t("BtHold")},
+        {m.ImgButNew, picture::kNew, t("BtNew")},
+        {m.ImgButLoad, picture::kLoad, t("BtLoad")},
+        {m.ImgButSave, picture::kSave, t("BtSave")},
+        {m.ImgButSet, picture::kSetButton, t("BtSet")},
+        {m.ImgButEnd, picture::kExitButton, t("BtExit")},
+        {m.ImgButRaise1, picture::kRed, t("BtRed")},
+        {m.ImgButRaise2, picture::kBlack, t("BtBlack")},
+        {m.ImgButRaise1, picture::kUp, t("BtUp")},
+        {m.ImgButRaise2, picture::kDown, t("BtDown")},
+        {m.ImgButRaise3, picture::kOk, t("BtOk")},
+        {m.ImgButRaise3, picture::kOk, t("BtCall") + " 999"},
+        {m.ImgButRaise3, picture::kOk, t("BtRaise") + " 999"},
+        {m.ImgButPass, picture::kPass, t("BtPass")},
+    };
+    for (const Lettered &b : buttons) {
+        const Control &box = m[b.button];
+        const QSize size = box.stretch ? QSize(ToPixels(box.width), ToPixels(box.height))
+                                       : PictureCache::SizeOf(b.picture);
+        const QString words = QString::fromStdString(b.words);
+        EXPECT_FALSE(words.trimmed().isEmpty()) << box.Key();
+        // Narrowed to 80 % at most, the words keep their height.
+        EXPECT_GE(artwork::letteringFit(b.picture, size, words), 0.8)
+            << GetParam() << ": \"" << b.words << "\" is squeezed on " << box.Key();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, TextsFit, testing::Values("English", "Italiano"));

@@ -40,7 +40,8 @@ void SaveScreenshot(QWidget *window, const QString &name) {
 // picture as drawn for the window's scale.
 bool ShowsScaledPicture(const DrawnControl *control, int number) {
     FormView &view = control->Window();
-    const QImage expected = view.ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    QImage expected = view.ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    LetterAsShown(expected, *control, number);
     const QImage shown = Drawn(view, control->RectInWindow());
     // The control's edges are rounded to whole pixels: a pixel more or less.
     if (expected.isNull() || (shown.size() - expected.size()).width() > 1 ||
