@@ -40,6 +40,7 @@ void WriteControl(JsonWriter &json, const Control &c) {
         json.Key("caption").String(c.caption).Key("colour").Number(static_cast<double>(c.colour));
         break;
     case ControlKind::MenuItem:
+    case ControlKind::CheckBox:
         json.Key("caption").String(c.caption).Key("checked").Bool(c.checked);
         break;
     case ControlKind::Button:

@@ -110,7 +110,8 @@ void LoadMain(Game &g) {
     StartMusic(g);
     if (!StartedInTray(g)) {
         g.window.visible = true;
-        ShowAboutWindow(g);
+        if (AboutShownAtStart(g))
+            ShowAboutWindow(g);
     } else if (startInTray) {
         // Shown minimised: hidden into the tray at once where there is one.
         g.window.visible = true;

@@ -112,6 +112,8 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
         shown.push_back({"LblOdds2", "100.0 %", {}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
+        // The tick's box less the box it is ticked in (about 16 px).
+        shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
         for (const auto &entry : pack)
             if (entry.key.starts_with("TIP"))
