@@ -4,6 +4,7 @@
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 #include "window/repaint_area.h"
+#include "window/screen_fit.h"
 
 #include "window/twips.h"
 
@@ -207,7 +208,8 @@ void FormView::Mouse(ControlId id, MouseEvent event) {
 
 void FormView::MakeScalable() {
     scalable_ = true;
-    setMinimumSize(designSize_);
+    // The design's size, or less where the screen is smaller (a large desktop scale).
+    setMinimumSize(FittedSize(designSize_, LargestClientSize(*this), true));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -236,8 +238,11 @@ void FormView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (!scalable_)
         return;
-    const qreal scale = std::max<qreal>(
-        1, std::min(qreal(width()) / designSize_.width(), qreal(height()) / designSize_.height()));
+    // Below the design's size only where the screen is smaller than the design.
+    constexpr qreal kSmallest = 0.25;
+    const qreal scale =
+        std::max<qreal>(kSmallest, std::min(qreal(width()) / designSize_.width(),
+                                            qreal(height()) / designSize_.height()));
     const QPoint origin((width() - qRound(designSize_.width() * scale)) / 2,
                         (height() - qRound(designSize_.height() * scale)) / 2);
     if (scale == scale_ && origin == origin_)

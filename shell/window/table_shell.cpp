@@ -16,6 +16,7 @@
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
+#include "window/screen_fit.h"
 #include "window/table_keys.h"
 #include "window/twips.h"
 
@@ -92,6 +93,8 @@ void TableShell::Attach(Game &game) {
     AfterFirstFrame(
         [this] {
             tableOnScreen_ = true;
+            // The desktop has framed the window by now: its frame stays on the screen too.
+            KeepOnScreen(*table_);
             Sync();
         },
         kOtherWindowsLatestMs, &timer_);
@@ -109,8 +112,8 @@ void TableShell::RestoreTableSize() {
     QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
     if (!wide || !high)
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    // A size stored at another desktop scale or on a larger screen is fitted to this one.
+    size = FittedSize(size, LargestClientSize(*table_), true);
     table_->resize(size.expandedTo(table_->minimumSize()));
 }
 
@@ -161,9 +164,10 @@ void TableShell::SyncWindowSet() {
         view->setWindowFlags(flags);
         if (game_->windows.modal == form->Name())
             view->setWindowModality(Qt::ApplicationModal);
-        // Centred on the table.
+        // Centred on the table, and wholly on the screen.
         const QRect owner = table_->frameGeometry();
         view->move(owner.center() - QPoint(view->width() / 2, view->height() / 2));
+        KeepOnScreen(*view);
         windows_.emplace_back(view);
     }
 }
@@ -189,6 +193,7 @@ void TableShell::SyncTableState() {
                 const QRect area = screen->availableGeometry();
                 table_->move(area.center() - QPoint(table_->width() / 2, table_->height() / 2));
             }
+            KeepOnScreen(*table_);
         }
         if (state.fullScreen)
             table_->showFullScreen();

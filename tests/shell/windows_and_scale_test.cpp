@@ -11,6 +11,7 @@
 #include "ui/keyboard.h"
 #include "window/key_hints.h"
 #include "window/model_font.h"
+#include "window/picture_cache.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,6 +96,39 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
         QTest::qWaitFor([&] { return ReadSetting(*game, "TableSize", "") == "1280,720"; }, 5000));
     table->resize(300, 200);
     EXPECT_EQ(table->size(), QSize(640, 480));
+}
+
+// Every button, in each picture it may show, lies wholly on the table, clear of the rim of its
+// rails: none is cut by its edge, also when rounded at another scale.
+TEST_F(ShellTest, EveryButtonLiesWhollyOnTheTable) {
+    const MainForm &m = game->main;
+    constexpr int kRim = 2;
+    const QRect tableArea =
+        QRect(QPoint(0, 0), shell.Table()->PlaceOf(0, 0, m.width, m.height, false).size())
+            .adjusted(kRim, kRim, -kRim, -kRim);
+    const std::vector<std::pair<ControlId, std::vector<int>>> buttons = {
+        {m.ImgButGioca, {picture::kPlayLit, picture::kPlayUnlit}},
+        {m.ImgButRaddSi, {picture::kDoubleLit, picture::kGreyDisc}},
+        {m.ImgButRaddNo, {picture::kCollectLit, picture::kGreyDisc}},
+        {m.ImgButRaise1, {picture::kRed, picture::kUp}},
+        {m.ImgButRaise2, {picture::kBlack, picture::kDown}},
+        {m.ImgButRaise3, {picture::kOk}},
+        {m.ImgButPass, {picture::kPass}},
+        {m.ImgButEnd, {picture::kExitButton}},
+        {m.ImgButSet, {picture::kSetButton}},
+        {m.ImgButHelp, {picture::kHelpButton}},
+        {m.ImgButNew, {picture::kNew}},
+        {m.ImgButLoad, {picture::kLoad}},
+        {m.ImgButSave, {picture::kSave}},
+    };
+    for (const auto &[id, pictures] : buttons) {
+        const Control &c = m[id];
+        const QPoint corner =
+            shell.Table()->PlaceOf(c.left, c.top, c.width, c.height, false).topLeft();
+        for (const int number : pictures)
+            EXPECT_TRUE(tableArea.contains(QRect(corner, PictureCache::SizeOf(number))))
+                << c.Key() << " showing " << number;
+    }
 }
 
 TEST_F(ShellTest, F11AndTheMenuItemSwitchFullScreen) {
