@@ -83,7 +83,9 @@ void TableShell::Attach(Game &game) {
     };
     table_->MakeScalable();
     table_->onRescaled = [this] {
+        // The badges are placed at the new size at once, not at the table's next change.
         hints_->Rescale();
+        table_->update(hints_->Sync());
         if (!game_->window.fullScreen && !table_->isMaximized())
             sizeToStore_.start();
     };

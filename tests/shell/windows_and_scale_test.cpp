@@ -98,6 +98,30 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     EXPECT_EQ(table->size(), QSize(640, 480));
 }
 
+// The key badges are drawn at once at a new size, after a resize and after F11, without waiting
+// for a change on the table.
+TEST_F(ShellTest, KeyBadgesAreDrawnAtOnceAtANewSize) {
+    StartNewGame();
+    FormView *table = shell.Table();
+    const auto badgeOnItsBar = [&] {
+        const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
+        if (!badge || !TableControl("ImgButHold(1)")->RectInWindow().intersects(*badge))
+            return false;
+        // On the screen: the window's picture there is not the table without its badges.
+        const QImage screen = table->grab(*badge).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage bare = Drawn(*table, *badge).convertToFormat(QImage::Format_ARGB32);
+        bare.setDevicePixelRatio(screen.devicePixelRatio());
+        return screen != bare;
+    };
+    table->resize(960, 720);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->Scale() == 1.5; }));
+    EXPECT_TRUE(badgeOnItsBar()) << "after a resize";
+    QTest::keyClick(table, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->Scale() != 1.5; }));
+    EXPECT_TRUE(badgeOnItsBar()) << "after F11";
+}
+
 // Every button, in each picture it may show, lies wholly on the table, clear of the rim of its
 // rails: none is cut by its edge, also when rounded at another scale.
 TEST_F(ShellTest, EveryButtonLiesWhollyOnTheTable) {
