@@ -43,10 +43,23 @@ void FillMenu(QMenu &menu, const Form &form, const std::string &parent) {
     }
 }
 
-std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner) {
+QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear) {
+    if (keepClear.isEmpty())
+        return position;
+    // The menu may still be moved up to fit the screen: it keeps clear of the message on
+    // every row it may take.
+    const QRect fullHeight(QPoint(position.x(), keepClear.top()),
+                           QSize(size.width(), keepClear.height()));
+    if (!fullHeight.intersects(keepClear))
+        return position;
+    return {keepClear.left() - size.width(), position.y()};
+}
+
+std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner,
+                                       const QRect &keepClear) {
     QMenu menu(owner);
     FillMenu(menu, form);
-    const QAction *chosen = menu.exec(position);
+    const QAction *chosen = menu.exec(MenuPlace(position, menu.sizeHint(), keepClear));
     if (!chosen || !chosen->data().isValid())
         return std::nullopt;
     return static_cast<ControlId>(chosen->data().toInt());

@@ -10,6 +10,7 @@
 #include "ui/keyboard.h"
 #include "ui/timer_pacing.h"
 #include "ui/window_state.h"
+#include "window/drawn_control.h"
 #include "window/first_frame.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
@@ -435,7 +436,13 @@ void TableShell::PopupMenu() {
     if (Busy())
         return;
     Sync();
-    const auto chosen = ExecPopupMenu(game_->main, QCursor::pos(), DialogOwner());
+    // The menu leaves the message on the table readable (it may tell what to choose).
+    QRect message;
+    if (const DrawnControl *bubble = table_->ControlOf(game_->main.ImgMsg);
+        bubble && bubble->IsShown() && table_->isVisible())
+        message = QRect(table_->mapToGlobal(bubble->VisibleRect().topLeft()),
+                        bubble->VisibleRect().size());
+    const auto chosen = ExecPopupMenu(game_->main, QCursor::pos(), DialogOwner(), message);
     // The choice is the player's next event: the game takes it once the event that opened the
     // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)
