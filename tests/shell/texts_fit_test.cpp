@@ -14,6 +14,7 @@
 #include "window/twips.h"
 
 #include <QApplication>
+#include <QTextLayout>
 #include <fstream>
 #include <map>
 #include <set>
@@ -165,6 +166,39 @@ TEST_P(TextsFit, EveryTextOfThePackFitsItsBox) {
     }
     for (const auto &entry : pack)
         EXPECT_TRUE(placed.contains(entry.key)) << entry.key << " is shown in no box of this test";
+}
+
+// The showdown's messages are written as lines: where the bubble has to wrap a line, no word is
+// left alone on the line it wraps to ("left," under "You have no credit").
+TEST_P(TextsFit, HeartbeatMessagesLeaveNoWordAloneOnALine) {
+    std::map<std::string, std::string> text;
+    for (const auto &entry : Pack(GetParam()))
+        text.emplace(entry.key, entry.text);
+    const auto t = [&](const char *key) { return text[ToUpper(key)]; };
+    const Control &box = *BoxOf("LblMsg");
+    const QSize size(ToPixels(box.width), ToPixels(box.height));
+    for (const std::string &message :
+         {t("IamWi") + "\r" + t("IamRe") + " 999\r" + t("DoYoA"),
+          t("IamWi") + "\r" + t("youNc") + "\r" + t("InotR"), t("YouW1") + "\r" + t("YouW2"),
+          t("YouW1") + "\r" + t("butNR")}) {
+        const QString shown = ToDisplayText(message);
+        const QFont font = FittedFont(ToQFont(box.font, QApplication::font()), size, shown);
+        for (const QString &line : shown.split(QLatin1Char('\n'))) {
+            QTextLayout layout(line, font);
+            layout.beginLayout();
+            QStringList wrapped;
+            for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+                part.setLineWidth(size.width());
+                wrapped << line.mid(part.textStart(), part.textLength()).trimmed();
+            }
+            layout.endLayout();
+            if (wrapped.size() > 1) {
+                EXPECT_TRUE(wrapped.back().contains(QLatin1Char(' ')))
+                    << GetParam() << ": \"" << wrapped.back().toStdString() << "\" alone after \""
+                    << wrapped.front().toStdString() << "\"";
+            }
+        }
+    }
 }
 
 TEST_P(TextsFit, EveryButtonsWordsFitItsButton) {
