@@ -104,6 +104,12 @@ QRegion FormView::SyncFrom(const std::vector<Control> &controls) {
     const QString title = QString::fromStdString(form_->caption);
     if (windowTitle() != title)
         setWindowTitle(title);
+    // A window of fixed size follows its form when the form grows or shrinks.
+    if (const QSize size(ToPixels(form_->width), ToPixels(form_->height));
+        !scalable_ && !size.isEmpty() && size != designSize_) {
+        designSize_ = size;
+        setFixedSize(size);
+    }
     bool restack = stackedZ_.size() != controls_.size();
     for (std::size_t i = 0; i < controls_.size() && i < controls.size(); ++i) {
         if (!controls_[i])

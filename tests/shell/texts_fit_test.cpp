@@ -108,7 +108,7 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
             {"LblTrainer", t("TrnOk") + "\r" + t("TrnEV") + " 9999.99", {"TRNOK", "TRNEV"}});
         shown.push_back({"LblTrainer",
                          t("TrnBs") + " 1 2 3 4 5  " + t("TrnEV") + " 9999.99\r" + t("TrnYo") +
-                             " " + t("TrnEV") + " 9999.99\r" + t("TrnCo") + " 9999.99",
+                             " #32/32 " + t("TrnEV") + " 9999.99\r" + t("TrnCo") + " 9999.99",
                          {"TRNBS", "TRNEV", "TRNYO", "TRNCO"}});
         shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
         shown.push_back({"LblOdds2", "100.0 %", {}});
