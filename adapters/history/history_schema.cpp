@@ -31,6 +31,10 @@ constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
         credit_after REAL NOT NULL))",
     // 2: the hands of one game found without reading them all.
     "CREATE INDEX hands_by_game ON hands (game)",
+    // 3: the History window's pages of one final hand and of the mistakes, newest first,
+    // without reading the others.
+    "CREATE INDEX hands_by_category ON hands (category); "
+    "CREATE INDEX hands_with_mistakes ON hands (id) WHERE cost > 0",
 };
 
 } // namespace

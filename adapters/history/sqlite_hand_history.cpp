@@ -2,16 +2,19 @@
 
 #include "coach/stored_hand.h"
 #include "history_schema.h"
+#include "readable_rows.h"
 #include "user_folders.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -97,6 +100,8 @@ SqliteHandHistory::~SqliteHandHistory() {
 }
 
 void SqliteHandHistory::Close() {
+    sqlite3_finalize(insert_);
+    insert_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -216,13 +221,17 @@ bool SqliteHandHistory::Ready() {
 }
 
 int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
-    Statement insert(db_, R"(INSERT INTO hands (game, bet, staked, dealt, held, best_hold,
-        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-        credit_after) VALUES ((SELECT IFNULL(MAX(game), 0) FROM hands) + ?, ?, ?, ?, ?, ?, ?, ?,
-        ?, ?, ?, ?, ?, ?, ?, ?, ?))");
-    if (insert.result != SQLITE_OK)
-        return insert.result;
-    sqlite3_stmt *s = insert.get();
+    // Prepared once for the connection: every finished hand goes through it.
+    if (!insert_) {
+        const int prepared = sqlite3_prepare_v3(db_, R"(INSERT INTO hands (game, bet, staked,
+            dealt, held, best_hold, held_ev, best_ev, cost, final, category, win, double_game,
+            double_steps, outcome, payout, credit_after) VALUES ((SELECT IFNULL(MAX(game), 0)
+            FROM hands) + ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                                                -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
+        if (prepared != SQLITE_OK)
+            return prepared;
+    }
+    sqlite3_stmt *s = insert_;
     const std::string dealt = coach::CardCodesText(hand.Dealt);
     const std::string final = coach::CardCodesText(hand.Final);
     const std::string_view outcome = coach::HandEndName(hand.End);
@@ -245,6 +254,7 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     sqlite3_bind_int64(s, ++i, hand.Payout);
     sqlite3_bind_double(s, ++i, hand.CreditAfter);
     const int stepped = sqlite3_step(s);
+    sqlite3_reset(s);
     return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
 }
 
@@ -268,19 +278,23 @@ HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
 }
 
-bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
+bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t upTo,
+                                 StoredHands &rows) {
     rows = {};
     if (!Ready())
         return false;
-    Statement select(db_, R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
+    Statement select(db_, (R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
         held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-        credit_after FROM hands ORDER BY id DESC LIMIT ?)");
+        credit_after FROM hands WHERE id <= ?1)" +
+                           where + " ORDER BY id DESC LIMIT ?2")
+                              .c_str());
     if (select.result != SQLITE_OK) {
         Failed(select.result);
         return false;
     }
     sqlite3_stmt *s = select.get();
-    sqlite3_bind_int64(s, 1, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
+    sqlite3_bind_int64(s, 1, upTo);
+    sqlite3_bind_int64(s, 2, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
         coach::StoredHand row;
@@ -312,6 +326,128 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
     if (stepped != SQLITE_DONE) {
         Failed(stepped);
         rows = {};
+        return false;
+    }
+    return true;
+}
+
+bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
+    return ReadRows("", limit, std::numeric_limits<int64_t>::max(), rows);
+}
+
+bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
+    // The unreadable rows are counted by the totals; a page holds only hands.
+    std::string where = " AND " + ReadableRowCondition();
+    if (query.Category)
+        where += " AND category = " + std::to_string(*query.Category);
+    if (query.MistakesOnly)
+        where += " AND cost > 0";
+    const int64_t upTo =
+        query.OlderThan > 0 ? query.OlderThan - 1 : std::numeric_limits<int64_t>::max();
+    return limit > 0 && ReadRows(where, limit, upTo, rows);
+}
+
+bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
+    if (!Ready())
+        return false;
+    const auto failed = [this](int result) {
+        Failed(result);
+        return false;
+    };
+    Statement ends(db_, "SELECT MIN(id), MAX(id) FROM hands");
+    if (ends.result != SQLITE_OK)
+        return failed(ends.result);
+    if (const int r = sqlite3_step(ends.get()); r != SQLITE_ROW)
+        return failed(r);
+    if (sqlite3_column_type(ends.get(), 0) == SQLITE_NULL) {
+        totals.Complete = true; // no rows
+        return true;
+    }
+    const int64_t first = sqlite3_column_int64(ends.get(), 0);
+    const int64_t last = sqlite3_column_int64(ends.get(), 1);
+    if (totals.SummedThrough >= last) {
+        totals.Complete = true;
+        return true;
+    }
+    const int64_t from = std::max(first, totals.SummedThrough + 1);
+    span = std::max<int64_t>(span, 1);
+    const int64_t through = from > last - span + 1 ? last : from + span - 1;
+    const std::string condition = ReadableRowCondition();
+    // The pay row: a pair below jacks pays as nothing.
+    Statement sums(db_, ("SELECT CASE WHEN category = 1 AND win = 0 THEN 0 ELSE category END, "
+                         "count(*), sum(staked), sum(payout), sum(cost <= 0), sum(cost) "
+                         "FROM hands WHERE id BETWEEN ?1 AND ?2 AND " +
+                         condition + " GROUP BY 1")
+                            .c_str());
+    Statement all(db_, "SELECT count(*) FROM hands WHERE id BETWEEN ?1 AND ?2");
+    Statement best(db_, ("SELECT id FROM hands WHERE id BETWEEN ?1 AND ?2 AND " + condition +
+                         " ORDER BY category DESC, win DESC, id LIMIT 1")
+                            .c_str());
+    for (const Statement *statement : {&sums, &all, &best}) {
+        if (statement->result != SQLITE_OK)
+            return failed(statement->result);
+        sqlite3_bind_int64(statement->get(), 1, from);
+        sqlite3_bind_int64(statement->get(), 2, through);
+    }
+    HistoryTotals added = totals;
+    int64_t readable = 0;
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(sums.get())) == SQLITE_ROW) {
+        sqlite3_stmt *s = sums.get();
+        const int64_t count = sqlite3_column_int64(s, 1);
+        added.PayRows[static_cast<std::size_t>(sqlite3_column_int(s, 0))] += count;
+        readable += count;
+        added.Staked += sqlite3_column_int64(s, 2);
+        added.Won += sqlite3_column_int64(s, 3);
+        added.Correct += sqlite3_column_int64(s, 4);
+        added.Cost += sqlite3_column_double(s, 5);
+    }
+    if (stepped != SQLITE_DONE)
+        return failed(stepped);
+    if (const int r = sqlite3_step(all.get()); r != SQLITE_ROW)
+        return failed(r);
+    added.Hands += readable;
+    added.Unreadable += static_cast<std::size_t>(sqlite3_column_int64(all.get(), 0) - readable);
+    stepped = sqlite3_step(best.get());
+    if (stepped == SQLITE_ROW) {
+        // The newer of two equal hands does not replace the older.
+        StoredHands found;
+        const int64_t id = sqlite3_column_int64(best.get(), 0);
+        if (!ReadRows("", 1, id, found))
+            return false;
+        for (const coach::HandRecord &hand : found.hands)
+            if (!added.Best || hand.Category > added.Best->Category ||
+                (hand.Category == added.Best->Category && hand.Win > added.Best->Win))
+                added.Best = hand;
+    } else if (stepped != SQLITE_DONE) {
+        return failed(stepped);
+    }
+    added.SummedThrough = through;
+    added.Complete = through >= last;
+    totals = std::move(added);
+    return true;
+}
+
+bool SqliteHandHistory::ReadNewestGameCredit(std::vector<double> &credit) {
+    credit.clear();
+    if (!Ready())
+        return false;
+    const std::string condition = ReadableRowCondition();
+    Statement select(db_,
+                     ("SELECT credit_after FROM hands WHERE game = (SELECT game FROM hands "
+                      "WHERE " +
+                      condition + " ORDER BY id DESC LIMIT 1) AND " + condition + " ORDER BY id")
+                         .c_str());
+    if (select.result != SQLITE_OK) {
+        Failed(select.result);
+        return false;
+    }
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW)
+        credit.push_back(sqlite3_column_double(select.get(), 0));
+    if (stepped != SQLITE_DONE) {
+        Failed(stepped);
+        credit.clear();
         return false;
     }
     return true;

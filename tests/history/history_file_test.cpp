@@ -99,15 +99,18 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     SqliteHandHistory history(path);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
     const Db db(path);
-    EXPECT_EQ(db.One("PRAGMA user_version"), "2");
-    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name = 'hands_by_game'"), "1");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "3");
+    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name IN ('hands_by_game', "
+                     "'hands_by_category', 'hands_with_mistakes')"),
+              "3");
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
 }
 
 // Every value the game reads back is checked against what it writes: a row changed to hold
-// anything else is left out and counted, whatever its column.
+// anything else is left out and counted, whatever its column, alike by the rows read one by
+// one, by the pages of the History window and by the sums.
 TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
     const char *changes[] = {"category = 30000",
                              "category = 9",
@@ -122,6 +125,10 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "dealt = '111 411 310 212 199'",
                              "dealt = '111  411 310 212 113'",
                              "dealt = '111 411 310 212 113 '",
+                             "dealt = '0111 411 310 212 113'",
+                             "dealt = '111 411 310 212 113' || char(0) || 'x'",
+                             "dealt = '111 411 310 212 100'",
+                             "dealt = '111 411 310 212 514'",
                              "dealt = 'x'",
                              "final = X'00'",
                              "final = 5",
@@ -166,10 +173,15 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         Db(path, SQLITE_OPEN_READWRITE)
             .Exec(std::string("UPDATE hands SET ") + change + " WHERE id = 2");
         SqliteHandHistory history(path);
+        StoredHands rows, page;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        EXPECT_EQ(rows.unreadable, 1U);
+        EXPECT_EQ(rows.hands.size(), 2U);
+        ASSERT_TRUE(history.ReadPage({}, 10, page));
+        EXPECT_EQ(page.hands.size(), 2U);
         coach::HistoryReport report;
         ASSERT_TRUE(coach::LoadHistoryReport(history, report));
         EXPECT_EQ(report.Unreadable, 1U);
-        ASSERT_EQ(report.Hands.size(), 2U);
         EXPECT_EQ(report.Figures.Hands, 2);
         EXPECT_EQ(report.Figures.Staked, 10);
         EXPECT_EQ(report.Figures.Won, 10);
@@ -182,7 +194,7 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
 
 // A newer version, and versions no game writes, which have no steps to go on from.
 TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
-    for (const int version : {99, 3, -1, -2, -7, -100000}) {
+    for (const int version : {99, 4, -1, -2, -7, -100000}) {
         SCOPED_TRACE(version);
         WriteVersionOne(path);
         Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));

@@ -30,13 +30,13 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 // message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
 // pack's language code.
 const std::set<std::string> kWithoutBox = {
-    "PLAYO", "HEART", "REDBL",  "UPDOW", "ADVISOR", "TRAINR", "ODDS",   "HISTO", "AUTOM",
-    "LANGU", "RESTA", "LOAD",   "STAT0", "UPGRA",   "EXIT",   "RAISE",  "FULLS", "SAVEP",
-    "SAVEX", "VERU1", "VERU2",  "VERU3", "VERU4",   "VERU5",  "VERU6",  "VERU7", "HISOF",
-    "HISMV", "HISAL", "HISMI",  "HISSA", "HISSF",   "HISHA",  "HISRE",  "HISAC", "HISCO",
-    "HISBE", "HISCR", "HISFR",  "HISSE", "HISPE",   "HISNO",  "PAIR",   "HISC0", "HISC1",
-    "HISC2", "HISC3", "HISC4",  "HISC5", "HISC6",   "HISC7",  "HISC8",  "HISC9", "HISCA",
-    "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN",  "SPEEDF", "SPEEDI", "HISBD"};
+    "PLAYO",  "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS",   "HISTO", "AUTOM",  "LANGU",
+    "RESTA",  "LOAD",  "STAT0", "UPGRA", "EXIT",    "RAISE",  "FULLS",  "SAVEP", "SAVEX",  "VERU1",
+    "VERU2",  "VERU3", "VERU4", "VERU5", "VERU6",   "VERU7",  "HISOF",  "HISMV", "HISAL",  "HISMI",
+    "HISSA",  "HISSF", "HISHA", "HISRE", "HISAC",   "HISCO",  "HISBE",  "HISCR", "HISFR",  "HISSE",
+    "HISPE",  "HISNO", "PAIR",  "HISC0", "HISC1",   "HISC2",  "HISC3",  "HISC4", "HISC5",  "HISC6",
+    "HISC7",  "HISC8", "HISC9", "HISCA", "HISCB",   "HISCC",  "LOCALE", "SPEED", "SPEEDN", "SPEEDF",
+    "SPEEDI", "HISBD", "HISCD", "HISE0", "HISE1",   "HISE2",  "HISE3",  "HISWA", "HISNH"};
 
 struct Shown {
     std::string control; // the label the text is shown in
