@@ -31,10 +31,13 @@ constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
         credit_after REAL NOT NULL))",
     // 2: the hands of one game found without reading them all.
     "CREATE INDEX hands_by_game ON hands (game)",
-    // 3: the History window's pages of one final hand and of the mistakes, newest first,
-    // without reading the others.
-    "CREATE INDEX hands_by_category ON hands (category); "
-    "CREATE INDEX hands_with_mistakes ON hands (id) WHERE cost > 0",
+    // 3: the History window's pages of the rare final hands and of the mistakes, newest
+    // first, without reading the others. Games are runs of hands in the order of their ids,
+    // so the newest game is found from the newest hand back and needs no index of its own:
+    // a hand written changes one page fewer.
+    "CREATE INDEX hands_rare_finals ON hands (category) WHERE category >= 4; "
+    "CREATE INDEX hands_with_mistakes ON hands (id) WHERE cost > 0; "
+    "DROP INDEX hands_by_game",
 };
 
 } // namespace

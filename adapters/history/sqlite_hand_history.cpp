@@ -170,7 +170,9 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
     }
     // A crash of the program loses nothing written; only a crash of the machine could take
     // back the last hands.
-    if (const int r = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (const int r =
+            sqlite3_exec(db_, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000",
+                         nullptr, nullptr, nullptr);
         r != SQLITE_OK)
         return fail(r);
     if (version == kHistorySchemaVersion)
@@ -225,8 +227,8 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     if (!insert_) {
         const int prepared = sqlite3_prepare_v3(db_, R"(INSERT INTO hands (game, bet, staked,
             dealt, held, best_hold, held_ev, best_ev, cost, final, category, win, double_game,
-            double_steps, outcome, payout, credit_after) VALUES ((SELECT IFNULL(MAX(game), 0)
-            FROM hands) + ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+            double_steps, outcome, payout, credit_after) VALUES (IFNULL((SELECT game FROM hands
+            ORDER BY id DESC LIMIT 1), 0) + ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
                                                 -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
         if (prepared != SQLITE_OK)
             return prepared;
@@ -338,8 +340,11 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
 bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
     // The unreadable rows are counted by the totals; a page holds only hands.
     std::string where = " AND " + ReadableRowCondition();
+    // The rare final hands have an index of their own; the others come often enough that a
+    // page of them is found reading back from the newest hand.
     if (query.Category)
-        where += " AND category = " + std::to_string(*query.Category);
+        where += " AND category = " + std::to_string(*query.Category) +
+                 (*query.Category >= 4 ? " AND category >= 4" : "");
     if (query.MistakesOnly)
         where += " AND cost > 0";
     const int64_t upTo =
@@ -433,11 +438,16 @@ bool SqliteHandHistory::ReadNewestGameCredit(std::vector<double> &credit) {
     if (!Ready())
         return false;
     const std::string condition = ReadableRowCondition();
-    Statement select(db_,
-                     ("SELECT credit_after FROM hands WHERE game = (SELECT game FROM hands "
-                      "WHERE " +
-                      condition + " ORDER BY id DESC LIMIT 1) AND " + condition + " ORDER BY id")
-                         .c_str());
+    // The newest game's hands follow the newest hand of any other game: both are found from
+    // the newest hand back.
+    Statement select(
+        db_,
+        ("WITH newest(game) AS (SELECT game FROM hands WHERE " + condition +
+         " ORDER BY id DESC LIMIT 1) SELECT credit_after FROM hands WHERE id > IFNULL((SELECT "
+         "id FROM hands WHERE game IS NOT (SELECT game FROM newest) ORDER BY id DESC LIMIT 1), "
+         "-9223372036854775807 - 1) AND game = (SELECT game FROM newest) AND " +
+         condition + " ORDER BY id")
+            .c_str());
     if (select.result != SQLITE_OK) {
         Failed(select.result);
         return false;

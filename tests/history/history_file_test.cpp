@@ -100,9 +100,8 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
     const Db db(path);
     EXPECT_EQ(db.One("PRAGMA user_version"), "3");
-    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name IN ('hands_by_game', "
-                     "'hands_by_category', 'hands_with_mistakes')"),
-              "3");
+    EXPECT_EQ(db.Column("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
+              (std::vector<std::string>{"hands_rare_finals", "hands_with_mistakes"}));
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
