@@ -1,8 +1,7 @@
 #include "sqlite_hand_history.h"
 
-#include "coach/stored_hand.h"
 #include "history_schema.h"
-#include "readable_rows.h"
+#include "stored_row.h"
 #include "user_folders.h"
 
 #include <sqlite3.h>
@@ -49,28 +48,6 @@ class Statement {
   private:
     sqlite3_stmt *s_ = nullptr;
 };
-
-// A column's value when it is of the kind the game writes there.
-std::optional<int64_t> IntegerColumn(sqlite3_stmt *s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_INTEGER)
-        return std::nullopt;
-    return sqlite3_column_int64(s, column);
-}
-
-// A REAL column holds a whole value as an integer when that is smaller on disk.
-std::optional<double> RealColumn(sqlite3_stmt *s, int column) {
-    const int type = sqlite3_column_type(s, column);
-    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
-        return std::nullopt;
-    return sqlite3_column_double(s, column);
-}
-
-std::optional<std::string> TextColumn(sqlite3_stmt *s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
-        return std::nullopt;
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
-}
 
 std::string Text(sqlite3_stmt *s, int column) {
     const unsigned char *text = sqlite3_column_text(s, column);
@@ -127,6 +104,11 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
         return damaged ? Opened::kDamaged : Opened::kFailed;
     }
     sqlite3_busy_timeout(db_, kBusyWaitMs);
+    if (const int added = AddReadableFunction(db_); added != SQLITE_OK) {
+        Failed(added);
+        Close();
+        return Opened::kFailed;
+    }
     if (sqlite3_db_readonly(db_, "main") == 1) {
         detail_ = path_ + ": the file is read-only";
         Close();
@@ -285,9 +267,7 @@ bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, in
     rows = {};
     if (!Ready())
         return false;
-    Statement select(db_, (R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
-        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-        credit_after FROM hands WHERE id <= ?1)" +
+    Statement select(db_, (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id <= ?1" +
                            where + " ORDER BY id DESC LIMIT ?2")
                               .c_str());
     if (select.result != SQLITE_OK) {
@@ -299,27 +279,10 @@ bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, in
     sqlite3_bind_int64(s, 2, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
-        coach::StoredHand row;
-        int i = 0;
-        row.id = IntegerColumn(s, i++);
-        row.playedAt = TextColumn(s, i++);
-        row.game = IntegerColumn(s, i++);
-        row.bet = IntegerColumn(s, i++);
-        row.staked = IntegerColumn(s, i++);
-        row.dealt = TextColumn(s, i++);
-        row.held = IntegerColumn(s, i++);
-        row.bestHold = IntegerColumn(s, i++);
-        row.heldValue = RealColumn(s, i++);
-        row.bestValue = RealColumn(s, i++);
-        row.cost = RealColumn(s, i++);
-        row.final = TextColumn(s, i++);
-        row.category = IntegerColumn(s, i++);
-        row.win = IntegerColumn(s, i++);
-        row.doubleGame = IntegerColumn(s, i++);
-        row.doubleSteps = IntegerColumn(s, i++);
-        row.outcome = TextColumn(s, i++);
-        row.payout = IntegerColumn(s, i++);
-        row.creditAfter = RealColumn(s, i++);
+        sqlite3_value *values[kHandColumnCount];
+        for (int i = 0; i < kHandColumnCount; ++i)
+            values[i] = sqlite3_column_value(s, i);
+        const coach::StoredHand row = StoredFromValues(values);
         if (auto hand = coach::HandFromStored(row))
             rows.hands.push_back(std::move(*hand));
         else
@@ -339,7 +302,7 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
 
 bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
     // The unreadable rows are counted by the totals; a page holds only hands.
-    std::string where = " AND " + ReadableRowCondition();
+    std::string where = " AND " + std::string(kReadableHand);
     // The rare final hands have an index of their own; the others come often enough that a
     // page of them is found reading back from the newest hand.
     if (query.Category)
@@ -377,55 +340,63 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     const int64_t from = std::max(first, totals.SummedThrough + 1);
     span = std::max<int64_t>(span, 1);
     const int64_t through = from > last - span + 1 ? last : from + span - 1;
-    const std::string condition = ReadableRowCondition();
-    // The pay row: a pair below jacks pays as nothing.
-    Statement sums(db_, ("SELECT CASE WHEN category = 1 AND win = 0 THEN 0 ELSE category END, "
-                         "count(*), sum(staked), sum(payout), sum(cost <= 0), sum(cost) "
-                         "FROM hands WHERE id BETWEEN ?1 AND ?2 AND " +
-                         condition + " GROUP BY 1")
-                            .c_str());
+    // One pass without sorting: the hands by pay row (a pair below jacks pays as nothing),
+    // and the best final hand by its category, then its win.
+    std::string select = "SELECT count(*), sum(staked), sum(payout), sum(cost <= 0), sum(cost), "
+                         "max(category * 4294967296 + win), sum(category = 1 AND win = 0)";
+    for (int category = 0; category < static_cast<int>(totals.PayRows.size()); ++category)
+        select += ", sum(category = " + std::to_string(category) + ")";
+    Statement sums(
+        db_, (select + " FROM hands WHERE id BETWEEN ?1 AND ?2 AND " + kReadableHand).c_str());
     Statement all(db_, "SELECT count(*) FROM hands WHERE id BETWEEN ?1 AND ?2");
-    Statement best(db_, ("SELECT id FROM hands WHERE id BETWEEN ?1 AND ?2 AND " + condition +
-                         " ORDER BY category DESC, win DESC, id LIMIT 1")
-                            .c_str());
-    for (const Statement *statement : {&sums, &all, &best}) {
+    for (const Statement *statement : {&sums, &all}) {
         if (statement->result != SQLITE_OK)
             return failed(statement->result);
         sqlite3_bind_int64(statement->get(), 1, from);
         sqlite3_bind_int64(statement->get(), 2, through);
     }
     HistoryTotals added = totals;
-    int64_t readable = 0;
-    int stepped = SQLITE_ROW;
-    while ((stepped = sqlite3_step(sums.get())) == SQLITE_ROW) {
-        sqlite3_stmt *s = sums.get();
-        const int64_t count = sqlite3_column_int64(s, 1);
-        added.PayRows[static_cast<std::size_t>(sqlite3_column_int(s, 0))] += count;
-        readable += count;
-        added.Staked += sqlite3_column_int64(s, 2);
-        added.Won += sqlite3_column_int64(s, 3);
-        added.Correct += sqlite3_column_int64(s, 4);
-        added.Cost += sqlite3_column_double(s, 5);
-    }
-    if (stepped != SQLITE_DONE)
+    const int stepped = sqlite3_step(sums.get());
+    if (stepped != SQLITE_ROW)
         return failed(stepped);
+    sqlite3_stmt *s = sums.get();
+    const int64_t readable = sqlite3_column_int64(s, 0);
+    added.Staked += sqlite3_column_int64(s, 1);
+    added.Won += sqlite3_column_int64(s, 2);
+    added.Correct += sqlite3_column_int64(s, 3);
+    added.Cost += sqlite3_column_double(s, 4);
+    const int64_t best = readable > 0 ? sqlite3_column_int64(s, 5) : -1;
+    const int64_t lowPairs = sqlite3_column_int64(s, 6);
+    for (std::size_t row = 0; row < added.PayRows.size(); ++row)
+        added.PayRows[row] += sqlite3_column_int64(s, 7 + static_cast<int>(row));
+    added.PayRows[0] += lowPairs;
+    added.PayRows[1] -= lowPairs;
     if (const int r = sqlite3_step(all.get()); r != SQLITE_ROW)
         return failed(r);
     added.Hands += readable;
     added.Unreadable += static_cast<std::size_t>(sqlite3_column_int64(all.get(), 0) - readable);
-    stepped = sqlite3_step(best.get());
-    if (stepped == SQLITE_ROW) {
-        // The newer of two equal hands does not replace the older.
+    // An older hand as good keeps its place: these hands are all newer.
+    const int64_t category = best >> 32;
+    const int64_t win = best & 0xffffffff;
+    if (best >= 0 && (!added.Best || category > added.Best->Category ||
+                      (category == added.Best->Category && win > added.Best->Win))) {
+        Statement oldest(db_, (std::string("SELECT min(id) FROM hands WHERE id BETWEEN ?1 AND ?2 "
+                                           "AND category = ?3 AND win = ?4 AND ") +
+                               kReadableHand)
+                                  .c_str());
+        if (oldest.result != SQLITE_OK)
+            return failed(oldest.result);
+        sqlite3_bind_int64(oldest.get(), 1, from);
+        sqlite3_bind_int64(oldest.get(), 2, through);
+        sqlite3_bind_int64(oldest.get(), 3, category);
+        sqlite3_bind_int64(oldest.get(), 4, win);
+        if (const int r = sqlite3_step(oldest.get()); r != SQLITE_ROW)
+            return failed(r);
         StoredHands found;
-        const int64_t id = sqlite3_column_int64(best.get(), 0);
-        if (!ReadRows("", 1, id, found))
+        if (!ReadRows("", 1, sqlite3_column_int64(oldest.get(), 0), found))
             return false;
-        for (const coach::HandRecord &hand : found.hands)
-            if (!added.Best || hand.Category > added.Best->Category ||
-                (hand.Category == added.Best->Category && hand.Win > added.Best->Win))
-                added.Best = hand;
-    } else if (stepped != SQLITE_DONE) {
-        return failed(stepped);
+        if (!found.hands.empty())
+            added.Best = found.hands.front();
     }
     added.SummedThrough = through;
     added.Complete = through >= last;
@@ -437,7 +408,7 @@ bool SqliteHandHistory::ReadNewestGameCredit(std::vector<double> &credit) {
     credit.clear();
     if (!Ready())
         return false;
-    const std::string condition = ReadableRowCondition();
+    const std::string condition = std::string(kReadableHand);
     // The newest game's hands follow the newest hand of any other game: both are found from
     // the newest hand back.
     Statement select(

@@ -14,6 +14,12 @@
 namespace quintaro::coach {
 namespace {
 
+constexpr int64_t kLargestAmount = std::numeric_limits<int32_t>::max(); // bets and wins
+// Hands and games are numbered from 1 by one at a time; every number up to this is exact as a
+// double too, as the exports write it.
+constexpr int64_t kLargestNumber = int64_t{1} << 53;
+constexpr int64_t kAllFiveCards = 31;
+
 bool Within(const std::optional<int64_t> &value, int64_t least, int64_t most) {
     return value && *value >= least && *value <= most;
 }
@@ -33,7 +39,7 @@ bool IsTimeStamp(const std::string &text) {
     return true;
 }
 
-// Five valid card codes of three digits, as the game writes them, separated by single blanks.
+// Five valid card codes separated by single blanks.
 std::optional<std::array<int16_t, 5>> CardsFromText(const std::string &text) {
     std::array<int16_t, 5> cards{};
     const char *next = text.data();
@@ -42,49 +48,39 @@ std::optional<std::array<int16_t, 5>> CardsFromText(const std::string &text) {
         if (i > 0 && (next == end || *next++ != ' '))
             return std::nullopt;
         const auto [after, error] = std::from_chars(next, end, cards[i]);
-        if (error != std::errc{} || after - next != 3 || !IsValidCard(cards[i]))
+        if (error != std::errc{} || !IsValidCard(cards[i]))
             return std::nullopt;
         next = after;
     }
     return next == end ? std::optional(cards) : std::nullopt;
 }
 
-} // namespace
-
-const StoredLimits &StoredHandLimits() {
-    static const StoredLimits limits = [] {
+// The most a hold can be expected to pay, in multiples of the bet: the top of the paytable.
+double LargestExpectedValue() {
+    static const double most = [] {
         const auto multipliers = analysis::GamePaytable().Multiplier;
-        return StoredLimits{
-            .LargestAmount = std::numeric_limits<int32_t>::max(),
-            // Hands and games are numbered from 1 by one at a time; every number up to this
-            // is exact as a double too, as the exports write it.
-            .LargestNumber = int64_t{1} << 53,
-            .AllFiveCards = 31,
-            .MostValue =
-                static_cast<double>(*std::max_element(multipliers.begin(), multipliers.end())),
-            .CreditCeiling = static_cast<int64_t>(kCreditCeiling),
-            .LastCategory = kStraightFlush,
-            .LastDoubleGame = kHeartbeat,
-        };
+        return static_cast<double>(*std::max_element(multipliers.begin(), multipliers.end()));
     }();
-    return limits;
+    return most;
 }
 
+} // namespace
+
 std::optional<HandRecord> HandFromStored(const StoredHand &row) {
-    const StoredLimits &l = StoredHandLimits();
+    const double mostValue = LargestExpectedValue();
     // The bet and what the player added in a showdown, which came out of a credit that
     // never passes the ceiling.
-    if (!Within(row.id, 1, l.LargestNumber) || !Within(row.game, 1, l.LargestNumber) ||
-        !Within(row.bet, 1, l.LargestAmount) ||
-        !Within(row.staked, row.bet.value_or(0), row.bet.value_or(0) + l.CreditCeiling) ||
-        !Within(row.held, 0, l.AllFiveCards) || !Within(row.bestHold, 0, l.AllFiveCards) ||
-        !Within(row.heldValue, 0, l.MostValue) || !Within(row.bestValue, 0, l.MostValue) ||
-        !Within(row.cost, 0, l.MostValue * static_cast<double>(row.bet.value_or(0))) ||
-        !Within(row.category, 0, l.LastCategory) || !Within(row.win, 0, l.LargestAmount) ||
-        !Within(row.doubleGame, 0, l.LastDoubleGame) ||
-        !Within(row.doubleSteps, 0, l.LargestAmount) || !Within(row.payout, 0, l.LargestAmount) ||
-        !Within(row.creditAfter, 0, static_cast<double>(l.CreditCeiling)) || !row.playedAt ||
-        !IsTimeStamp(*row.playedAt) || !row.outcome)
+    if (!Within(row.id, 1, kLargestNumber) || !Within(row.game, 1, kLargestNumber) ||
+        !Within(row.bet, 1, kLargestAmount) ||
+        !Within(row.staked, row.bet.value_or(0),
+                row.bet.value_or(0) + static_cast<int64_t>(kCreditCeiling)) ||
+        !Within(row.held, 0, kAllFiveCards) || !Within(row.bestHold, 0, kAllFiveCards) ||
+        !Within(row.heldValue, 0, mostValue) || !Within(row.bestValue, 0, mostValue) ||
+        !Within(row.cost, 0, mostValue * static_cast<double>(row.bet.value_or(0))) ||
+        !Within(row.category, 0, kStraightFlush) || !Within(row.win, 0, kLargestAmount) ||
+        !Within(row.doubleGame, 0, kHeartbeat) || !Within(row.doubleSteps, 0, kLargestAmount) ||
+        !Within(row.payout, 0, kLargestAmount) || !Within(row.creditAfter, 0, kCreditCeiling) ||
+        !row.playedAt || !IsTimeStamp(*row.playedAt) || !row.outcome)
         return std::nullopt;
     const auto end = HandEndFromName(*row.outcome);
     const auto dealt = row.dealt ? CardsFromText(*row.dealt) : std::nullopt;

@@ -18,20 +18,7 @@ struct StoredHand {
     std::optional<std::string> playedAt, dealt, final, outcome;
 };
 
-// The bounds of the values the game writes: a row is read only within them.
-struct StoredLimits {
-    int64_t LargestAmount; // bets, wins, payouts and double-up steps
-    int64_t LargestNumber; // hand ids and game numbers, from 1
-    int64_t AllFiveCards;  // the largest hold mask
-    double MostValue;      // the top of the paytable, in multiples of the bet
-    int64_t CreditCeiling; // the most the credit holds, and the most a showdown adds to a bet
-    int64_t LastCategory;  // of a final hand
-    int64_t LastDoubleGame;
-};
-const StoredLimits &StoredHandLimits();
-
-// The hand, when every value is one the game writes; nothing otherwise. Cards are five codes
-// of three digits separated by single blanks; the time is stamped as 2026-12-15T10:42:00.123Z.
+// The hand, when every value is one the game writes; nothing otherwise.
 std::optional<HandRecord> HandFromStored(const StoredHand &row);
 
 } // namespace quintaro::coach

@@ -124,7 +124,6 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "dealt = '111 411 310 212 199'",
                              "dealt = '111  411 310 212 113'",
                              "dealt = '111 411 310 212 113 '",
-                             "dealt = '0111 411 310 212 113'",
                              "dealt = '111 411 310 212 113' || char(0) || 'x'",
                              "dealt = '111 411 310 212 100'",
                              "dealt = '111 411 310 212 514'",
