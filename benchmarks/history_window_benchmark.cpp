@@ -1,7 +1,9 @@
 // The History window over histories of 10^4, 10^5 and 10^6 made-up hands written through the
-// history's port, against the empty history: the time until the window is first drawn (made,
-// shown and painted offscreen), the time until its figures and charts are complete, and the
-// memory it takes, each printed beside the empty history's as a ratio.
+// history's port, against the empty history (which shows no charts) and a history of 100 hands
+// (the same widgets as a long one): the time until the window is first drawn (made, shown and
+// painted offscreen), the time until its figures and charts are complete, and the memory it
+// takes, as ratios. The sums are kept in the file after the first opening; the first one,
+// which sums every hand, is timed on its own.
 //
 // The histories are made once and kept in $TMPDIR/quintaro-history-bench for later runs.
 #include "generated_hands.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,7 +31,7 @@ std::string Text(const char *key) {
     return key;
 }
 
-// The history of count hands, made when missing.
+// The history of count hands (0: empty), made when missing.
 std::string HistoryOf(int64_t count) {
     const fs::path folder = fs::temp_directory_path() / "quintaro-history-bench";
     fs::create_directories(folder);
@@ -78,37 +81,46 @@ Costs Open(const std::string &path) {
     return costs;
 }
 
-// The empty history's costs, the median of a few openings.
-const Costs &Empty() {
-    static const Costs empty = [] {
-        const std::string path =
-            (fs::temp_directory_path() / "quintaro-history-bench" / "empty.sqlite3").string();
-        fs::create_directories(fs::path(path).parent_path());
-        std::vector<Costs> runs;
-        for (int i = 0; i < 9; ++i)
-            runs.push_back(Open(path));
-        const auto median = [&](double Costs::*field) {
-            std::vector<double> values;
-            for (const Costs &run : runs)
-                values.push_back(run.*field);
-            std::nth_element(values.begin(), values.begin() + 4, values.end());
-            return values[4];
-        };
-        return Costs{median(&Costs::drawn), median(&Costs::complete), median(&Costs::megabytes)};
-    }();
-    return empty;
+// The history of count hands, without its kept sums.
+std::string WithoutKeptSums(int64_t count) {
+    const std::string path = HistoryOf(count);
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "DELETE FROM hand_totals", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+}
+
+// The costs of a history's opening once its sums are kept, the median of a few.
+const Costs &Reference(int64_t count) {
+    static std::map<int64_t, Costs> references;
+    if (const auto found = references.find(count); found != references.end())
+        return found->second;
+    const std::string path = HistoryOf(count);
+    std::vector<Costs> runs;
+    for (int i = 0; i < 9; ++i)
+        runs.push_back(Open(path));
+    const auto median = [&](double Costs::*field) {
+        std::vector<double> values;
+        for (const Costs &run : runs)
+            values.push_back(run.*field);
+        std::nth_element(values.begin(), values.begin() + 4, values.end());
+        return values[4];
+    };
+    return references[count] =
+               Costs{median(&Costs::drawn), median(&Costs::complete), median(&Costs::megabytes)};
 }
 
 void HistoryWindowOpens(benchmark::State &state) {
-    const std::string path =
-        state.range(0) == 0
-            ? (fs::temp_directory_path() / "quintaro-history-bench" / "empty.sqlite3").string()
-            : HistoryOf(state.range(0));
-    if (path.empty()) {
+    const int64_t count = state.range(0);
+    if (HistoryOf(count).empty()) {
         state.SkipWithError("the history could not be made");
         return;
     }
-    const Costs &empty = Empty();
+    const Costs &empty = Reference(0);
+    const Costs &small = Reference(100);
+    const Costs first = Open(WithoutKeptSums(count));
+    const std::string path = HistoryOf(count);
     Costs sum;
     for (auto _ : state) {
         const Costs costs = Open(path);
@@ -119,13 +131,15 @@ void HistoryWindowOpens(benchmark::State &state) {
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["drawn_x_empty"] = sum.drawn / n / empty.drawn;
+    state.counters["drawn_x_100"] = sum.drawn / n / small.drawn;
     state.counters["complete_ms"] = sum.complete / n * 1000;
-    state.counters["complete_x_empty"] = sum.complete / n / empty.complete;
-    state.counters["rss_MB"] = sum.megabytes;
-    state.counters["empty_rss_MB"] = empty.megabytes;
+    state.counters["complete_x_100"] = sum.complete / n / small.complete;
+    state.counters["first_sum_ms"] = first.complete * 1000;
+    state.counters["rss_MB"] = std::max(sum.megabytes, first.megabytes);
 }
 BENCHMARK(HistoryWindowOpens)
     ->Arg(0)
+    ->Arg(100)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -333,6 +334,8 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     }
     const int64_t first = sqlite3_column_int64(ends.get(), 0);
     const int64_t last = sqlite3_column_int64(ends.get(), 1);
+    if (totals.SummedThrough == std::numeric_limits<int64_t>::min())
+        LoadKeptTotals(totals);
     if (totals.SummedThrough >= last) {
         totals.Complete = true;
         return true;
@@ -401,7 +404,79 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     added.SummedThrough = through;
     added.Complete = through >= last;
     totals = std::move(added);
+    if (totals.Complete)
+        KeepTotals(totals);
     return true;
+}
+
+void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
+    Statement kept(db_, "SELECT through, hands, staked, won, correct, cost, pay_rows, best, "
+                        "unreadable FROM hand_totals");
+    if (kept.result != SQLITE_OK || sqlite3_step(kept.get()) != SQLITE_ROW)
+        return;
+    sqlite3_stmt *s = kept.get();
+    // Only sums the game could have kept are taken; anything else is summed again.
+    for (int column : {0, 1, 2, 3, 4, 8})
+        if (sqlite3_column_type(s, column) != SQLITE_INTEGER ||
+            (column > 0 && sqlite3_column_int64(s, column) < 0))
+            return;
+    if (sqlite3_column_type(s, 5) != SQLITE_FLOAT && sqlite3_column_type(s, 5) != SQLITE_INTEGER)
+        return;
+    HistoryTotals read;
+    read.SummedThrough = sqlite3_column_int64(s, 0);
+    read.Hands = sqlite3_column_int64(s, 1);
+    read.Staked = sqlite3_column_int64(s, 2);
+    read.Won = sqlite3_column_int64(s, 3);
+    read.Correct = sqlite3_column_int64(s, 4);
+    read.Cost = sqlite3_column_double(s, 5);
+    read.Unreadable = static_cast<std::size_t>(sqlite3_column_int64(s, 8));
+    std::istringstream rows(Text(s, 6));
+    int64_t counted = 0;
+    for (int64_t &row : read.PayRows)
+        if (!(rows >> row) || row < 0 || (counted += row) > read.Hands)
+            return;
+    if (counted != read.Hands || read.Correct > read.Hands || !(read.Cost >= 0) ||
+        (read.Hands > 0) != (sqlite3_column_type(s, 7) == SQLITE_INTEGER))
+        return;
+    if (read.Hands > 0) {
+        StoredHands best;
+        const int64_t id = sqlite3_column_int64(s, 7);
+        if (id > read.SummedThrough || !ReadRows("", 1, id, best) || best.hands.empty() ||
+            best.hands.front().Id != id)
+            return;
+        read.Best = best.hands.front();
+    }
+    totals = std::move(read);
+}
+
+void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
+    std::string rows;
+    for (int64_t row : totals.PayRows)
+        rows += (rows.empty() ? "" : " ") + std::to_string(row);
+    Statement keep(db_, "INSERT INTO hand_totals (through, hands, staked, won, correct, cost, "
+                        "pay_rows, best, unreadable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (keep.result != SQLITE_OK || sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM hand_totals",
+                                                 nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    sqlite3_stmt *s = keep.get();
+    int i = 0;
+    sqlite3_bind_int64(s, ++i, totals.SummedThrough);
+    sqlite3_bind_int64(s, ++i, totals.Hands);
+    sqlite3_bind_int64(s, ++i, totals.Staked);
+    sqlite3_bind_int64(s, ++i, totals.Won);
+    sqlite3_bind_int64(s, ++i, totals.Correct);
+    sqlite3_bind_double(s, ++i, totals.Cost);
+    sqlite3_bind_text(s, ++i, rows.c_str(), -1, SQLITE_STATIC);
+    if (totals.Best)
+        sqlite3_bind_int64(s, ++i, totals.Best->Id);
+    else
+        sqlite3_bind_null(s, ++i);
+    sqlite3_bind_int64(s, ++i, static_cast<int64_t>(totals.Unreadable));
+    // Kept when it can be; the sums are made again otherwise.
+    sqlite3_exec(db_, sqlite3_step(s) == SQLITE_DONE ? "COMMIT" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
 }
 
 bool SqliteHandHistory::ReadNewestGameCredit(std::vector<double> &credit) {

@@ -40,6 +40,10 @@ class SqliteHandHistory : public HandHistory {
     // the result means a damaged file.
     bool Failed(int result);
     int Insert(const coach::HandRecord &hand);
+    // The sums kept by the last call that completed them, when they hold up; the sums of the
+    // hands up to totals.SummedThrough are kept for the next calls.
+    void LoadKeptTotals(HistoryTotals &totals);
+    void KeepTotals(const HistoryTotals &totals);
     // The rows with ids up to upTo that also meet where (an SQL text starting with AND),
     // newest first; limit 0 reads them all.
     bool ReadRows(const std::string &where, std::size_t limit, int64_t upTo, StoredHands &rows);

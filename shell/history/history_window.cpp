@@ -114,6 +114,7 @@ bool HistoryWindow::Reload() {
         credit_.clear();
         figures_->setText(QString::fromStdString(text_("HisOf") + "\n" + history_.Detail()));
     } else {
+        // The sums and the charts come after the window's first frame.
         figures_->setText(QString::fromStdString(text_("HisWa")));
         summing_.start();
     }
@@ -172,19 +173,16 @@ void HistoryWindow::ShowCharts() {
         }
     }
     // Without a readable hand the charts would have nothing to draw but their axes.
-    const bool empty = readable_ && credit_.empty();
-    empty_->setVisible(empty);
-    if (empty || !readable_)
+    empty_->setVisible(readable_ && credit_.empty());
+    if (!readable_ || credit_.empty() || !totals_.Complete)
         return;
     creditChart_ = MakeCreditChart(text_, credit_);
-    charts_->addWidget(creditChart_);
-    creditChart_->setVisible(isVisible());
-    if (!totals_.Complete)
-        return;
     const coach::RowShares *perfect = perfectShown_ ? &coach::PerfectPlayRows() : nullptr;
     handsChart_ = MakeHandsChart(text_, report_.Observed, perfect);
-    charts_->addWidget(handsChart_);
-    handsChart_->setVisible(isVisible());
+    for (QChartView *chart : {creditChart_, handsChart_}) {
+        charts_->addWidget(chart);
+        chart->setVisible(isVisible());
+    }
 }
 
 void HistoryWindow::showEvent(QShowEvent *event) {

@@ -161,8 +161,10 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "game = 0",
                              "game = 9007199254740993",
                              "id = -5"};
+    bool bestPutIn = false;
     for (const char *change : changes) {
         SCOPED_TRACE(change);
+        bestPutIn = bestPutIn || std::string(change).starts_with("INSERT");
         {
             SqliteHandHistory history(path);
             for (bool starts : {true, false, false})
@@ -188,6 +190,59 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         fs::remove(path + "-wal");
         fs::remove(path + "-shm");
     }
+}
+
+// The sums are kept in the file for the next opening of the History window: whatever changes
+// the hands after them, by the game or by hand, and whatever is written over them, the next
+// sums are those of the rows as they are.
+TEST_F(HistoryFile, KeptSumsFollowEveryChange) {
+    {
+        SqliteHandHistory history(path);
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(history.Append(SampleHand(i == 0)), HistoryWrite::kWritten);
+    }
+    const char *changes[] = {
+        "",                                            // nothing: the kept sums as they are
+        "UPDATE hands SET payout = 40 WHERE id = 2",   // an amount
+        "UPDATE hands SET category = 99 WHERE id = 3", // a row made unreadable
+        "DELETE FROM hands WHERE id = 4",              // a row taken out
+        "INSERT INTO hands SELECT 4, played_at, game, bet, staked, dealt, held, best_hold, "
+        "held_ev, best_ev, cost, final, category, win + 7, double_game, double_steps, outcome, "
+        "payout + 7, credit_after FROM hands WHERE id = 1", // the best hand, put in the gap
+        "UPDATE hand_totals SET hands = hands + 1",         // the kept sums changed
+        "UPDATE hand_totals SET pay_rows = 'x'",
+        "UPDATE hand_totals SET best = 99",
+        "UPDATE hand_totals SET staked = -5",
+    };
+    bool bestPutIn = false;
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        bestPutIn = bestPutIn || std::string(change).starts_with("INSERT");
+        {
+            SqliteHandHistory history(path);
+            coach::HistoryReport report;
+            ASSERT_TRUE(coach::LoadHistoryReport(history, report));               // keeps the sums
+            ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten); // after them
+        }
+        Db(path, SQLITE_OPEN_READWRITE).Exec(change);
+        SqliteHandHistory history(path);
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        int64_t staked = 0, won = 0;
+        for (const coach::HandRecord &hand : rows.hands) {
+            staked += hand.Staked;
+            won += hand.Payout;
+        }
+        coach::HistoryReport report;
+        ASSERT_TRUE(coach::LoadHistoryReport(history, report));
+        EXPECT_EQ(report.Figures.Hands, static_cast<int64_t>(rows.hands.size()));
+        EXPECT_EQ(report.Unreadable, rows.unreadable);
+        EXPECT_EQ(report.Figures.Staked, staked);
+        EXPECT_EQ(report.Figures.Won, won);
+        ASSERT_TRUE(report.Figures.Best.has_value());
+        EXPECT_EQ(report.Figures.Best->Id, bestPutIn ? 4 : 1);
+    }
+    EXPECT_EQ(Db(path).One("SELECT count(*) FROM hand_totals"), "1") << "the sums are kept";
 }
 
 // A newer version, and versions no game writes, which have no steps to go on from.
