@@ -323,7 +323,8 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
         Failed(result);
         return false;
     };
-    Statement ends(db_, "SELECT MIN(id), MAX(id) FROM hands");
+    // Apart, each is found at an end of the table; together they would read it all.
+    Statement ends(db_, "SELECT (SELECT MIN(id) FROM hands), (SELECT MAX(id) FROM hands)");
     if (ends.result != SQLITE_OK)
         return failed(ends.result);
     if (const int r = sqlite3_step(ends.get()); r != SQLITE_ROW)
