@@ -25,8 +25,9 @@ namespace {
 constexpr int kAllHands = 0;
 constexpr int kMistakesOnly = 1;
 constexpr int kFirstCategory = 2;
-// Ids summed in one turn of the event loop: some tens of milliseconds at most.
-constexpr int64_t kSumSpan = 50'000;
+// Hands summed in one turn of the event loop, a few milliseconds' work: the window stays
+// responsive while a long history is summed the first time.
+constexpr int64_t kSumSpan = 5'000;
 
 QString Percent(double share) {
     return QString::number(share * 100, 'f', 1) + " %";
