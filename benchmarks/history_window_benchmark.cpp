@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -91,51 +90,43 @@ std::string WithoutKeptSums(int64_t count) {
     return path;
 }
 
-// The costs of a history's opening once its sums are kept, the median of a few.
-const Costs &Reference(int64_t count) {
-    static std::map<int64_t, Costs> references;
-    if (const auto found = references.find(count); found != references.end())
-        return found->second;
-    const std::string path = HistoryOf(count);
-    std::vector<Costs> runs;
-    for (int i = 0; i < 9; ++i)
-        runs.push_back(Open(path));
-    const auto median = [&](double Costs::*field) {
-        std::vector<double> values;
-        for (const Costs &run : runs)
-            values.push_back(run.*field);
-        std::nth_element(values.begin(), values.begin() + 4, values.end());
-        return values[4];
-    };
-    return references[count] =
-               Costs{median(&Costs::drawn), median(&Costs::complete), median(&Costs::megabytes)};
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
 }
 
+// Each iteration opens the empty history, the history of 100 hands and the one measured, one
+// after the other, so that the ratios hold on a machine whose load changes.
 void HistoryWindowOpens(benchmark::State &state) {
     const int64_t count = state.range(0);
-    if (HistoryOf(count).empty()) {
-        state.SkipWithError("the history could not be made");
+    const std::string path = HistoryOf(count);
+    const std::string empty = HistoryOf(0);
+    const std::string small = HistoryOf(100);
+    if (path.empty() || empty.empty() || small.empty()) {
+        state.SkipWithError("a history could not be made");
         return;
     }
-    const Costs &empty = Reference(0);
-    const Costs &small = Reference(100);
     const Costs first = Open(WithoutKeptSums(count));
-    const std::string path = HistoryOf(count);
-    Costs sum;
+    std::vector<double> drawnToEmpty, drawnToSmall, completeToSmall, complete;
+    double megabytes = first.megabytes;
     for (auto _ : state) {
+        const Costs e = Open(empty);
+        const Costs s = Open(small);
         const Costs costs = Open(path);
         state.SetIterationTime(costs.drawn);
-        sum.drawn += costs.drawn;
-        sum.complete += costs.complete;
-        sum.megabytes = std::max(sum.megabytes, costs.megabytes);
+        drawnToEmpty.push_back(costs.drawn / e.drawn);
+        drawnToSmall.push_back(costs.drawn / s.drawn);
+        completeToSmall.push_back(costs.complete / s.complete);
+        complete.push_back(costs.complete);
+        megabytes = std::max(megabytes, costs.megabytes);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["drawn_x_empty"] = sum.drawn / n / empty.drawn;
-    state.counters["drawn_x_100"] = sum.drawn / n / small.drawn;
-    state.counters["complete_ms"] = sum.complete / n * 1000;
-    state.counters["complete_x_100"] = sum.complete / n / small.complete;
+    state.counters["drawn_x_empty"] = Median(drawnToEmpty);
+    state.counters["drawn_x_100"] = Median(drawnToSmall);
+    state.counters["complete_ms"] = Median(complete) * 1000;
+    state.counters["complete_x_100"] = Median(completeToSmall);
     state.counters["first_sum_ms"] = first.complete * 1000;
-    state.counters["rss_MB"] = std::max(sum.megabytes, first.megabytes);
+    state.counters["rss_MB"] = megabytes;
 }
 BENCHMARK(HistoryWindowOpens)
     ->Arg(0)
@@ -145,7 +136,7 @@ BENCHMARK(HistoryWindowOpens)
     ->Arg(1'000'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(9);
+    ->Iterations(15);
 
 } // namespace
 } // namespace quintaro::shell
