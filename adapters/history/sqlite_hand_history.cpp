@@ -153,9 +153,7 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
     }
     // A crash of the program loses nothing written; only a crash of the machine could take
     // back the last hands.
-    if (const int r =
-            sqlite3_exec(db_, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 10000",
-                         nullptr, nullptr, nullptr);
+    if (const int r = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         r != SQLITE_OK)
         return fail(r);
     if (version == kHistorySchemaVersion)
