@@ -116,12 +116,20 @@ int HandTableModel::ColumnWidth(const TextOf &text, const QFontMetrics &font, in
         for (int category = 0; category <= 8; ++category)
             samples << CategoryName(text, category);
         break;
+    case kGame:
+    case kBet:
+    case kWin:
+        samples << "99999";
+        break;
+    case kCost:
+        samples << "999.99";
+        break;
     case kEnd:
         for (const char *key : {"HisE0", "HisE1", "HisE2", "HisE3"})
             samples << QString::fromStdString(text(key));
         break;
-    default:
-        samples << "99999999";
+    default: // the hand's number, what it paid and the credit
+        samples << "9999999";
         break;
     }
     int widest = 0;

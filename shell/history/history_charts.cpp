@@ -97,7 +97,11 @@ QChartView *MakeHandsChart(const TextOf &text, const coach::RowShares &observed,
     names->append(rows);
     auto *share = new QLogValueAxis;
     share->setRange(kFloor, 100);
-    share->setLabelFormat("%g %");
+    share->setLabelFormat("%g%");
+    // A label every second power of ten, the others as lines alone: the labels lie side by
+    // side under the bars and must not run into each other.
+    share->setBase(100);
+    share->setMinorTickCount(1);
     chart->addAxis(names, Qt::AlignLeft);
     chart->addAxis(share, Qt::AlignBottom);
     series->attachAxis(names);

@@ -301,6 +301,8 @@ TEST_F(EmptyHistoryTest, SaysThereAreNoHandsYet) {
     EXPECT_EQ(window->CreditChart(), nullptr);
     EXPECT_EQ(window->HandsChart(), nullptr);
     EXPECT_EQ(window->Report().Figures.Hands, 0);
+    ASSERT_TRUE(QDir().mkpath(SCREENSHOT_DIR));
+    ASSERT_TRUE(window->grab().save(QString(SCREENSHOT_DIR) + "/history-window-empty.png"));
 
     coach::HandRecord first = GeneratedHand(0);
     ASSERT_EQ(history->Append(first), HistoryWrite::kWritten);
