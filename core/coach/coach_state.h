@@ -21,6 +21,8 @@ struct CoachState {
     std::vector<HandRecord> unwritten;
     bool historyOff = false; // it cannot be used in this run and the player was told
     bool movedAsideTold = false;
+    // The ranked holds' window lists all 32 holds rather than the best five.
+    bool rankingShowsAll = false;
 };
 
 } // namespace quintaro::coach

@@ -30,15 +30,17 @@ std::string CardCodesText(const std::array<int16_t, 5> &cards) {
     return text;
 }
 
-std::string CardNamesText(const std::array<int16_t, 5> &cards) {
+std::string CardName(int16_t card) {
     static constexpr const char *kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
                                              "7", "8", "9", "10", "J", "Q", "K"};
     static constexpr const char *kSuits[] = {"", "\u2665", "\u2666", "\u2663", "\u2660"};
+    return IsValidCard(card) ? std::string(kRanks[card % 100]) + kSuits[card / 100] : "?";
+}
+
+std::string CardNamesText(const std::array<int16_t, 5> &cards) {
     std::string text;
-    for (int16_t card : cards) {
-        text += text.empty() ? "" : " ";
-        text += IsValidCard(card) ? std::string(kRanks[card % 100]) + kSuits[card / 100] : "?";
-    }
+    for (int16_t card : cards)
+        text += (text.empty() ? "" : " ") + CardName(card);
     return text;
 }
 

@@ -118,15 +118,15 @@ void ApplyLanguage(Stage &g) {
         m[m.LblPunteggio[static_cast<std::size_t>(i + 10)]].caption =
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
     const std::pair<const char *, ControlId> captions[] = {
-        {"raise", m.LblRaise},     {"raise", m.LblRaise_o},    {"Autom", m.avvioautom},
-        {"Advisor", m.mnuAdvisor}, {"Trainr", m.mnuTrainer},   {"Odds", m.mnuOdds},
-        {"Histo", m.mnuHistory},   {"Resta", m.mnurestart},    {"Load", m.mnuLoad},
-        {"PlayO", m.mnuGames},     {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRB},
-        {"UpDow", m.mnuUD},        {"Exit", m.chiudi},         {"langu", m.mnuLan},
-        {"upgra", m.mnuUpgrade},   {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
-        {"FeltB", m.LblFeltBet},   {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen},
-        {"Speed", m.mnuSpeed},     {"SpeedN", m.mnuSpeeds[0]}, {"SpeedF", m.mnuSpeeds[1]},
-        {"SpeedI", m.mnuSpeeds[2]}};
+        {"raise", m.LblRaise},      {"raise", m.LblRaise_o},    {"Autom", m.avvioautom},
+        {"Advisor", m.mnuAdvisor},  {"Trainr", m.mnuTrainer},   {"Odds", m.mnuOdds},
+        {"Histo", m.mnuHistory},    {"Resta", m.mnurestart},    {"Load", m.mnuLoad},
+        {"PlayO", m.mnuGames},      {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRB},
+        {"UpDow", m.mnuUD},         {"Exit", m.chiudi},         {"langu", m.mnuLan},
+        {"upgra", m.mnuUpgrade},    {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
+        {"FeltB", m.LblFeltBet},    {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen},
+        {"Speed", m.mnuSpeed},      {"RkTtl", m.mnuRanking},    {"SpeedN", m.mnuSpeeds[0]},
+        {"SpeedF", m.mnuSpeeds[1]}, {"SpeedI", m.mnuSpeeds[2]}};
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);

@@ -1,6 +1,7 @@
 #include "presentation/advisor.h"
 
 #include "coach/hold_verdict.h"
+#include "coach/ranked_holds_window.h"
 #include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
 #include "engine/analysis/shared_subset_outcome_table.h"
@@ -51,6 +52,8 @@ void UpdateAdvisorPanel(Stage &g) {
     panel.visible = AdvisorOn(g) && dealt;
     if (panel.visible)
         panel.caption = AdviceText(g);
+    g.main[g.main.mnuRanking].enabled = dealt;
+    coach::RefreshRankedHolds(g);
 }
 
 std::string PaytableReturnText(Stage &g) {

@@ -110,6 +110,7 @@ MainForm::MainForm() : Form("Main") {
                          Font{"Arial", 8.25, true}, Align::Centre);
     advisor.backColour = 0x1F3A1F;
     advisor.visible = false;
+    advisor.handCursor = true; // a click lists every hold ranked
     LblAdvisor = Add(advisor);
     // Right of the bet piles, between the save button and the fifth HOLD bar.
     auto trainer = Label("LblTrainer", -1, 7380, 2555, 2010, 540, 0xA2EACD, Font{"Arial", 7, true},
@@ -236,6 +237,9 @@ MainForm::MainForm() : Form("Main") {
     mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
     mnuTrainer = Add(MenuItem("mnuTrainer", -1, "Trainer", ""));
     mnuOdds = Add(MenuItem("mnuOdds", -1, "Odds", ""));
+    auto ranking = MenuItem("mnuRanking", -1, "Ranked holds", "");
+    ranking.enabled = false;
+    mnuRanking = Add(ranking);
     mnuFullScreen = Add(MenuItem("mnuFullScreen", -1, "Full screen", ""));
     mnuSpeed = Add(MenuItem("mnuSpeed", -1, "Speed of play", ""));
     for (int i = 0; i < 3; ++i)

@@ -46,6 +46,8 @@ struct MainForm : Form {
     // The pop-up menu menupop3.
     ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
     ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{}, mnuFullScreen{};
+    // The ranked holds of the dealt hand, while one is dealt.
+    ControlId mnuRanking{};
     // The speed of the table's pauses: its submenu, then normal, fast and instant.
     ControlId mnuSpeed{};
     std::array<ControlId, 3> mnuSpeeds{};

@@ -29,7 +29,7 @@ void ApplyToolTips(Stage &g) {
         {"TipG1", m.ImgButRaise1}, {"TipG2", m.ImgButRaise2}, {"TipOk", m.ImgButRaise3},
         {"TipPa", m.ImgButPass},   {"TipEn", m.ImgButEnd},    {"TipSe", m.ImgButSet},
         {"TipHe", m.ImgButHelp},   {"TipAb", m.ImgButM},      {"TipSo", m.suono_on},
-        {"TipSn", m.suono_off}};
+        {"TipSn", m.suono_off},    {"TipAd", m.LblAdvisor}};
     for (const auto &[key, id] : buttons)
         m[id].toolTip = ToolTip(g, key, id);
     for (std::size_t i = 1; i <= 5; ++i) {

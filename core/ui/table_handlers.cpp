@@ -1,6 +1,7 @@
 #include "ui/table_handlers.h"
 
 #include "coach/double_up_odds_panel.h"
+#include "coach/ranked_holds_window.h"
 #include "coach/trainer.h"
 #include "desktop/autostart.h"
 #include "engine/moves.h"
@@ -123,6 +124,8 @@ void OnClick(Game &g, ControlId id) {
         OpenGuide(g);
     } else if (id == m.ImgButM) {
         ShowAboutWindow(g);
+    } else if (id == m.LblAdvisor) {
+        coach::ShowRankedHolds(g);
     } else if (id == m.ImgButEnd) {
         LeaveThroughExit(g);
     } else if (id == m.suono_on) {
@@ -194,6 +197,8 @@ void OnMenu(Game &g, ControlId item) {
         coach::ToggleTrainer(g);
     } else if (item == m.mnuOdds) {
         coach::ToggleOdds(g);
+    } else if (item == m.mnuRanking) {
+        coach::ShowRankedHolds(g);
     } else if (item == m.mnuHistory) {
         g.ports.desktop.ShowHistory();
     } else if (const int speed = IndexIn(m.mnuSpeeds, item); speed >= 0) {

@@ -4,6 +4,7 @@
 // and the double-up odds; and the words lettered on the buttons, which may be narrowed a little
 // but never made smaller.
 #include "artwork/artwork.h"
+#include "coach/ranked_holds_window.h"
 #include "language/language_pack.h"
 #include "presentation/pictures.h"
 #include "shell_fixture.h"
@@ -41,7 +42,7 @@ const std::set<std::string> kWithoutBox = {
     "HISSF", "HISHA", "HISRE", "HISAC", "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE",
     "HISNO", "PAIR", "HISC0", "HISC1", "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7",
     "HISC8", "HISC9", "HISCA", "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI",
-    "HISBD", "HISCD", "HISE0", "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
+    "HISBD", "RKTTL", "HISCD", "HISE0", "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
     // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
     "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
     "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
@@ -113,6 +114,19 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
         shown.push_back({"LblOdds2", "100.0 %", {}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
+        // The ranked holds: the longest row, the hand above them and the button under them.
+        shown.push_back({"FrmHolds.LblHold(0)",
+                         "32.  " + t("RkNone") + "  \u25C0 " + t("RkYou"),
+                         {"RKNONE", "RKYOU"}});
+        shown.push_back({"FrmHolds.LblHold(0)",
+                         "32.  10\u2665 10\u2666 10\u2663 10\u2660  \u25C0 " + t("RkYou"),
+                         {"RKYOU"}});
+        shown.push_back(
+            {"FrmHolds.LblHand",
+             "10\u2665 10\u2666 10\u2663 10\u2660 10\u2665   " + t("RkBet") + " 999999999",
+             {"RKBET"}});
+        shown.push_back({"FrmHolds.CmdMore", t("RkAll"), {"RKALL"}});
+        shown.push_back({"FrmHolds.CmdMore", t("RkBest"), {"RKBEST"}});
         // The tick's box less the box it is ticked in (about 16 px).
         shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
@@ -135,7 +149,11 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
 };
 
 TEST_P(TextsFit, EveryTextOfThePackFitsItsBox) {
-    // The About window with the return and the statistics window hold boxes too.
+    // The About window with the return, the statistics window and the ranked holds of a dealt
+    // hand hold boxes too.
+    StartNewGame();
+    Click(TableControl("ImgButGioca"));
+    coach::ShowRankedHolds(*game);
     game->main[game->main.mnuAdvisor].checked = true;
     ShowAboutWindow(*game);
     ShowStatisticsWindow(*game);
