@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""The game as a screen reader meets it: started on an AT-SPI bus, its windows read through
+AT-SPI and a game played through the press actions of the table's controls alone (new game,
+bet, deal, hold, draw until a hand wins, collect, the Set menu, save with its question, and
+leave). Every step waits for what the reader is to hear, up to a generous limit.
+
+Usage (on an X display, inside a D-Bus session): atspi_play_test.py <quintaro executable>
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIPPED: python3-pyatspi is not installed; the table was not read", file=sys.stderr)
+    sys.exit(77)
+
+LIMIT_S = 90  # a step that takes longer than this on a busy machine has failed
+POLL_S = 0.05
+
+
+def wait_for(what, check, limit=LIMIT_S):
+    """Asks check() again and again until it returns something true; fails after limit."""
+    deadline = time.monotonic() + limit
+    last_error = None
+    while True:
+        try:
+            result = check()
+            if result:
+                return result
+        except Exception as error:  # read while the table changed: read again
+            last_error = error
+        if time.monotonic() > deadline:
+            raise AssertionError("never came: %s (%r)" % (what, last_error))
+        time.sleep(POLL_S)
+
+
+def fresh(node):
+    """The node as the application describes it now, not as the reader's cache remembers."""
+    try:
+        node.clear_cache()
+    except AttributeError:
+        pass
+    return node
+
+
+def children(node):
+    fresh(node)
+    return [child for child in node if child is not None]
+
+
+def state(node, which):
+    return fresh(node).getState().contains(which)
+
+
+def showing(node):
+    return state(node, pyatspi.STATE_SHOWING) and state(node, pyatspi.STATE_VISIBLE)
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("press", "toggle", "click"):
+            action.doAction(i)
+            return
+    raise AssertionError("no press action on " + node.name)
+
+
+def find(root, test, depth=4):
+    """The first node under root (breadth first) for which test holds."""
+    level = [root]
+    for _ in range(depth):
+        following = []
+        for node in level:
+            for child in children(node):
+                try:
+                    if test(child):
+                        return child
+                except Exception:  # a node that went away while it was read
+                    continue
+                following.append(child)
+        level = following
+    return None
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        try:
+            if app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+class Table:
+    """The table window's children, found by their names."""
+
+    def __init__(self, frame):
+        self.frame = frame
+
+    def item(self, prefix):
+        for child in children(self.frame):
+            if child.name.startswith(prefix):
+                return child
+        raise AssertionError("no child named " + prefix)
+
+    def usable(self, prefix):
+        """The child when it is shown and takes a press, else None."""
+        node = self.item(prefix)
+        ok = showing(node) and state(node, pyatspi.STATE_ENABLED)
+        return node if ok else None
+
+    def ready(self):
+        return not state(self.frame, pyatspi.STATE_BUSY)
+
+    def press_when_ready(self, prefix):
+        node = wait_for(prefix + " to take a press", lambda: self.ready() and self.usable(prefix))
+        press(node)
+
+    def listing(self):
+        lines = []
+        for child in children(self.frame):
+            if showing(child):
+                lines.append("  [%s] %s" % (child.getRoleName(), child.name))
+        return "\n".join(lines)
+
+
+def main():
+    game_path = sys.argv[1]
+    home = tempfile.mkdtemp(prefix="quintaro-atspi-")
+    os.makedirs(os.path.join(home, "config", "quintaro"))
+    # The player chose the instant speed: the hands follow one another without pauses.
+    with open(os.path.join(home, "config", "quintaro", "quintaro.ini"), "w") as settings:
+        settings.write("[Impostazioni]\nSpeed=instant\n")
+    env = dict(os.environ)
+    env.update(
+        XDG_CONFIG_HOME=os.path.join(home, "config"),
+        XDG_CACHE_HOME=os.path.join(home, "cache"),
+        XDG_DATA_HOME=os.path.join(home, "data"),
+        LANG="C.UTF-8",
+        QT_QPA_PLATFORM="xcb",
+        QT_ACCESSIBILITY="1",
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    )
+    for name in ("LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
+    game = subprocess.Popen([game_path], env=env)
+    try:
+        play(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+    print("PASSED: a game played through AT-SPI alone")
+
+
+def play(game):
+    app = wait_for("the game on the AT-SPI bus", lambda: application(game.pid))
+
+    # The About window opens with the table: its button and its links are there to press.
+    about = wait_for(
+        "the About window",
+        lambda: find(app, lambda n: n.getRoleName() == "link" and showing(n), depth=3),
+    )
+    window = about.parent
+    roles = {child.getRoleName() for child in children(window) if showing(child)}
+    assert "link" in roles and "push button" in roles, roles
+    ok = find(window, lambda n: n.getRoleName() == "push button" and showing(n), depth=1)
+    press(ok)
+    wait_for("the About window to close", lambda: not showing(window))
+
+    frame = wait_for(
+        "the table's cards",
+        lambda: find(app, lambda n: n.name.startswith("Card 1:"), depth=2),
+    ).parent
+    table = Table(frame)
+    print("The table as AT-SPI lists it:\n" + table.listing())
+    found = {child.getRoleName() for child in children(frame)}
+    for role in ("push button", "check box", "label", "image"):
+        assert role in found, (role, found)
+
+    table.press_when_ready("New game")
+    hands = 0
+    while True:
+        hands += 1
+        assert hands <= 40, "forty hands without a win"
+        table.press_when_ready("Credit pile of 1,")
+        wait_for("the bet", lambda: table.item("Bet: ").name != "Bet: 0")
+        table.press_when_ready("Deal")
+        card = wait_for("the dealt first card", lambda: table.ready() and table.usable("Card 1:"))
+        assert "face down" not in card.name, card.name
+        press(card)
+        wait_for("the first card held", lambda: state(table.item("Card 1:"), pyatspi.STATE_CHECKED))
+        assert table.item("Card 1:").name.endswith(", held"), table.item("Card 1:").name
+        table.press_when_ready("Deal")
+        wait_for("the draw", lambda: table.ready() and not table.usable("Card 1:"))
+        if table.usable("Collect"):
+            break
+    print("A win after %d hands:\n%s" % (hands, table.listing()))
+    credit = table.item("Credit: ").name
+    table.press_when_ready("Collect")
+    wait_for("the win collected", lambda: table.item("Credit: ").name != credit)
+
+    # The Set menu: its items are read and chosen the same way.
+    table.press_when_ready("Menu")
+    menu_item = wait_for(
+        "the Set menu",
+        lambda: find(app, lambda n: n.name == "Odds" and showing(n), depth=4),
+    )
+    press(menu_item)
+    wait_for("the Set menu to close", lambda: not showing(menu_item))
+
+    # Saving asks first; the question is read and answered through its buttons.
+    table.press_when_ready("Save the game")
+    question = wait_for(
+        "the question before saving",
+        lambda: find(app, lambda n: n.name.startswith("Save this game?") and showing(n), depth=4),
+    )
+    box = question.parent
+    ok = wait_for(
+        "the question's OK button",
+        lambda: find(box, lambda n: n.getRoleName() == "push button" and n.name.replace("&", "") == "OK"),
+    )
+    press(ok)
+    wait_for("the game saved", lambda: table.item("Game saved."))
+
+    # Leaving a saved game asks nothing and ends the program.
+    table.press_when_ready("Exit")
+    wait_for("the program to end", lambda: game.poll() is not None)
+    assert game.returncode == 0, game.returncode
+
+
+if __name__ == "__main__":
+    main()
