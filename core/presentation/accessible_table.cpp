@@ -21,6 +21,21 @@ std::string Filled(const Stage &g, const char *key, const std::string &first,
     return text;
 }
 
+// A caption as one text for a reader: its lines end in "\n" alone, as the window draws them.
+std::string Spoken(const std::string &caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '\r') {
+            text += '\n';
+            if (i + 1 < caption.size() && caption[i + 1] == '\n')
+                ++i;
+        } else {
+            text += caption[i];
+        }
+    }
+    return text;
+}
+
 // Reads the shown controls of one window.
 class ShownWindow {
   public:
@@ -122,7 +137,7 @@ void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
     const MainForm &m = g.main;
     const auto text = [&](ControlId id, std::string description = {}) {
         items.push_back(
-            w.Item(id, AccessibleRole::StaticText, w[id].caption, std::move(description)));
+            w.Item(id, AccessibleRole::StaticText, Spoken(w[id].caption), std::move(description)));
     };
     for (std::size_t row = 1; row <= 8; ++row)
         items.push_back(w.Item(m.LblPunteggio[row], AccessibleRole::StaticText,
@@ -175,7 +190,7 @@ std::vector<AccessibleItem> AccessibleWindow(const std::vector<Control> &shown) 
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Control &c = shown[i];
         const auto id = static_cast<ControlId>(i);
-        const std::string &name = c.caption.empty() ? c.toolTip : c.caption;
+        const std::string name = Spoken(c.caption.empty() ? c.toolTip : c.caption);
         if (c.kind == ControlKind::Button)
             items.push_back(w.Item(id, AccessibleRole::Button, name, c.toolTip));
         else if (c.kind == ControlKind::Label && c.handCursor)

@@ -154,7 +154,17 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     int index_;
 };
 
-// The window: its items first, then the widgets of Qt's that it holds.
+// The pop-up menus open over a window. Qt leaves pop-ups out of the application's windows,
+// so a reader finds an open menu among the children of the window that opened it.
+QList<QWidget *> OpenPopups(const QWidget *view) {
+    QList<QWidget *> open;
+    for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->windowType() == Qt::Popup)
+            open.append(child);
+    return open;
+}
+
+// The window: its items first, then the widgets of Qt's that it holds, then its open menus.
 class WindowAccessible : public QAccessibleWidget {
   public:
     explicit WindowAccessible(FormView *view)
@@ -165,11 +175,21 @@ class WindowAccessible : public QAccessibleWidget {
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return ItemCount() + QAccessibleWidget::childCount(); }
+    int childCount() const override {
+        return ItemCount() + QAccessibleWidget::childCount() +
+               static_cast<int>(OpenPopups(view_).size());
+    }
     QAccessibleInterface *child(int index) const override {
         const int items = ItemCount();
+        const int widgets = QAccessibleWidget::childCount();
         if (index < 0)
             return nullptr;
+        if (index >= items + widgets) {
+            const auto popups = OpenPopups(view_);
+            const int popup = index - items - widgets;
+            return popup < popups.size() ? QAccessible::queryAccessibleInterface(popups[popup])
+                                         : nullptr;
+        }
         if (index >= items)
             return QAccessibleWidget::child(index - items);
         const auto known = children_.find(index);
@@ -185,7 +205,10 @@ class WindowAccessible : public QAccessibleWidget {
             if (known == id)
                 return index;
         const int widget = QAccessibleWidget::indexOfChild(child);
-        return widget < 0 ? -1 : ItemCount() + widget;
+        if (widget >= 0)
+            return ItemCount() + widget;
+        const int popup = OpenPopups(view_).indexOf(qobject_cast<QWidget *>(child->object()));
+        return popup < 0 ? -1 : ItemCount() + QAccessibleWidget::childCount() + popup;
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         // The topmost shown item there: the later items lie over the earlier ones.

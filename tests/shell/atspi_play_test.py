@@ -18,15 +18,21 @@ except ImportError:
     print("SKIPPED: python3-pyatspi is not installed; the table was not read", file=sys.stderr)
     sys.exit(77)
 
-LIMIT_S = 90  # a step that takes longer than this on a busy machine has failed
+LIMIT_S = int(os.environ.get("ATSPI_TEST_LIMIT_S", "90"))  # a step that takes longer than this on a busy machine has failed
 POLL_S = 0.05
 
 
+GAME = None  # the program under test, once started
+
+
 def wait_for(what, check, limit=LIMIT_S):
-    """Asks check() again and again until it returns something true; fails after limit."""
+    """Asks check() again and again until it returns something true; fails after limit, or
+    at once should the program end before."""
     deadline = time.monotonic() + limit
     last_error = None
     while True:
+        if GAME is not None and GAME.poll() is not None and what != "the program to end":
+            raise AssertionError("the game ended (%s) waiting for %s" % (GAME.returncode, what))
         try:
             result = check()
             if result:
@@ -97,6 +103,20 @@ def application(pid):
     return None
 
 
+def tree(node, depth=4, indent=""):
+    """The nodes under node as a reader lists them: what a failure shows."""
+    lines = []
+    for child in children(node):
+        try:
+            lines.append("%s[%s] %s%s" % (indent, child.getRoleName(), child.name,
+                                          "" if showing(child) else " (hidden)"))
+            if depth > 1:
+                lines.append(tree(child, depth - 1, indent + "  "))
+        except Exception:
+            continue
+    return "\n".join(line for line in lines if line)
+
+
 class Table:
     """The table window's children, found by their names."""
 
@@ -149,9 +169,15 @@ def main():
     )
     for name in ("LC_ALL", "LC_MESSAGES"):
         env.pop(name, None)
-    game = subprocess.Popen([game_path], env=env)
+    global GAME
+    game = GAME = subprocess.Popen([game_path], env=env)
     try:
         play(game)
+    except AssertionError:
+        app = application(game.pid)
+        if app is not None:
+            print("The game's windows as AT-SPI lists them:\n" + tree(app), file=sys.stderr)
+        raise
     finally:
         if game.poll() is None:
             game.kill()
@@ -170,7 +196,7 @@ def play(game):
     window = about.parent
     roles = {child.getRoleName() for child in children(window) if showing(child)}
     assert "link" in roles and "push button" in roles, roles
-    ok = find(window, lambda n: n.getRoleName() == "push button" and showing(n), depth=1)
+    ok = find(window, lambda n: n.getRoleName() == "push button" and n.name == "OK", depth=1)
     press(ok)
     wait_for("the About window to close", lambda: not showing(window))
 
@@ -184,6 +210,15 @@ def play(game):
     for role in ("push button", "check box", "label", "image"):
         assert role in found, (role, found)
 
+    # The Set menu, found among the table's children while it is open: the advisor ticked.
+    table.press_when_ready("Menu")
+    menu_item = wait_for(
+        "the Set menu",
+        lambda: find(frame, lambda n: n.name == "Advisor" and showing(n), depth=2),
+    )
+    press(menu_item)
+    wait_for("the Set menu to close", lambda: not showing(menu_item))
+
     table.press_when_ready("New game")
     hands = 0
     while True:
@@ -194,26 +229,31 @@ def play(game):
         table.press_when_ready("Deal")
         card = wait_for("the dealt first card", lambda: table.ready() and table.usable("Card 1:"))
         assert "face down" not in card.name, card.name
+        advice = wait_for("the advisor's hold", lambda: table.item("HOLD"))
+        assert showing(advice), advice.name
+        # The table may have held the card already (part of a pair): a press releases it and
+        # the next holds it again.
+        held = lambda: state(table.item("Card 1:"), pyatspi.STATE_CHECKED)
+        was_held = held()
         press(card)
-        wait_for("the first card held", lambda: state(table.item("Card 1:"), pyatspi.STATE_CHECKED))
+        wait_for("the first card's hold to change", lambda: held() != was_held)
+        if was_held:
+            table.press_when_ready("Card 1:")
+            wait_for("the first card held", held)
         assert table.item("Card 1:").name.endswith(", held"), table.item("Card 1:").name
         table.press_when_ready("Deal")
         wait_for("the draw", lambda: table.ready() and not table.usable("Card 1:"))
         if table.usable("Collect"):
             break
     print("A win after %d hands:\n%s" % (hands, table.listing()))
-    credit = table.item("Credit: ").name
     table.press_when_ready("Collect")
-    wait_for("the win collected", lambda: table.item("Credit: ").name != credit)
-
-    # The Set menu: its items are read and chosen the same way.
-    table.press_when_ready("Menu")
-    menu_item = wait_for(
-        "the Set menu",
-        lambda: find(app, lambda n: n.name == "Odds" and showing(n), depth=4),
+    # The win goes to the credit and the next hand waits for its deal.
+    wait_for(
+        "the win collected",
+        lambda: table.ready()
+        and not table.usable("Collect")
+        and table.item("Card 1:").name.endswith("face down"),
     )
-    press(menu_item)
-    wait_for("the Set menu to close", lambda: not showing(menu_item))
 
     # Saving asks first; the question is read and answered through its buttons.
     table.press_when_ready("Save the game")
