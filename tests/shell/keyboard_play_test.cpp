@@ -78,7 +78,8 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
         ASSERT_EQ(game->state.Phase, TablePhase::Doubling);
         const int doubleGame = game->state.DoubleGame;
         doubled.insert(doubleGame);
-        // The game's own guess, or Ok where it asks to call, until the double-up game ends.
+        // A guess in the guessing games, and Ok where they ask for it. A showdown is called
+        // once (O), then passed (P), so that its raises never take the whole credit.
         const ControlId guess = doubleGame == kHeartbeat ? m.ImgButRaise3 : m.ImgButRaise1;
         const int guessKey = doubleGame == kHeartbeat   ? Qt::Key_O
                              : doubleGame == kUpAndDown ? Qt::Key_Up
@@ -86,6 +87,10 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
         for (int turn = 0; turn < 20 && game->state.Phase == TablePhase::Doubling; ++turn) {
             if (TakesInput(m.ImgButRaddNo))
                 break; // won: the win can be collected
+            if (doubleGame == kHeartbeat && turn > 0 && TakesInput(m.ImgButPass)) {
+                Key(Qt::Key_P);
+                continue;
+            }
             ASSERT_TRUE(TakesInput(guess) || TakesInput(m.ImgButRaise3)) << "stuck in the game";
             Key(TakesInput(guess) ? guessKey : Qt::Key_O);
         }
@@ -97,7 +102,7 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return game->state.Phase == TablePhase::Betting ||
                    game->state.Phase == TablePhase::HandOver;
-        }));
+        })) << PhaseName(game->state.Phase);
     }
     EXPECT_EQ(doubled, (std::set<int>{kHeartbeat, kRedAndBlack, kUpAndDown}));
 

@@ -106,8 +106,9 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         shown.push_back({"LblOdds2", "100.0 %", {}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
+        // Tooltips, and the names that screen readers read: drawn in no box of the table.
         for (const auto &entry : pack)
-            if (entry.key.starts_with("TIP"))
+            if (entry.key.starts_with("TIP") || entry.key.starts_with("AC"))
                 shown.push_back({"", entry.text, {entry.key}});
         return shown;
     }
