@@ -12,7 +12,7 @@ namespace {
 
 // The ring lies this far outside the control, and is this wide (logical pixels).
 constexpr int kRingGap = 2;
-constexpr int kRingWidth = 3;
+constexpr int kRingWidth = 4;
 
 } // namespace
 
@@ -78,11 +78,12 @@ void KeyboardFocus::Paint(QPainter &painter, const QRegion &region) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     // A light ring on a dark one: it shows on the felt, on the cards and on the chips alike.
-    const QRectF outer = QRectF(ring_).adjusted(1, 1, -1, -1);
+    const qreal half = kRingWidth / 2.0;
+    const QRectF ring = QRectF(ring_).adjusted(half, half, -half, -half);
     painter.setPen(QPen(QColor(20, 16, 10), kRingWidth));
-    painter.drawRoundedRect(outer, 5, 5);
-    painter.setPen(QPen(QColor(255, 226, 120), 1.5));
-    painter.drawRoundedRect(outer, 5, 5);
+    painter.drawRoundedRect(ring, 5, 5);
+    painter.setPen(QPen(QColor(255, 214, 64), kRingWidth - 2));
+    painter.drawRoundedRect(ring, 5, 5);
     painter.restore();
 }
 

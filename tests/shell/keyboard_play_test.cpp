@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -138,17 +139,21 @@ TEST_F(KeyboardOnly, TabMovesAFocusRingThatEnterAndSpacePress) {
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused()->name, visited.back()) << "Shift+Tab goes back";
 
-    // To the third card: the ring is drawn round it and Space holds it.
+    // To the third card: the ring is drawn round it and Space holds or releases it.
     while (Focused()->name.rfind("Card 3:", 0) != 0)
         Key(Qt::Key_Tab);
     const DrawnControl *card = TableControl("ImgButCarta(3)");
     const QRect around = card->VisibleRect().adjusted(-4, -4, 4, 4);
+    const bool heldBefore = Model("ImgButHold(3)").tag == "H";
     Key(Qt::Key_Space);
     QImage withRing(around.size(), QImage::Format_ARGB32);
     shell.Table()->render(&withRing, QPoint(), QRegion(around));
-    EXPECT_EQ(Model("ImgButHold(3)").tag, "H");
+    // The table with its ring is kept for people to look at.
+    QDir().mkpath(SCREENSHOT_DIR);
+    shell.Table()->grab().save(QString(SCREENSHOT_DIR) + "/focus-ring.png");
+    EXPECT_NE(Model("ImgButHold(3)").tag == "H", heldBefore) << "Space holds or releases";
     EXPECT_EQ(Focused()->name.rfind("Card 3:", 0), 0U) << "the focus stays on the card";
-    EXPECT_TRUE(Focused()->checked);
+    EXPECT_EQ(Focused()->checked, !heldBefore);
 
     // A click puts the ring away, and Enter plays again: the draw.
     QTest::mouseClick(shell.Table(), Qt::LeftButton, {}, QPoint(1, 1));
