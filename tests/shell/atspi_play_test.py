@@ -14,9 +14,25 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed; the table was not read", file=sys.stderr)
     sys.exit(77)
+
+# What the reader was told by the game, as (event type, name of its source).
+HEARD = []
+
+
+def hear(event):
+    try:
+        HEARD.append((event.type, event.source.name))
+    except Exception:  # a source that went away before it was read
+        pass
+
+
+def told(kind, prefix):
+    return any(t.startswith(kind) and n.startswith(prefix) for t, n in HEARD)
+
 
 LIMIT_S = int(os.environ.get("ATSPI_TEST_LIMIT_S", "90"))  # a step that takes longer than this on a busy machine has failed
 POLL_S = 0.05
@@ -39,6 +55,10 @@ def wait_for(what, check, limit=LIMIT_S):
                 return result
         except Exception as error:  # read while the table changed: read again
             last_error = error
+        # The events that came in the meantime are heard.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
         if time.monotonic() > deadline:
             raise AssertionError("never came: %s (%r)" % (what, last_error))
         time.sleep(POLL_S)
@@ -186,6 +206,9 @@ def main():
 
 
 def play(game):
+    pyatspi.Registry.registerEventListener(
+        hear, "object:property-change:accessible-name", "object:state-changed:checked"
+    )
     app = wait_for("the game on the AT-SPI bus", lambda: application(game.pid))
 
     # The About window opens with the table: its button and its links are there to press.
@@ -229,6 +252,7 @@ def play(game):
         table.press_when_ready("Deal")
         card = wait_for("the dealt first card", lambda: table.ready() and table.usable("Card 1:"))
         assert "face down" not in card.name, card.name
+        wait_for("word of the dealt card", lambda: told("object:property-change:accessible-name", card.name))
         advice = wait_for("the advisor's hold", lambda: table.item("HOLD"))
         assert showing(advice), advice.name
         # The table may have held the card already (part of a pair): a press releases it and
@@ -237,6 +261,7 @@ def play(game):
         was_held = held()
         press(card)
         wait_for("the first card's hold to change", lambda: held() != was_held)
+        wait_for("word of the hold's change", lambda: told("object:state-changed:checked", "Card 1:"))
         if was_held:
             table.press_when_ready("Card 1:")
             wait_for("the first card held", held)
