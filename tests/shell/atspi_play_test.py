@@ -4,9 +4,12 @@ AT-SPI and a game played through the press actions of the table's controls alone
 bet, deal, hold, draw until a hand wins, collect, the Set menu, save with its question, and
 leave). Every step waits for what the reader is to hear, up to a generous limit.
 
-Usage (on an X display, inside a D-Bus session): atspi_play_test.py <quintaro executable>
+Usage (inside a D-Bus session): atspi_play_test.py <quintaro executable>
+The test runs its own virtual X server, on a display that the server picks itself: a number
+chosen beforehand can be taken by another test starting at the same time.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -170,8 +173,38 @@ class Table:
         return "\n".join(lines)
 
 
+def start_x_server():
+    """A virtual X server on a free display, and that display's name."""
+    if shutil.which("Xvfb") is None:
+        print("SKIPPED: Xvfb is not installed (Debian package xvfb)", file=sys.stderr)
+        sys.exit(77)
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,),
+    )
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise AssertionError("the X server did not start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
 def main():
     game_path = sys.argv[1]
+    server, display = start_x_server()
+    try:
+        run(game_path, display)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def run(game_path, display):
     home = tempfile.mkdtemp(prefix="quintaro-atspi-")
     os.makedirs(os.path.join(home, "config", "quintaro"))
     # The player chose the instant speed: the hands follow one another without pauses.
@@ -183,6 +216,7 @@ def main():
         XDG_CACHE_HOME=os.path.join(home, "cache"),
         XDG_DATA_HOME=os.path.join(home, "data"),
         LANG="C.UTF-8",
+        DISPLAY=display,
         QT_QPA_PLATFORM="xcb",
         QT_ACCESSIBILITY="1",
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
