@@ -72,14 +72,16 @@ void KeyboardFocus::Move(bool forward) {
 }
 
 void KeyboardFocus::Paint(QPainter &painter, const QRegion &region) const {
-    if (ring_.isEmpty() || !region.intersects(ring_))
+    // Placed anew: a change of the window's scale moves the controls before any Sync.
+    const QRect place = RingPlace();
+    if (place.isEmpty() || !region.intersects(place))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     // A light ring on a dark one: it shows on the felt, on the cards and on the chips alike.
     const qreal half = kRingWidth / 2.0;
-    const QRectF ring = QRectF(ring_).adjusted(half, half, -half, -half);
+    const QRectF ring = QRectF(place).adjusted(half, half, -half, -half);
     painter.setPen(QPen(QColor(20, 16, 10), kRingWidth));
     painter.drawRoundedRect(ring, 5, 5);
     painter.setPen(QPen(QColor(255, 214, 64), kRingWidth - 2));

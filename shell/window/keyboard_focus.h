@@ -50,7 +50,7 @@ class KeyboardFocus : public QObject {
     std::function<void(ControlId)> press_;
     std::optional<int> focused_;
     ControlId focusedControl_ = 0;
-    QRect ring_; // where the ring was painted last
+    QRect ring_; // where the ring was last placed: painted again when it moves or goes
 };
 
 } // namespace quintaro::shell
