@@ -107,6 +107,9 @@ TEST_F(AccessibleTableTest, AboutWindowOffersItsButtonAndLinks) {
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface *child = window->child(i);
         links += child->role() == QAccessible::Link && child->actionInterface();
+        if (child->actionInterface()) {
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << "a press without a name";
+        }
         if (child->role() == QAccessible::Button && !child->state().invisible &&
             child->text(QAccessible::Name) == "OK")
             button = child;
