@@ -37,10 +37,9 @@ def told(kind, prefix):
     return any(t.startswith(kind) and n.startswith(prefix) for t, n in HEARD)
 
 
-LIMIT_S = int(os.environ.get("ATSPI_TEST_LIMIT_S", "90"))  # a step that takes longer than this on a busy machine has failed
+# A step that takes longer than this, even on a busy machine, has failed.
+LIMIT_S = 90
 POLL_S = 0.05
-
-
 GAME = None  # the program under test, once started
 
 
@@ -198,14 +197,14 @@ def main():
     game_path = sys.argv[1]
     server, display = start_x_server()
     try:
-        run(game_path, display)
+        with tempfile.TemporaryDirectory(prefix="quintaro-atspi-") as home:
+            run(game_path, display, home)
     finally:
         server.terminate()
         server.wait()
 
 
-def run(game_path, display):
-    home = tempfile.mkdtemp(prefix="quintaro-atspi-")
+def run(game_path, display, home):
     os.makedirs(os.path.join(home, "config", "quintaro"))
     # The player chose the instant speed: the hands follow one another without pauses.
     with open(os.path.join(home, "config", "quintaro", "quintaro.ini"), "w") as settings:
@@ -286,7 +285,10 @@ def play(game):
         table.press_when_ready("Deal")
         card = wait_for("the dealt first card", lambda: table.ready() and table.usable("Card 1:"))
         assert "face down" not in card.name, card.name
-        wait_for("word of the dealt card", lambda: told("object:property-change:accessible-name", card.name))
+        wait_for(
+            "word of the dealt card",
+            lambda: told("object:property-change:accessible-name", card.name),
+        )
         advice = wait_for("the advisor's hold", lambda: table.item("HOLD"))
         assert showing(advice), advice.name
         # The table may have held the card already (part of a pair): a press releases it and
@@ -295,7 +297,10 @@ def play(game):
         was_held = held()
         press(card)
         wait_for("the first card's hold to change", lambda: held() != was_held)
-        wait_for("word of the hold's change", lambda: told("object:state-changed:checked", "Card 1:"))
+        wait_for(
+            "word of the hold's change",
+            lambda: told("object:state-changed:checked", "Card 1:"),
+        )
         if was_held:
             table.press_when_ready("Card 1:")
             wait_for("the first card held", held)
@@ -323,7 +328,9 @@ def play(game):
     box = question.parent
     ok = wait_for(
         "the question's OK button",
-        lambda: find(box, lambda n: n.getRoleName() == "push button" and n.name.replace("&", "") == "OK"),
+        lambda: find(
+            box, lambda n: n.getRoleName() == "push button" and n.name.replace("&", "") == "OK"
+        ),
     )
     press(ok)
     wait_for("the game saved", lambda: table.item("Game saved."))
