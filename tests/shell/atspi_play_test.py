@@ -225,7 +225,7 @@ def run(game_path, display, home):
     global GAME
     game = GAME = subprocess.Popen([game_path], env=env)
     try:
-        play(game)
+        play(game, display)
     except AssertionError:
         app = application(game.pid)
         if app is not None:
@@ -238,7 +238,14 @@ def run(game_path, display, home):
     print("PASSED: a game played through AT-SPI alone")
 
 
-def play(game):
+def press_key(display, *arguments):
+    """Keys as the X server delivers them to the window with the keyboard's focus."""
+    if shutil.which("xdotool") is None:
+        raise AssertionError("xdotool is not installed (Debian package xdotool)")
+    subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display), check=True)
+
+
+def play(game, display):
     pyatspi.Registry.registerEventListener(
         hear, "object:property-change:accessible-name", "object:state-changed:checked"
     )
@@ -318,6 +325,28 @@ def play(game):
         and not table.usable("Collect")
         and table.item("Card 1:").name.endswith("face down"),
     )
+
+    # The keyboard as the reader follows it: Tab puts the focus on a control, F10 opens the
+    # Set menu among the table's children and Escape closes it.
+    press_key(
+        display, "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
+        "--name", "^Quintaro ", "windowfocus", "--sync",
+    )
+    wait_for("the table to be still", table.ready)
+    press_key(display, "key", "Tab")
+    focused = wait_for(
+        "the focus on a control",
+        lambda: [c for c in children(frame) if state(c, pyatspi.STATE_FOCUSED)],
+    )
+    assert len(focused) == 1 and showing(focused[0]), [c.name for c in focused]
+    print("Tab puts the focus on: " + focused[0].name)
+    press_key(display, "key", "F10")
+    menu_item = wait_for(
+        "the Set menu from F10",
+        lambda: find(frame, lambda n: n.name == "Advisor" and showing(n), depth=2),
+    )
+    press_key(display, "key", "Escape")
+    wait_for("the Set menu to close", lambda: not showing(menu_item))
 
     # Saving asks first; the question is read and answered through its buttons.
     table.press_when_ready("Save the game")
