@@ -102,7 +102,7 @@ void OpenHistoryWindowData(benchmark::State &state) {
     for (auto _ : state) {
         SqliteHandHistory history(file);
         coach::HistoryReport report;
-        if (!coach::LoadHistoryReport(history, report) || report.Hands.size() < kHistoryHands)
+        if (!coach::LoadHistoryReport(history, report) || report.Figures.Hands < kHistoryHands)
             state.SkipWithError("the history was not read");
         benchmark::DoNotOptimize(report.Figures.Accuracy);
     }

@@ -33,11 +33,14 @@ void WriteControl(JsonWriter &json, const Control &c) {
     case ControlKind::Image:
     case ControlKind::PictureBox:
         json.Key("picture").Number(c.picture).Key("tag").String(c.tag);
+        if (!c.caption.empty()) // the words lettered on a button
+            json.Key("caption").String(c.caption);
         break;
     case ControlKind::Label:
         json.Key("caption").String(c.caption).Key("colour").Number(static_cast<double>(c.colour));
         break;
     case ControlKind::MenuItem:
+    case ControlKind::CheckBox:
         json.Key("caption").String(c.caption).Key("checked").Bool(c.checked);
         break;
     case ControlKind::Button:

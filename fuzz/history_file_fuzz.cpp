@@ -197,20 +197,19 @@ void CheckHand(const coach::HandRecord &hand) {
                      coach::HistoryCsv({hand}));
 }
 
-void CheckExports(SqliteHandHistory &history, const coach::HistoryReport &report) {
-    const std::string csv = coach::HistoryCsv(report.Hands);
-    if (static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) !=
-        report.Hands.size() + 1)
+void CheckExports(SqliteHandHistory &history, const std::vector<coach::HandRecord> &hands) {
+    const std::string csv = coach::HistoryCsv(hands);
+    if (static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) != hands.size() + 1)
         fuzz::Broken("the CSV lacks rows");
     std::ostringstream out, err;
     const int status = cli::RunHistoryCommand({"history", "--json"}, history, out, err);
     if (status != 0)
         fuzz::Broken("history --json ended with " + std::to_string(status) + ": " + err.str());
     const auto json = nlohmann::json::parse(out.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_array() || json.size() != report.Hands.size())
+    if (json.is_discarded() || !json.is_array() || json.size() != hands.size())
         fuzz::Broken("history --json wrote " + out.str());
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const coach::HandRecord &hand = report.Hands[report.Hands.size() - 1 - i];
+        const coach::HandRecord &hand = hands[hands.size() - 1 - i];
         if (json[i]["id"] != hand.Id || json[i]["held_ev"] != hand.HeldValue)
             fuzz::Broken("history --json changed hand " + std::to_string(hand.Id));
     }
@@ -233,13 +232,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         stored = WriteRows(path, in);
 
     SqliteHandHistory history(path);
+    StoredHands rows;
     coach::HistoryReport report;
-    if (!coach::LoadHistoryReport(history, report))
+    if (!history.ReadNewest(0, rows) || !coach::LoadHistoryReport(history, report))
         return 0; // unreadable as a whole: the window and the command say so
-    const auto &hands = report.Hands;
-    if (stored >= 0 && static_cast<int64_t>(hands.size() + report.Unreadable) != stored)
+    const auto &hands = rows.hands;
+    if (stored >= 0 && static_cast<int64_t>(hands.size() + rows.unreadable) != stored)
         fuzz::Broken(std::to_string(stored) + " rows came back as " + std::to_string(hands.size()) +
-                     " hands and " + std::to_string(report.Unreadable) + " unreadable");
+                     " hands and " + std::to_string(rows.unreadable) + " unreadable");
+    // The sums leave out exactly the rows that reading them one by one does.
+    if (report.Unreadable != rows.unreadable)
+        fuzz::Broken("the sums left out " + std::to_string(report.Unreadable) +
+                     " rows, reading them " + std::to_string(rows.unreadable));
     // Each amount is checked first to lie far below 2^63 / the rows a file holds.
     int64_t staked = 0;
     int64_t won = 0;
@@ -256,6 +260,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         shares += share;
     if (!hands.empty() && std::abs(shares - 1) > 1e-9)
         fuzz::Broken("the final hands' shares add up to " + std::to_string(shares));
-    CheckExports(history, report);
+    CheckExports(history, hands);
     return 0;
 }

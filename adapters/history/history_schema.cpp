@@ -31,6 +31,30 @@ constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
         credit_after REAL NOT NULL))",
     // 2: the hands of one game found without reading them all.
     "CREATE INDEX hands_by_game ON hands (game)",
+    // 3: the History window's pages of the rare final hands and of the mistakes, newest
+    // first, without reading the others. Games are runs of hands in the order of their ids,
+    // so the newest game is found from the newest hand back and needs no index of its own:
+    // a hand written changes one page fewer.
+    // The sums over the hands up to one of them, kept so that the next sums start there;
+    // a change to those hands by anything else than the game throws them away.
+    R"(CREATE INDEX hands_rare_finals ON hands (category) WHERE category >= 4;
+    CREATE INDEX hands_with_mistakes ON hands (id) WHERE cost > 0;
+    DROP INDEX hands_by_game;
+    CREATE TABLE hand_totals (
+        through INTEGER NOT NULL,
+        hands INTEGER NOT NULL,
+        staked INTEGER NOT NULL,
+        won INTEGER NOT NULL,
+        correct INTEGER NOT NULL,
+        cost REAL NOT NULL,
+        pay_rows TEXT NOT NULL,
+        best INTEGER,
+        unreadable INTEGER NOT NULL);
+    CREATE TRIGGER hands_changed AFTER UPDATE ON hands BEGIN DELETE FROM hand_totals; END;
+    CREATE TRIGGER hands_deleted AFTER DELETE ON hands BEGIN DELETE FROM hand_totals; END;
+    CREATE TRIGGER hands_inserted_before AFTER INSERT ON hands
+        WHEN NEW.id <= (SELECT max(through) FROM hand_totals)
+        BEGIN DELETE FROM hand_totals; END)",
 };
 
 } // namespace

@@ -1,18 +1,21 @@
 #include "sqlite_hand_history.h"
 
-#include "coach/stored_hand.h"
 #include "history_schema.h"
+#include "stored_row.h"
 #include "user_folders.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -47,28 +50,6 @@ class Statement {
     sqlite3_stmt *s_ = nullptr;
 };
 
-// A column's value when it is of the kind the game writes there.
-std::optional<int64_t> IntegerColumn(sqlite3_stmt *s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_INTEGER)
-        return std::nullopt;
-    return sqlite3_column_int64(s, column);
-}
-
-// A REAL column holds a whole value as an integer when that is smaller on disk.
-std::optional<double> RealColumn(sqlite3_stmt *s, int column) {
-    const int type = sqlite3_column_type(s, column);
-    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER)
-        return std::nullopt;
-    return sqlite3_column_double(s, column);
-}
-
-std::optional<std::string> TextColumn(sqlite3_stmt *s, int column) {
-    if (sqlite3_column_type(s, column) != SQLITE_TEXT)
-        return std::nullopt;
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
-}
-
 std::string Text(sqlite3_stmt *s, int column) {
     const unsigned char *text = sqlite3_column_text(s, column);
     return text ? reinterpret_cast<const char *>(text) : "";
@@ -97,6 +78,8 @@ SqliteHandHistory::~SqliteHandHistory() {
 }
 
 void SqliteHandHistory::Close() {
+    sqlite3_finalize(insert_);
+    insert_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -122,6 +105,11 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
         return damaged ? Opened::kDamaged : Opened::kFailed;
     }
     sqlite3_busy_timeout(db_, kBusyWaitMs);
+    if (const int added = AddReadableFunction(db_); added != SQLITE_OK) {
+        Failed(added);
+        Close();
+        return Opened::kFailed;
+    }
     if (sqlite3_db_readonly(db_, "main") == 1) {
         detail_ = path_ + ": the file is read-only";
         Close();
@@ -216,13 +204,17 @@ bool SqliteHandHistory::Ready() {
 }
 
 int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
-    Statement insert(db_, R"(INSERT INTO hands (game, bet, staked, dealt, held, best_hold,
-        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-        credit_after) VALUES ((SELECT IFNULL(MAX(game), 0) FROM hands) + ?, ?, ?, ?, ?, ?, ?, ?,
-        ?, ?, ?, ?, ?, ?, ?, ?, ?))");
-    if (insert.result != SQLITE_OK)
-        return insert.result;
-    sqlite3_stmt *s = insert.get();
+    // Prepared once for the connection: every finished hand goes through it.
+    if (!insert_) {
+        const int prepared = sqlite3_prepare_v3(db_, R"(INSERT INTO hands (game, bet, staked,
+            dealt, held, best_hold, held_ev, best_ev, cost, final, category, win, double_game,
+            double_steps, outcome, payout, credit_after) VALUES (IFNULL((SELECT game FROM hands
+            ORDER BY id DESC LIMIT 1), 0) + ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
+                                                -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
+        if (prepared != SQLITE_OK)
+            return prepared;
+    }
+    sqlite3_stmt *s = insert_;
     const std::string dealt = coach::CardCodesText(hand.Dealt);
     const std::string final = coach::CardCodesText(hand.Final);
     const std::string_view outcome = coach::HandEndName(hand.End);
@@ -245,6 +237,7 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     sqlite3_bind_int64(s, ++i, hand.Payout);
     sqlite3_bind_double(s, ++i, hand.CreditAfter);
     const int stepped = sqlite3_step(s);
+    sqlite3_reset(s);
     return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
 }
 
@@ -268,42 +261,27 @@ HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
 }
 
-bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
+bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t upTo,
+                                 StoredHands &rows) {
     rows = {};
     if (!Ready())
         return false;
-    Statement select(db_, R"(SELECT id, played_at, game, bet, staked, dealt, held, best_hold,
-        held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-        credit_after FROM hands ORDER BY id DESC LIMIT ?)");
+    Statement select(db_, (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id <= ?1" +
+                           where + " ORDER BY id DESC LIMIT ?2")
+                              .c_str());
     if (select.result != SQLITE_OK) {
         Failed(select.result);
         return false;
     }
     sqlite3_stmt *s = select.get();
-    sqlite3_bind_int64(s, 1, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
+    sqlite3_bind_int64(s, 1, upTo);
+    sqlite3_bind_int64(s, 2, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
-        coach::StoredHand row;
-        int i = 0;
-        row.id = IntegerColumn(s, i++);
-        row.playedAt = TextColumn(s, i++);
-        row.game = IntegerColumn(s, i++);
-        row.bet = IntegerColumn(s, i++);
-        row.staked = IntegerColumn(s, i++);
-        row.dealt = TextColumn(s, i++);
-        row.held = IntegerColumn(s, i++);
-        row.bestHold = IntegerColumn(s, i++);
-        row.heldValue = RealColumn(s, i++);
-        row.bestValue = RealColumn(s, i++);
-        row.cost = RealColumn(s, i++);
-        row.final = TextColumn(s, i++);
-        row.category = IntegerColumn(s, i++);
-        row.win = IntegerColumn(s, i++);
-        row.doubleGame = IntegerColumn(s, i++);
-        row.doubleSteps = IntegerColumn(s, i++);
-        row.outcome = TextColumn(s, i++);
-        row.payout = IntegerColumn(s, i++);
-        row.creditAfter = RealColumn(s, i++);
+        sqlite3_value *values[kHandColumnCount];
+        for (int i = 0; i < kHandColumnCount; ++i)
+            values[i] = sqlite3_column_value(s, i);
+        const coach::StoredHand row = StoredFromValues(values);
         if (auto hand = coach::HandFromStored(row))
             rows.hands.push_back(std::move(*hand));
         else
@@ -312,6 +290,219 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
     if (stepped != SQLITE_DONE) {
         Failed(stepped);
         rows = {};
+        return false;
+    }
+    return true;
+}
+
+bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
+    return ReadRows("", limit, std::numeric_limits<int64_t>::max(), rows);
+}
+
+bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
+    // The unreadable rows are counted by the totals; a page holds only hands.
+    std::string where = " AND " + std::string(kReadableHand);
+    // The rare final hands have an index of their own; the others come often enough that a
+    // page of them is found reading back from the newest hand.
+    if (query.Category)
+        where += " AND category = " + std::to_string(*query.Category) +
+                 (*query.Category >= 4 ? " AND category >= 4" : "");
+    if (query.MistakesOnly)
+        where += " AND cost > 0";
+    const int64_t upTo =
+        query.OlderThan > 0 ? query.OlderThan - 1 : std::numeric_limits<int64_t>::max();
+    return limit > 0 && ReadRows(where, limit, upTo, rows);
+}
+
+bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
+    if (!Ready())
+        return false;
+    const auto failed = [this](int result) {
+        Failed(result);
+        return false;
+    };
+    // Apart, each is found at an end of the table; together they would read it all.
+    Statement ends(db_, "SELECT (SELECT MIN(id) FROM hands), (SELECT MAX(id) FROM hands)");
+    if (ends.result != SQLITE_OK)
+        return failed(ends.result);
+    if (const int r = sqlite3_step(ends.get()); r != SQLITE_ROW)
+        return failed(r);
+    if (sqlite3_column_type(ends.get(), 0) == SQLITE_NULL) {
+        totals.Complete = true; // no rows
+        return true;
+    }
+    const int64_t first = sqlite3_column_int64(ends.get(), 0);
+    const int64_t last = sqlite3_column_int64(ends.get(), 1);
+    if (totals.SummedThrough == std::numeric_limits<int64_t>::min())
+        LoadKeptTotals(totals);
+    if (totals.SummedThrough >= last) {
+        totals.Complete = true;
+        return true;
+    }
+    const int64_t from = std::max(first, totals.SummedThrough + 1);
+    span = std::max<int64_t>(span, 1);
+    const int64_t through = from > last - span + 1 ? last : from + span - 1;
+    // One pass without sorting: the hands by pay row (a pair below jacks pays as nothing),
+    // and the best final hand by its category, then its win.
+    std::string select = "SELECT count(*), sum(staked), sum(payout), sum(cost <= 0), sum(cost), "
+                         "max(category * 4294967296 + win), sum(category = 1 AND win = 0)";
+    for (int category = 0; category < static_cast<int>(totals.PayRows.size()); ++category)
+        select += ", sum(category = " + std::to_string(category) + ")";
+    Statement sums(
+        db_, (select + " FROM hands WHERE id BETWEEN ?1 AND ?2 AND " + kReadableHand).c_str());
+    Statement all(db_, "SELECT count(*) FROM hands WHERE id BETWEEN ?1 AND ?2");
+    for (const Statement *statement : {&sums, &all}) {
+        if (statement->result != SQLITE_OK)
+            return failed(statement->result);
+        sqlite3_bind_int64(statement->get(), 1, from);
+        sqlite3_bind_int64(statement->get(), 2, through);
+    }
+    HistoryTotals added = totals;
+    const int stepped = sqlite3_step(sums.get());
+    if (stepped != SQLITE_ROW)
+        return failed(stepped);
+    sqlite3_stmt *s = sums.get();
+    const int64_t readable = sqlite3_column_int64(s, 0);
+    added.Staked += sqlite3_column_int64(s, 1);
+    added.Won += sqlite3_column_int64(s, 2);
+    added.Correct += sqlite3_column_int64(s, 3);
+    added.Cost += sqlite3_column_double(s, 4);
+    const int64_t best = readable > 0 ? sqlite3_column_int64(s, 5) : -1;
+    const int64_t lowPairs = sqlite3_column_int64(s, 6);
+    for (std::size_t row = 0; row < added.PayRows.size(); ++row)
+        added.PayRows[row] += sqlite3_column_int64(s, 7 + static_cast<int>(row));
+    added.PayRows[0] += lowPairs;
+    added.PayRows[1] -= lowPairs;
+    if (const int r = sqlite3_step(all.get()); r != SQLITE_ROW)
+        return failed(r);
+    added.Hands += readable;
+    added.Unreadable += static_cast<std::size_t>(sqlite3_column_int64(all.get(), 0) - readable);
+    // An older hand as good keeps its place: these hands are all newer.
+    const int64_t category = best >> 32;
+    const int64_t win = best & 0xffffffff;
+    if (best >= 0 && (!added.Best || category > added.Best->Category ||
+                      (category == added.Best->Category && win > added.Best->Win))) {
+        Statement oldest(db_, (std::string("SELECT min(id) FROM hands WHERE id BETWEEN ?1 AND ?2 "
+                                           "AND category = ?3 AND win = ?4 AND ") +
+                               kReadableHand)
+                                  .c_str());
+        if (oldest.result != SQLITE_OK)
+            return failed(oldest.result);
+        sqlite3_bind_int64(oldest.get(), 1, from);
+        sqlite3_bind_int64(oldest.get(), 2, through);
+        sqlite3_bind_int64(oldest.get(), 3, category);
+        sqlite3_bind_int64(oldest.get(), 4, win);
+        if (const int r = sqlite3_step(oldest.get()); r != SQLITE_ROW)
+            return failed(r);
+        StoredHands found;
+        if (!ReadRows("", 1, sqlite3_column_int64(oldest.get(), 0), found))
+            return false;
+        if (!found.hands.empty())
+            added.Best = found.hands.front();
+    }
+    added.SummedThrough = through;
+    added.Complete = through >= last;
+    totals = std::move(added);
+    if (totals.Complete)
+        KeepTotals(totals);
+    return true;
+}
+
+void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
+    Statement kept(db_, "SELECT through, hands, staked, won, correct, cost, pay_rows, best, "
+                        "unreadable FROM hand_totals");
+    if (kept.result != SQLITE_OK || sqlite3_step(kept.get()) != SQLITE_ROW)
+        return;
+    sqlite3_stmt *s = kept.get();
+    // Only sums the game could have kept are taken; anything else is summed again.
+    for (int column : {0, 1, 2, 3, 4, 8})
+        if (sqlite3_column_type(s, column) != SQLITE_INTEGER ||
+            (column > 0 && sqlite3_column_int64(s, column) < 0))
+            return;
+    if (sqlite3_column_type(s, 5) != SQLITE_FLOAT && sqlite3_column_type(s, 5) != SQLITE_INTEGER)
+        return;
+    HistoryTotals read;
+    read.SummedThrough = sqlite3_column_int64(s, 0);
+    read.Hands = sqlite3_column_int64(s, 1);
+    read.Staked = sqlite3_column_int64(s, 2);
+    read.Won = sqlite3_column_int64(s, 3);
+    read.Correct = sqlite3_column_int64(s, 4);
+    read.Cost = sqlite3_column_double(s, 5);
+    read.Unreadable = static_cast<std::size_t>(sqlite3_column_int64(s, 8));
+    std::istringstream rows(Text(s, 6));
+    int64_t counted = 0;
+    for (int64_t &row : read.PayRows)
+        if (!(rows >> row) || row < 0 || (counted += row) > read.Hands)
+            return;
+    if (counted != read.Hands || read.Correct > read.Hands || !(read.Cost >= 0) ||
+        (read.Hands > 0) != (sqlite3_column_type(s, 7) == SQLITE_INTEGER))
+        return;
+    if (read.Hands > 0) {
+        StoredHands best;
+        const int64_t id = sqlite3_column_int64(s, 7);
+        if (id > read.SummedThrough || !ReadRows("", 1, id, best) || best.hands.empty() ||
+            best.hands.front().Id != id)
+            return;
+        read.Best = best.hands.front();
+    }
+    totals = std::move(read);
+}
+
+void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
+    std::string rows;
+    for (int64_t row : totals.PayRows)
+        rows += (rows.empty() ? "" : " ") + std::to_string(row);
+    Statement keep(db_, "INSERT INTO hand_totals (through, hands, staked, won, correct, cost, "
+                        "pay_rows, best, unreadable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (keep.result != SQLITE_OK || sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM hand_totals",
+                                                 nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    sqlite3_stmt *s = keep.get();
+    int i = 0;
+    sqlite3_bind_int64(s, ++i, totals.SummedThrough);
+    sqlite3_bind_int64(s, ++i, totals.Hands);
+    sqlite3_bind_int64(s, ++i, totals.Staked);
+    sqlite3_bind_int64(s, ++i, totals.Won);
+    sqlite3_bind_int64(s, ++i, totals.Correct);
+    sqlite3_bind_double(s, ++i, totals.Cost);
+    sqlite3_bind_text(s, ++i, rows.c_str(), -1, SQLITE_STATIC);
+    if (totals.Best)
+        sqlite3_bind_int64(s, ++i, totals.Best->Id);
+    else
+        sqlite3_bind_null(s, ++i);
+    sqlite3_bind_int64(s, ++i, static_cast<int64_t>(totals.Unreadable));
+    // Kept when it can be; the sums are made again otherwise.
+    sqlite3_exec(db_, sqlite3_step(s) == SQLITE_DONE ? "COMMIT" : "ROLLBACK", nullptr, nullptr,
+                 nullptr);
+}
+
+bool SqliteHandHistory::ReadNewestGameCredit(std::vector<double> &credit) {
+    credit.clear();
+    if (!Ready())
+        return false;
+    const std::string condition = std::string(kReadableHand);
+    // The newest game's hands follow the newest hand of any other game: both are found from
+    // the newest hand back.
+    Statement select(
+        db_,
+        ("WITH newest(game) AS (SELECT game FROM hands WHERE " + condition +
+         " ORDER BY id DESC LIMIT 1) SELECT credit_after FROM hands WHERE id > IFNULL((SELECT "
+         "id FROM hands WHERE game IS NOT (SELECT game FROM newest) ORDER BY id DESC LIMIT 1), "
+         "-9223372036854775807 - 1) AND game = (SELECT game FROM newest) AND " +
+         condition + " ORDER BY id")
+            .c_str());
+    if (select.result != SQLITE_OK) {
+        Failed(select.result);
+        return false;
+    }
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW)
+        credit.push_back(sqlite3_column_double(select.get(), 0));
+    if (stepped != SQLITE_DONE) {
+        Failed(stepped);
+        credit.clear();
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quintaro {
 
@@ -21,6 +22,9 @@ class SqliteHandHistory : public HandHistory {
 
     HistoryWrite Append(const coach::HandRecord &hand) override;
     bool ReadNewest(std::size_t limit, StoredHands &rows) override;
+    bool ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) override;
+    bool AddTotals(HistoryTotals &totals, int64_t span) override;
+    bool ReadNewestGameCredit(std::vector<double> &credit) override;
     std::string Detail() const override { return detail_; }
 
     const std::string &Path() const { return path_; }
@@ -36,12 +40,20 @@ class SqliteHandHistory : public HandHistory {
     // the result means a damaged file.
     bool Failed(int result);
     int Insert(const coach::HandRecord &hand);
+    // The sums kept by the last call that completed them, when they hold up; the sums of the
+    // hands up to totals.SummedThrough are kept for the next calls.
+    void LoadKeptTotals(HistoryTotals &totals);
+    void KeepTotals(const HistoryTotals &totals);
+    // The rows with ids up to upTo that also meet where (an SQL text starting with AND),
+    // newest first; limit 0 reads them all.
+    bool ReadRows(const std::string &where, std::size_t limit, int64_t upTo, StoredHands &rows);
 
     std::string path_;
     std::string detail_;
     sqlite3 *db_ = nullptr;
-    bool movedAside_ = false; // during the call that moved it
-    bool busy_ = false;       // the last failure was another program holding the file
+    sqlite3_stmt *insert_ = nullptr; // the hands' INSERT, kept while the connection is open
+    bool movedAside_ = false;        // during the call that moved it
+    bool busy_ = false;              // the last failure was another program holding the file
 };
 
 } // namespace quintaro

@@ -1,5 +1,7 @@
 #include "coach/hand_record.h"
 
+#include "engine/cards.h"
+
 namespace quintaro::coach {
 
 std::string_view HandEndName(HandEnd end) {
@@ -25,6 +27,18 @@ std::string CardCodesText(const std::array<int16_t, 5> &cards) {
     std::string text;
     for (int16_t card : cards)
         text += (text.empty() ? "" : " ") + std::to_string(card);
+    return text;
+}
+
+std::string CardNamesText(const std::array<int16_t, 5> &cards) {
+    static constexpr const char *kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                             "7", "8", "9", "10", "J", "Q", "K"};
+    static constexpr const char *kSuits[] = {"", "\u2665", "\u2666", "\u2663", "\u2660"};
+    std::string text;
+    for (int16_t card : cards) {
+        text += text.empty() ? "" : " ";
+        text += IsValidCard(card) ? std::string(kRanks[card % 100]) + kSuits[card / 100] : "?";
+    }
     return text;
 }
 

@@ -45,5 +45,7 @@ struct HandRecord {
 
 // Cards as the history stores them: the codes separated by single blanks.
 std::string CardCodesText(const std::array<int16_t, 5> &cards);
+// Cards as a player reads them, in UTF-8: "J♥ J♠ 10♣ Q♦ K♥"; "?" for a code of no card.
+std::string CardNamesText(const std::array<int16_t, 5> &cards);
 
 } // namespace quintaro::coach

@@ -65,9 +65,14 @@ std::string HistoryCsv(const std::vector<HandRecord> &hands) {
             line += (i ? "," : "") + CsvField(fields[i]);
         return line + "\r\n";
     };
-    std::string csv = row(HistoryColumns());
-    for (const HandRecord &hand : hands)
-        csv += row(HistoryFields(hand));
+    std::vector<std::string> header = HistoryColumns();
+    header.insert(header.end(), {"dealt_cards", "final_cards"});
+    std::string csv = row(header);
+    for (const HandRecord &hand : hands) {
+        std::vector<std::string> fields = HistoryFields(hand);
+        fields.insert(fields.end(), {CardNamesText(hand.Dealt), CardNamesText(hand.Final)});
+        csv += row(fields);
+    }
     return csv;
 }
 

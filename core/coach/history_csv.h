@@ -13,7 +13,8 @@ const std::vector<std::string> &HistoryColumns();
 // The fields of one hand as text, in the order of HistoryColumns().
 std::vector<std::string> HistoryFields(const HandRecord &hand);
 std::string CsvField(const std::string &text);
-// The hands in the order given, after the header.
+// The hands in the order given, after the header: the columns of HistoryColumns(), then the
+// cards as a player reads them, dealt_cards and final_cards ("J♥ J♠ 10♣ Q♦ K♥").
 std::string HistoryCsv(const std::vector<HandRecord> &hands);
 
 } // namespace quintaro::coach

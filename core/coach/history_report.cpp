@@ -3,6 +3,7 @@
 #include "engine/analysis/paytable_return.h"
 #include "ports/hand_history.h"
 
+#include <limits>
 #include <utility>
 
 namespace quintaro::coach {
@@ -11,48 +12,37 @@ int PayRowOf(const HandRecord &hand) {
     return hand.Category == 1 && hand.Win == 0 ? 0 : hand.Category;
 }
 
-HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst) {
+HistoryReport ReportFromTotals(const HistoryTotals &totals, std::vector<double> currentGameCredit) {
     HistoryReport report;
-    report.Hands = std::move(newestFirst);
     LifetimeFigures &f = report.Figures;
-    std::array<int64_t, 9> rows{};
-    const HandRecord *best = nullptr;
-    for (const HandRecord &hand : report.Hands) {
-        ++f.Hands;
-        f.Staked += hand.Staked;
-        f.Won += hand.Payout;
-        f.Correct += hand.Mistake() ? 0 : 1;
-        f.TotalCost += hand.Cost;
-        ++rows[static_cast<std::size_t>(PayRowOf(hand))];
-        // Newest first: an equal hand seen later in the loop is older and wins the tie.
-        if (!best || hand.Category > best->Category ||
-            (hand.Category == best->Category && hand.Win >= best->Win))
-            best = &hand;
-    }
-    if (best)
-        f.Best = *best;
+    f.Hands = totals.Hands;
+    f.Staked = totals.Staked;
+    f.Won = totals.Won;
+    f.Correct = totals.Correct;
+    f.TotalCost = totals.Cost;
+    f.Best = totals.Best;
     if (f.Staked > 0)
         f.Return = static_cast<double>(f.Won) / static_cast<double>(f.Staked);
     if (f.Hands > 0) {
         f.Accuracy = static_cast<double>(f.Correct) / static_cast<double>(f.Hands);
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            report.Observed[row] = static_cast<double>(rows[row]) / static_cast<double>(f.Hands);
+        for (std::size_t row = 0; row < report.Observed.size(); ++row)
+            report.Observed[row] =
+                static_cast<double>(totals.PayRows[row]) / static_cast<double>(f.Hands);
     }
-    if (!report.Hands.empty()) {
-        const int64_t game = report.Hands.front().GameNumber;
-        for (auto it = report.Hands.rbegin(); it != report.Hands.rend(); ++it)
-            if (it->GameNumber == game)
-                report.CurrentGameCredit.push_back(it->CreditAfter);
-    }
+    report.CurrentGameCredit = std::move(currentGameCredit);
+    report.Unreadable = totals.Unreadable;
     return report;
 }
 
 bool LoadHistoryReport(HandHistory &history, HistoryReport &report) {
-    StoredHands rows;
-    if (!history.ReadNewest(0, rows))
+    HistoryTotals totals;
+    while (!totals.Complete)
+        if (!history.AddTotals(totals, std::numeric_limits<int64_t>::max() / 2))
+            return false;
+    std::vector<double> credit;
+    if (!history.ReadNewestGameCredit(credit))
         return false;
-    report = BuildHistoryReport(std::move(rows.hands));
-    report.Unreadable = rows.unreadable;
+    report = ReportFromTotals(totals, std::move(credit));
     return true;
 }
 

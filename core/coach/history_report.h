@@ -1,18 +1,20 @@
 #pragma once
-// What the History window shows, worked out from the stored hands: the lifetime figures, the
-// credit over the current game, and how often each final hand came beside its exact chance
+// What the History window shows, worked out from the history's sums: the lifetime figures,
+// the credit over the current game, and how often each final hand came beside its exact chance
 // under perfect play.
 #include "coach/hand_record.h"
 #include "engine/analysis/rules.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace quintaro {
 class HandHistory;
-}
+struct HistoryTotals;
+} // namespace quintaro
 
 namespace quintaro::coach {
 
@@ -32,28 +34,18 @@ using RowShares = std::array<double, 9>;
 int PayRowOf(const HandRecord &hand);
 
 struct HistoryReport {
-    std::vector<HandRecord> Hands; // newest first
     LifetimeFigures Figures;
     std::vector<double> CurrentGameCredit; // after each hand of the newest game, in order
     RowShares Observed{};                  // share of the hands ending in each row
     std::size_t Unreadable = 0;            // stored rows that hold no hand the game writes
 };
 
-HistoryReport BuildHistoryReport(std::vector<HandRecord> newestFirst);
-// Reads every stored hand, leaving out and counting the rows that hold none; false when the
-// history cannot be read.
+HistoryReport ReportFromTotals(const HistoryTotals &totals, std::vector<double> currentGameCredit);
+// Sums the whole history at once, leaving out and counting the rows that hold no hand; false
+// when the history cannot be read.
 bool LoadHistoryReport(HandHistory &history, HistoryReport &report);
 // The chance of each final row of the game's paytable under perfect play; worked out over all
 // deals the first time it is asked for, which takes a moment.
 const RowShares &PerfectPlayRows();
-
-// The hands the table view lists: all, one final category (0..8), or mistakes only.
-struct HandFilter {
-    std::optional<int> Category;
-    bool MistakesOnly = false;
-    bool Accepts(const HandRecord &hand) const {
-        return (!Category || hand.Category == *Category) && (!MistakesOnly || hand.Mistake());
-    }
-};
 
 } // namespace quintaro::coach

@@ -17,10 +17,16 @@ HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16
     verdict.HeldMask = heldMask;
     verdict.BestMask = ranked.front().Outcomes.HeldMask;
     verdict.BestValue = ranked.front().ExpectedValue;
-    for (const auto &hold : ranked)
+    verdict.Ranking.reserve(ranked.size());
+    for (const auto &hold : ranked) {
+        verdict.Ranking.push_back({hold.Outcomes.HeldMask, hold.ExpectedValue});
         if (hold.Outcomes.HeldMask == heldMask)
             verdict.HeldValue = hold.ExpectedValue;
+    }
     verdict.Correct = verdict.HeldValue >= verdict.BestValue - kEqualValueTolerance;
+    for (const HoldChoice &hold : verdict.Ranking)
+        if (hold.Value > verdict.HeldValue + kEqualValueTolerance)
+            ++verdict.HeldRank;
     return verdict;
 }
 

@@ -5,10 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quintaro::coach {
 
 constexpr double kEqualValueTolerance = 1e-9;
+
+// One of a hand's 32 holds with its expected payout in multiples of the bet.
+struct HoldChoice {
+    unsigned Mask = 0;
+    double Value = 0;
+};
 
 struct HoldVerdict {
     unsigned HeldMask = 0; // bit i: the hand's card i is kept
@@ -16,6 +23,11 @@ struct HoldVerdict {
     double HeldValue = 0; // expected payout in multiples of the bet
     double BestValue = 0;
     bool Correct = true;
+    // Where the player's hold ranks among the 32: 1 for the best, holds of equal value share
+    // a place.
+    int HeldRank = 1;
+    // Every hold, best first (equal values in the order of their masks).
+    std::vector<HoldChoice> Ranking;
     // What the hold cost for a bet, in chips: nothing for a correct hold.
     double Cost(int64_t bet) const {
         return Correct ? 0 : (BestValue - HeldValue) * static_cast<double>(bet);

@@ -40,9 +40,10 @@ std::string TrainerText(const Stage &g, const HoldVerdict &verdict, int bet) {
     if (verdict.Correct)
         return GetText(g, "TrnOk") + "\r" + GetText(g, "TrnEV") + best;
     return GetText(g, "TrnBs") + " " + HoldPositions(verdict.BestMask) + "  " +
-           GetText(g, "TrnEV") + best + "\r" + GetText(g, "TrnYo") + " " + GetText(g, "TrnEV") +
-           " " + Chips(verdict.HeldValue * bet) + "\r" + GetText(g, "TrnCo") + " " +
-           Chips(verdict.Cost(bet));
+           GetText(g, "TrnEV") + best + "\r" + GetText(g, "TrnYo") + " #" +
+           std::to_string(verdict.HeldRank) + "/" + std::to_string(verdict.Ranking.size()) + " " +
+           GetText(g, "TrnEV") + " " + Chips(verdict.HeldValue * bet) + "\r" + GetText(g, "TrnCo") +
+           " " + Chips(verdict.Cost(bet));
 }
 
 void UpdateTrainerPlaque(Stage &g) {

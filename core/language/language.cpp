@@ -1,6 +1,11 @@
 #include "language/language.h"
 
+#include "coach/double_up_odds_panel.h"
+#include "coach/trainer.h"
+#include "presentation/advisor.h"
+#include "presentation/button_captions.h"
 #include "presentation/main_form.h"
+#include "presentation/messages.h"
 #include "presentation/stage.h"
 #include "presentation/tooltips.h"
 #include "storage/settings.h"
@@ -125,6 +130,7 @@ void ApplyLanguage(Stage &g) {
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);
+    LetterButtons(g);
     if (auto praise = g.language.texts.PraiseTexts(); !praise.empty())
         g.language.praise = std::move(praise);
 }
@@ -139,6 +145,12 @@ void ChooseLanguage(Stage &g, int index) {
     g.language.index = index;
     Salvalingua(g);
     ApplyLanguage(g);
+    // The texts the table builds from the pack as the game goes follow at once.
+    if (g.main[g.main.LblRaise].visible)
+        ShowRaiseCaption(g);
+    UpdateAdvisorPanel(g);
+    coach::UpdateTrainerPlaque(g);
+    coach::UpdateOddsLabels(g);
 }
 
 } // namespace quintaro

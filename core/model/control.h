@@ -5,7 +5,7 @@
 
 namespace quintaro {
 
-enum class ControlKind { Image, Label, PictureBox, MenuItem, Button };
+enum class ControlKind { Image, Label, PictureBox, MenuItem, Button, CheckBox };
 
 enum class Align { Left, Centre, Right };
 
@@ -35,7 +35,7 @@ struct Control {
     int64_t backColour = kNoColour;
     bool visible = true;
     bool enabled = true;
-    bool checked = false;    // menu items
+    bool checked = false;    // menu items and check boxes
     bool separator = false;  // menu items
     bool stretch = false;    // images: picture stretched to the control
     bool handCursor = false; // images whose name starts with "ImgBut"

@@ -2,7 +2,11 @@
 // The player's hand history: every finished hand, kept across games and runs.
 #include "coach/hand_record.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,30 @@ namespace quintaro {
 struct StoredHands {
     std::vector<coach::HandRecord> hands;
     std::size_t unreadable = 0;
+};
+
+// The hands a page of the history holds: all, one final category (0..8), or mistakes only,
+// older than a given hand.
+struct HandQuery {
+    std::optional<int> Category;
+    bool MistakesOnly = false;
+    int64_t OlderThan = 0; // an id; 0 starts at the newest hand
+};
+
+// Sums over the hands that the game could have written, added up part by part so that a long
+// history is summed without holding anything of it.
+struct HistoryTotals {
+    int64_t Hands = 0;
+    int64_t Staked = 0;
+    int64_t Won = 0;     // chips finally collected
+    int64_t Correct = 0; // holds worth the best one
+    double Cost = 0;
+    std::array<int64_t, 9> PayRows{};      // hands by the paytable row they paid as
+    std::optional<coach::HandRecord> Best; // the highest final hand, the bigger win, the oldest
+    std::size_t Unreadable = 0;
+    // The rows with ids up to this one are in the sums.
+    int64_t SummedThrough = std::numeric_limits<int64_t>::min();
+    bool Complete = false;
 };
 
 enum class HistoryWrite {
@@ -33,6 +61,14 @@ class HandHistory {
     // The newest rows, newest first; limit 0 reads them all. The rows that do not hold a hand
     // the game writes are left out and counted. False when the history cannot be read.
     virtual bool ReadNewest(std::size_t limit, StoredHands &rows) = 0;
+    // The newest rows of the query, newest first, at most limit (above 0) of them. False when
+    // the history cannot be read or cannot be searched.
+    virtual bool ReadPage(const HandQuery &, std::size_t, StoredHands &) { return false; }
+    // Adds about the next span ids of hands to totals, and marks them complete after the
+    // newest. False when the history cannot be read or cannot be summed.
+    virtual bool AddTotals(HistoryTotals &, int64_t) { return false; }
+    // The credit after each readable hand of the newest game, oldest first.
+    virtual bool ReadNewestGameCredit(std::vector<double> &) { return false; }
     // Where the damaged history went, or why the history failed, for the player.
     virtual std::string Detail() const = 0;
 };

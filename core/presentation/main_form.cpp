@@ -191,7 +191,7 @@ MainForm::MainForm() : Form("Main") {
     ImgButSave = Add(Image("ImgButSave", -1, 7995, 2205, 1410, 345));
     ImgButGioca = Add(Image("ImgButGioca", -1, 8715, 6240, 825, 735, 0, false));
     ImgButRaddSi = Add(Image("ImgButRaddSi", -1, 8010, 6150, 540, 525, 0, false));
-    ImgButRaddNo = Add(Image("ImgButRaddNo", -1, 8145, 6645, 570, 480));
+    ImgButRaddNo = Add(Image("ImgButRaddNo", -1, 8145, 6615, 570, 480));
     auto logo = Image("ImgButM", -1, 4020, 5940, 1470, 510, picture::kLogo);
     logo.border = true;
     ImgButM = Add(logo);

@@ -8,6 +8,7 @@
 #include "language/language.h"
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
+#include "presentation/button_captions.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/messages.h"
@@ -159,6 +160,7 @@ void TablePresenter::HeartbeatTableShown() {
     m[m.ImgButPass].picture = picture::kPass;
     m[m.ImgRaddoppio].picture = picture::kHeartbeat;
     SetVisible(g_.main, {m.ImgRaddoppio, m.ImgButPass}, true);
+    LetterButtons(g_);
 }
 
 void TablePresenter::GuessButtonsShown() {
@@ -169,6 +171,7 @@ void TablePresenter::GuessButtonsShown() {
     m[m.ImgButRaise3].picture = picture::kOk;
     SetVisible(g_.main, {m.ImgButRaise1, m.ImgButRaise2}, true);
     m[m.ImgRaddoppio].visible = false;
+    LetterButtons(g_);
 }
 
 void TablePresenter::DoubleUpButtonsShown() {
@@ -234,6 +237,7 @@ void TablePresenter::RaiseCaptionChanged() {
 
 void TablePresenter::RaiseChanged() {
     ShowNumber(g_.main, ToInt32(g_.state.RaiseAmount), DigitRow::Raise);
+    LetterButtons(g_);
 }
 
 void TablePresenter::RaiseClosed() {

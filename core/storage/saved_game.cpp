@@ -111,7 +111,10 @@ bool HoldingSaved(Stage &g) {
 void SaveGame(Stage &g) {
     if (Holding(g.state) == 0)
         return;
-    if (g.ports.boxes.Show(GetText(g, "savep"), g.info.productName, BoxButtons::OkCancel,
+    std::string question = GetText(g, "savep");
+    if (HasSavedGame(g))
+        question += " " + GetText(g, "saveR");
+    if (g.ports.boxes.Show(question, g.info.productName, BoxButtons::OkCancel,
                            BoxIcon::Information) != BoxAnswer::Ok)
         return;
     const bool saved = WriteSavedGame(g);

@@ -5,6 +5,7 @@
 #include "presentation/advisor.h"
 #include "presentation/pictures.h"
 #include "program/game.h"
+#include "storage/settings.h"
 #include "ui/guide.h"
 
 #include <memory>
@@ -33,6 +34,10 @@ Control Link(const char *name, int left, int top, int width, int height, std::st
 std::string ProductAndVersion(const Game &g) {
     return g.info.productName + " " + std::to_string(g.info.versionMajor) + "." +
            std::to_string(g.info.versionMinor) + "." + std::to_string(g.info.versionRevision);
+}
+
+bool AboutShownAtStart(Game &g) {
+    return ReadSetting(g, "AboutAtStart", "S") != "N";
 }
 
 void ShowAboutWindow(Game &g) {
@@ -78,6 +83,13 @@ void ShowAboutWindow(Game &g) {
     ok.caption = "OK";
     ok.font = {"Comic Sans MS", 6.75};
     const ControlId command1 = form->Add(ok);
+    // A regular player may open the table without this window; the menu's About still shows
+    // it.
+    Control atStart = MakeControl(ControlKind::CheckBox, "ChkAtStart", -1, 1125, 4020, 1380, 210);
+    atStart.caption = GetText(g, "AbSho");
+    atStart.font = {"Comic Sans MS", 6.75};
+    atStart.checked = AboutShownAtStart(g);
+    const ControlId tick = form->Add(atStart);
     // Opening a link only starts a launcher; the addresses are also there to be copied.
     Control addresses =
         MakeControl(ControlKind::Label, "LblAddresses", -1, 60, 4245, 3600, kAddressesHeight - 45);
@@ -91,11 +103,14 @@ void ShowAboutWindow(Game &g) {
     Form &info = g.windows.Open(std::move(form));
     g.windows.modal = "Info";
     info.onClose = [&g] { g.windows.Close("Info"); };
-    info.onMouse = [&g, &info, image1, email, site, waitText, command1](ControlId id,
-                                                                        MouseEvent event) {
+    info.onMouse = [&g, &info, image1, email, site, waitText, command1, tick](ControlId id,
+                                                                              MouseEvent event) {
         if (event != MouseEvent::Click)
             return;
-        if (id == command1) {
+        if (id == tick) {
+            info[tick].checked = !info[tick].checked;
+            WriteSetting(g, "AboutAtStart", info[tick].checked ? "S" : "N");
+        } else if (id == command1) {
             info[waitText].visible = true;
             g.ports.screen.Repaint(info[waitText]);
             g.windows.Close("Info");

@@ -1,5 +1,6 @@
 #include "ui/events.h"
 
+#include "presentation/button_captions.h"
 #include "presentation/control_moves.h"
 #include "program/game.h"
 #include "ui/table_handlers.h"
@@ -12,13 +13,16 @@ namespace quintaro {
 namespace {
 
 // Counts an input or timer event as under way while the game handles it; when the last one
-// ends, the play controls are brought in line with the moves the rules now allow.
+// ends, the play controls are brought in line with the moves the rules now allow, and the
+// buttons say what they now do.
 class EventUnderWay {
   public:
     explicit EventUnderWay(Game &g) : g_(g) { ++g_.eventsUnderWay; }
     ~EventUnderWay() {
-        if (--g_.eventsUnderWay == 0)
+        if (--g_.eventsUnderWay == 0) {
             OfferLegalMoves(g_.main, g_.state);
+            LetterButtons(g_);
+        }
     }
     EventUnderWay(const EventUnderWay &) = delete;
     EventUnderWay &operator=(const EventUnderWay &) = delete;

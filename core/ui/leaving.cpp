@@ -9,13 +9,11 @@
 #include "storage/saved_game.h"
 
 namespace quintaro {
-namespace {
 
-// Whether the program may end now: nothing unsaved, or the player answered the question.
-bool MayLeave(Game &g) {
+bool MayGiveUpTheTable(Game &g, const char *question) {
     if (HoldingSaved(g))
         return true;
-    switch (g.ports.boxes.Show(GetText(g, "savex"), g.info.productName, BoxButtons::YesNoCancel,
+    switch (g.ports.boxes.Show(GetText(g, question), g.info.productName, BoxButtons::YesNoCancel,
                                BoxIcon::Question)) {
     case BoxAnswer::No:
         return true;
@@ -31,15 +29,13 @@ bool MayLeave(Game &g) {
     return false;
 }
 
-} // namespace
-
 void LeaveThroughExit(Game &g) {
-    if (MayLeave(g))
+    if (MayGiveUpTheTable(g, "savex"))
         ExitGame(g);
 }
 
 void LeaveThroughFrame(Game &g) {
-    if (g.exited || !MayLeave(g))
+    if (g.exited || !MayGiveUpTheTable(g, "savex"))
         return;
     // The frame's close ends the program as the exit button does, without its click.
     g.ports.desktop.RemoveTrayIcon();

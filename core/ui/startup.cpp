@@ -4,6 +4,7 @@
 #include "language/language.h"
 #include "online/upgrade.h"
 #include "presentation/animations.h"
+#include "presentation/button_captions.h"
 #include "presentation/control_moves.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
@@ -105,10 +106,12 @@ void LoadMain(Game &g) {
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
     Play(g.Rules(), Move{MoveKind::ShowAttract});
     OfferLegalMoves(m, s);
+    LetterButtons(g);
     StartMusic(g);
     if (!StartedInTray(g)) {
         g.window.visible = true;
-        ShowAboutWindow(g);
+        if (AboutShownAtStart(g))
+            ShowAboutWindow(g);
     } else if (startInTray) {
         // Shown minimised: hidden into the tray at once where there is one.
         g.window.visible = true;

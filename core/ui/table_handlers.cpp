@@ -44,6 +44,14 @@ void SwitchSound(Game &g, bool on) {
     WriteSetting(g, "suoni", on ? "S" : "N");
 }
 
+// Passing while ahead gives up a pot the player could win: the first press asks.
+bool PassConfirmed(Game &g) {
+    if (g.state.ComputerAhead)
+        return true;
+    return g.ports.boxes.Show(GetText(g, "PassQ"), g.info.productName, BoxButtons::OkCancel,
+                              BoxIcon::Question) == BoxAnswer::Ok;
+}
+
 // Chips and holds act as the button goes down; the other moves on the click. A control whose
 // move the rules refuse takes no input at all (CanReceiveInput), so each move here is legal.
 void OnMouseDown(Game &g, ControlId id) {
@@ -90,8 +98,11 @@ void OnClick(Game &g, ControlId id) {
         case MoveKind::GuessFirst:
         case MoveKind::GuessSecond:
         case MoveKind::Call:
-        case MoveKind::Fold:
             Play(g.Rules(), *move);
+            break;
+        case MoveKind::Fold:
+            if (PassConfirmed(g))
+                Play(g.Rules(), *move);
             break;
         case MoveKind::Collect:
             // Ok takes the win on its click; the collect button took it as it went down.
@@ -122,6 +133,8 @@ void OnClick(Game &g, ControlId id) {
 }
 
 void Restart(Game &g) {
+    if (!MayGiveUpTheTable(g, "savNw"))
+        return;
     TableState &s = g.state;
     Play(g.Rules(), Move{MoveKind::NewGame});
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
@@ -143,6 +156,17 @@ void ToggleAutostart(Game &g) {
 } // namespace
 
 void RequestLoad(Game &g) {
+    // The saved game replaces the chips on the table: saving them first would overwrite the
+    // very game being loaded, so the question is only whether to go on. Without a saved game
+    // the load starts a new game, which asks as a restart does.
+    if (HasSavedGame(g)) {
+        if (!HoldingSaved(g) &&
+            g.ports.boxes.Show(GetText(g, "savLd"), g.info.productName, BoxButtons::OkCancel,
+                               BoxIcon::Question) != BoxAnswer::Ok)
+            return;
+    } else if (!MayGiveUpTheTable(g, "savNw")) {
+        return;
+    }
     // Without a saved game the load starts a new game, and says so.
     ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
     Play(g.Rules(), Move{MoveKind::LoadGame});

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QSizeF>
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -13,12 +15,22 @@ namespace quintaro::artwork {
 
 // Pictures the game loads by number, the numbers of the core's presentation/pictures.h: the
 // card faces by their card code, the card back, the HOLD bars, the play, double-up, collect,
-// New, Load, Save, Ok and Pass buttons, the Heartbeat sign and the digit cells.
+// New, Load, Save, Ok and Pass buttons (these lettered apart, see letterPicture), the Heartbeat
+// sign and the digit cells.
 // An unknown number gives a null image.
 QImage renderPicture(int number, qreal devicePixelRatio);
 
 // Logical size in pixels of a numbered picture; an invalid QSize for an unknown number.
 QSize pictureSize(int number);
+
+// The words a button picture carries (New, Load, Red, Ok, HOLD, the exit and Set buttons...),
+// lettered in the button's own style over its blank picture of logical size `size`, the
+// painter's origin at the picture's top left corner. The pictures are drawn blank so that the
+// words come in the player's language. Other pictures take no words.
+void letterPicture(QPainter &painter, int number, QSizeF size, const QString &text);
+// The share of their full width the words keep on that picture: 1 when they fit as designed,
+// below that when they are narrowed to fit.
+qreal letteringFit(int number, QSizeF size, const QString &text);
 
 // Every picture number above, ascending.
 std::vector<int> pictureNumbers();
@@ -38,7 +50,7 @@ enum class NamedPicture {
     SpeakerOff,      // 12 x 14
     MakerLogo,       // 98 x 34
     AboutBackground, // 248 x 283, picture on top, plain white under it for the labels
-    ExitButton,      // round blue buttons 27 x 24 lettered "exit", "Set" and "?"
+    ExitButton,      // round blue buttons 27 x 24: exit and Set (blank, lettered apart), "?"
     SetButton,
     HelpButton,
 };

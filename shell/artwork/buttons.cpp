@@ -1,4 +1,6 @@
 // Table buttons: glossy bars, discs and ovals with lettering, the play button, the HOLD bars.
+// The lettering is drawn apart from the button, so that the words can come in the player's
+// language over a blank button.
 #include "canvas.h"
 #include "pictures.h"
 
@@ -41,7 +43,56 @@ Lettering letteringIn(const QColor &ink, qreal capHeight) {
             QColor(0, 0, 0, 90)};
 }
 
+QRectF innerBox(QSizeF size) {
+    return QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 } // namespace
+
+LetterSpec holdBarLettering(QSizeF size, bool lit, const QString &text) {
+    const QRectF box = innerBox(size).adjusted(8, 0, -8, 0);
+    const qreal capHeight = size.height() * 0.55;
+    if (lit)
+        return {plainFont(),
+                box,
+                capHeight,
+                {QBrush(QColor(0x0a, 0x2e, 0x0c)), QColor(255, 255, 255, 110), 1.2},
+                text};
+    return {plainFont(), box, capHeight, {QBrush(QColor(0x5e, 0x78, 0x62))}, text};
+}
+
+LetterSpec barLettering(QSizeF size, const QString &text, const QColor &ink) {
+    const qreal capHeight = size.height() * 0.5;
+    return {playfulFont(), innerBox(size).adjusted(5, 0, -5, 0), capHeight,
+            letteringIn(ink, capHeight), text};
+}
+
+LetterSpec arrowLettering(QSizeF size, bool up, const QString &text) {
+    const qreal w = size.width(), h = size.height();
+    const QRectF stem = up ? QRectF(w * 0.22, h * 0.46, w * 0.56, h * 0.54)
+                           : QRectF(w * 0.22, 0, w * 0.56, h * 0.54);
+    const qreal capHeight = h * 0.3;
+    return {playfulFont(), stem.adjusted(2, 1, -2, -1), capHeight,
+            letteringIn(QColor(0xff, 0xf3, 0x8a), capHeight), text};
+}
+
+LetterSpec discLettering(QSizeF size, const QString &text, const QColor &ink) {
+    const qreal diameter = qMin(size.width(), size.height()) - 2 * 2.8;
+    const QRectF face((size.width() - diameter) / 2, (size.height() - diameter) / 2, diameter,
+                      diameter);
+    // Longer words get smaller letters, and are narrowed to fit as well.
+    const qreal capHeight = face.height() * (text.size() > 2 ? 0.34 : 0.42);
+    return {playfulFont(), face.adjusted(2.5, 0, -2.5, 0), capHeight, letteringIn(ink, capHeight),
+            text};
+}
+
+LetterSpec ovalLettering(QSizeF size, const QString &text) {
+    return {playfulFont(),
+            innerBox(size).adjusted(8, 0, -8, 0),
+            size.height() * 0.5,
+            {QBrush(Qt::white), QColor(0, 0, 0, 150), 1.2},
+            text};
+}
 
 QImage drawHoldBar(QSize size, bool lit, qreal dpr) {
     QImage canvas = newCanvas(size, dpr);
@@ -52,14 +103,6 @@ QImage drawHoldBar(QSize size, bool lit, qreal dpr) {
     bar.addRoundedRect(box, 5, 5);
     const QColor body = lit ? QColor(0x3c, 0xe8, 0x3a) : QColor(0x24, 0x3a, 0x2a);
     drawGlossyBody(painter, bar, body);
-    const QPainterPath word = textPath(QStringLiteral("HOLD"), plainFont(),
-                                       box.adjusted(8, 0, -8, 0), size.height() * 0.55);
-    if (lit) {
-        drawLettering(painter, word,
-                      {QBrush(QColor(0x0a, 0x2e, 0x0c)), QColor(255, 255, 255, 110), 1.2});
-    } else {
-        drawLettering(painter, word, {QBrush(QColor(0x5e, 0x78, 0x62))});
-    }
     return canvas;
 }
 
@@ -95,8 +138,7 @@ QImage drawPlayButton(QSize size, bool lit, qreal dpr) {
     return canvas;
 }
 
-QImage drawLetteredBar(QSize size, const QString &text, const QColor &colour, const QColor &ink,
-                       qreal dpr) {
+QImage drawBar(QSize size, const QColor &colour, qreal dpr) {
     QImage canvas = newCanvas(size, dpr);
     QPainter painter;
     beginPainting(painter, canvas);
@@ -107,9 +149,6 @@ QImage drawLetteredBar(QSize size, const QString &text, const QColor &colour, co
     painter.setPen(QPen(QColor(255, 255, 255, 70), 0.8));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 4.5, 4.5);
-    const qreal capHeight = size.height() * 0.5;
-    drawLettering(painter, textPath(text, playfulFont(), box.adjusted(5, 0, -5, 0), capHeight),
-                  letteringIn(ink, capHeight));
     return canvas;
 }
 
@@ -136,13 +175,6 @@ QImage drawArrow(QSize size, bool up, qreal dpr) {
         verticalGradient(arrow.boundingRect(), QColor(0x6a, 0xa8, 0xff), QColor(0x17, 0x48, 0xb8)));
     painter.drawPath(arrow);
     drawSheen(painter, arrow, 0.35);
-    const QRectF stem = up ? QRectF(w * 0.22, h * 0.46, w * 0.56, h * 0.54)
-                           : QRectF(w * 0.22, 0, w * 0.56, h * 0.54);
-    const qreal capHeight = h * 0.3;
-    drawLettering(painter,
-                  textPath(up ? QStringLiteral("up") : QStringLiteral("down"), playfulFont(),
-                           stem.adjusted(2, 1, -2, -1), capHeight),
-                  letteringIn(QColor(0xff, 0xf3, 0x8a), capHeight));
     return canvas;
 }
 
@@ -162,17 +194,12 @@ QImage drawDisc(QSize size, const QString &text, const QColor &colour, const QCo
     painter.setBrush(glow);
     painter.drawPath(face);
     drawSheen(painter, face, 0.45);
-    if (!text.isEmpty()) {
-        // Longer words get smaller letters, and are narrowed to fit as well.
-        const qreal capHeight = box.height() * (text.size() > 2 ? 0.34 : 0.42);
-        drawLettering(painter,
-                      textPath(text, playfulFont(), box.adjusted(2.5, 0, -2.5, 0), capHeight),
-                      letteringIn(ink, capHeight));
-    }
+    if (!text.isEmpty())
+        drawLettering(painter, discLettering(size, text, ink));
     return canvas;
 }
 
-QImage drawOval(QSize size, const QString &text, const QColor &colour, qreal dpr) {
+QImage drawOval(QSize size, const QColor &colour, qreal dpr) {
     QImage canvas = newCanvas(size, dpr);
     QPainter painter;
     beginPainting(painter, canvas);
@@ -180,9 +207,6 @@ QImage drawOval(QSize size, const QString &text, const QColor &colour, qreal dpr
     QPainterPath oval;
     oval.addEllipse(box);
     drawGlossyBody(painter, oval, colour);
-    drawLettering(painter,
-                  textPath(text, playfulFont(), box.adjusted(8, 0, -8, 0), size.height() * 0.5),
-                  {QBrush(Qt::white), QColor(0, 0, 0, 150), 1.2});
     return canvas;
 }
 

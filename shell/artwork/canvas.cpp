@@ -42,22 +42,43 @@ QFont plainFont(bool bold) {
     return fontOrFallback(QStringLiteral("Liberation Sans"), bold);
 }
 
-QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box, qreal height) {
+namespace {
+
+// The text's outline at 100 px and the height of its capitals there.
+struct Glyphs {
+    QPainterPath path;
+    qreal capHeight = 0;
+};
+
+Glyphs bigGlyphs(const QString &text, const QFont &font) {
     QFont big = font;
     big.setPixelSize(100);
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, big, text);
-    const QRectF ink = glyphs.boundingRect();
-    if (ink.isEmpty()) {
-        return glyphs;
-    }
-    // Scale by the height of the capitals so that texts of one size line up.
+    Glyphs glyphs;
+    glyphs.path.addText(0, 0, big, text);
     QPainterPath capital;
     capital.addText(0, 0, big, QStringLiteral("H"));
-    const qreal capHeight = capital.boundingRect().height();
-    qreal scaleY = height / capHeight;
+    glyphs.capHeight = capital.boundingRect().height();
+    return glyphs;
+}
+
+// The share of the width at full size that fits the box's width (at most 1).
+qreal widthFit(const Glyphs &glyphs, const QRectF &box, qreal height) {
+    const qreal width = glyphs.path.boundingRect().width() * height / glyphs.capHeight;
+    return width <= 0 ? 1 : qMin(1.0, box.width() / width);
+}
+
+} // namespace
+
+QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box, qreal height) {
+    const Glyphs glyphs = bigGlyphs(text, font);
+    const QRectF ink = glyphs.path.boundingRect();
+    if (ink.isEmpty()) {
+        return glyphs.path;
+    }
+    // Scale by the height of the capitals so that texts of one size line up.
+    qreal scaleY = height / glyphs.capHeight;
     qreal scaleX = scaleY;
-    const qreal fit = box.width() / (ink.width() * scaleX);
+    const qreal fit = widthFit(glyphs, box, height);
     if (fit < 1) {
         // Narrow the letters down to 80 %; beyond that shrink them so they are not crushed.
         constexpr qreal kNarrowest = 0.8;
@@ -68,7 +89,15 @@ QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box,
     toBox.translate(box.center().x(), box.center().y());
     toBox.scale(scaleX, scaleY);
     toBox.translate(-ink.center().x(), -ink.center().y());
-    return toBox.map(glyphs);
+    return toBox.map(glyphs.path);
+}
+
+void drawLettering(QPainter &painter, const LetterSpec &spec) {
+    drawLettering(painter, textPath(spec.text, spec.font, spec.box, spec.capHeight), spec.style);
+}
+
+qreal letteringFit(const LetterSpec &spec) {
+    return widthFit(bigGlyphs(spec.text, spec.font), spec.box, spec.capHeight);
 }
 
 void drawLettering(QPainter &painter, const QPainterPath &glyphs, const Lettering &style) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace quintaro::artwork {
 
@@ -44,13 +45,11 @@ std::map<int, Entry> buildNumbered() {
                                   [](QSize s, qreal dpr) { return drawPlayButton(s, true, dpr); }};
     entries[picture::kPlayUnlit] = {
         QSize(55, 49), [](QSize s, qreal dpr) { return drawPlayButton(s, false, dpr); }};
-    auto bar = [](const char *text, QColor colour, QColor ink) {
-        return [=](QSize s, qreal dpr) {
-            return drawLetteredBar(s, QString::fromLatin1(text), colour, ink, dpr);
-        };
+    auto bar = [](QColor colour) {
+        return [=](QSize s, qreal dpr) { return drawBar(s, colour, dpr); };
     };
-    entries[picture::kRed] = {QSize(61, 23), bar("Red", kRedBar, kWhiteInk)};
-    entries[picture::kBlack] = {QSize(60, 23), bar("Black", kBlackBar, kWhiteInk)};
+    entries[picture::kRed] = {QSize(61, 23), bar(kRedBar)};
+    entries[picture::kBlack] = {QSize(60, 23), bar(kBlackBar)};
     entries[picture::kUp] = {QSize(58, 26),
                              [](QSize s, qreal dpr) { return drawArrow(s, true, dpr); }};
     entries[picture::kDown] = {QSize(56, 26),
@@ -64,15 +63,14 @@ std::map<int, Entry> buildNumbered() {
     entries[picture::kGreyDisc] = {QSize(38, 34), disc("", QColor(0x88, 0x8a, 0x8e), kWhiteInk)};
     entries[picture::kCollectLit] = {QSize(38, 32),
                                      disc("$", QColor(0x1c, 0x94, 0x3a), kYellowInk)};
-    entries[picture::kNew] = {QSize(91, 23), bar("New", kRedBar, kYellowInk)};
-    entries[picture::kLoad] = {QSize(90, 21), bar("Load", kRedBar, kYellowInk)};
-    entries[picture::kSave] = {QSize(90, 21), bar("Save", kRedBar, kYellowInk)};
-    auto oval = [](const char *text, QColor colour) {
-        return
-            [=](QSize s, qreal dpr) { return drawOval(s, QString::fromLatin1(text), colour, dpr); };
+    entries[picture::kNew] = {QSize(91, 23), bar(kRedBar)};
+    entries[picture::kLoad] = {QSize(90, 21), bar(kRedBar)};
+    entries[picture::kSave] = {QSize(90, 21), bar(kRedBar)};
+    auto oval = [](QColor colour) {
+        return [=](QSize s, qreal dpr) { return drawOval(s, colour, dpr); };
     };
-    entries[picture::kOk] = {QSize(60, 15), oval("Ok", kButtonBlue)};
-    entries[picture::kPass] = {QSize(60, 15), oval("Pass", kRedBar)};
+    entries[picture::kOk] = {QSize(60, 15), oval(kButtonBlue)};
+    entries[picture::kPass] = {QSize(60, 15), oval(kRedBar)};
     entries[picture::kHeartbeat] = {QSize(48, 30), drawHeartbeatSign};
     for (int digit = 0; digit <= 9; ++digit) {
         entries[picture::kDigitBase + digit] = {
@@ -130,9 +128,8 @@ Entry namedEntry(NamedPicture picture) {
     case NamedPicture::AboutBackground:
         return {QSize(248, 283), drawAboutBackground};
     case NamedPicture::ExitButton:
-        return roundButton("exit");
     case NamedPicture::SetButton:
-        return roundButton("Set");
+        return roundButton("");
     case NamedPicture::HelpButton:
         return roundButton("?");
     }
@@ -160,6 +157,52 @@ std::vector<int> pictureNumbers() {
         numbers.push_back(number);
     }
     return numbers;
+}
+
+namespace {
+
+std::optional<LetterSpec> letteringOf(int number, QSizeF size, const QString &text) {
+    switch (number) {
+    case picture::kHoldLit:
+    case picture::kHoldDark:
+        return holdBarLettering(size, number == picture::kHoldLit, text);
+    case picture::kRed:
+    case picture::kBlack:
+        return barLettering(size, text, kWhiteInk);
+    case picture::kNew:
+    case picture::kLoad:
+    case picture::kSave:
+        return barLettering(size, text, kYellowInk);
+    case picture::kUp:
+    case picture::kDown:
+        return arrowLettering(size, number == picture::kUp, text);
+    case picture::kOk:
+    case picture::kPass:
+        return ovalLettering(size, text);
+    case picture::kExitButton:
+    case picture::kSetButton:
+        return discLettering(size, text, kWhiteInk);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void letterPicture(QPainter &painter, int number, QSizeF size, const QString &text) {
+    if (text.isEmpty())
+        return;
+    if (const auto spec = letteringOf(number, size, text)) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawLettering(painter, *spec);
+        painter.restore();
+    }
+}
+
+qreal letteringFit(int number, QSizeF size, const QString &text) {
+    const auto spec = letteringOf(number, size, text);
+    return spec ? letteringFit(*spec) : 1;
 }
 
 NamedPicture chipPicture(int pile) {

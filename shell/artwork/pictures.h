@@ -1,6 +1,7 @@
 #pragma once
 // The renderers behind the catalogue: each draws one kind of picture at the logical size the
 // catalogue gives it.
+#include "canvas.h"
 #include "suit_shapes.h"
 
 #include <QColor>
@@ -16,12 +17,17 @@ QImage drawCardBack(QSize size, qreal dpr);
 
 QImage drawHoldBar(QSize size, bool lit, qreal dpr);
 QImage drawPlayButton(QSize size, bool lit, qreal dpr);
-QImage drawLetteredBar(QSize size, const QString &text, const QColor &colour, const QColor &ink,
-                       qreal dpr);
+QImage drawBar(QSize size, const QColor &colour, qreal dpr);
 QImage drawArrow(QSize size, bool up, qreal dpr);
 QImage drawDisc(QSize size, const QString &text, const QColor &colour, const QColor &ink,
                 qreal dpr);
-QImage drawOval(QSize size, const QString &text, const QColor &colour, qreal dpr);
+QImage drawOval(QSize size, const QColor &colour, qreal dpr);
+// Where and how the words go on the buttons above, of logical size `size`.
+LetterSpec holdBarLettering(QSizeF size, bool lit, const QString &text);
+LetterSpec barLettering(QSizeF size, const QString &text, const QColor &ink);
+LetterSpec arrowLettering(QSizeF size, bool up, const QString &text);
+LetterSpec discLettering(QSizeF size, const QString &text, const QColor &ink);
+LetterSpec ovalLettering(QSizeF size, const QString &text);
 QImage drawHeartbeatSign(QSize size, qreal dpr);
 QImage drawDigitCell(QSize size, int digit, qreal dpr); // digit < 0: the empty cell
 

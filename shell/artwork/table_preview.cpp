@@ -76,7 +76,7 @@ QImage renderTablePreview(qreal dpr) {
     button(707, twipsAt(5430, 1050));
     button(702, twipsAt(8715, 6240));
     button(708, twipsAt(8010, 6150));
-    button(709, twipsAt(8145, 6645));
+    button(709, twipsAt(8145, 6615));
     named(NamedPicture::MakerLogo, twipsAt(4020, 5940));
     named(NamedPicture::SpeakerOn, twipsAt(90, 6075));
 

@@ -1,9 +1,11 @@
 #include "history/hand_table_model.h"
 
+#include "coach/history_report.h"
 #include "coach/trainer.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetrics>
 
 namespace quintaro::shell {
 namespace {
@@ -20,6 +22,7 @@ enum Column {
     kFinal,
     kHand,
     kWin,
+    kPaid,
     kEnd,
     kCredit,
     kColumns
@@ -27,7 +30,20 @@ enum Column {
 
 constexpr const char *kHeaderKeys[kColumns] = {"HisC0", "HisC1", "HisC2", "HisC3", "HisC4",
                                                "HisC5", "HisC6", "HisC7", "HisC8", "HisC9",
-                                               "HisCA", "HisCB", "HisCC"};
+                                               "HisCA", "HisCD", "HisCB", "HisCC"};
+
+// How the hand ended, the double-up told apart from a plain collection.
+const char *EndKey(const coach::HandRecord &hand) {
+    switch (hand.End) {
+    case coach::HandEnd::kCollected:
+        return hand.DoubleSteps > 0 ? "HisE2" : "HisE1";
+    case coach::HandEnd::kLost:
+        return "HisE3";
+    case coach::HandEnd::kNotPaid:
+        break;
+    }
+    return "HisE0";
+}
 
 QString Chips(double value) {
     return QString::number(value, 'f', 2);
@@ -44,30 +60,83 @@ QString CategoryName(const TextOf &text, int category) {
 }
 
 QString CardsText(const std::array<int16_t, 5> &cards) {
-    static const QString kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                     "7", "8", "9", "10", "J", "Q", "K"};
-    static const QString kSuits[] = {"", "\u2665", "\u2666", "\u2663", "\u2660"};
-    QStringList names;
-    for (int16_t card : cards) {
-        const int rank = card % 100;
-        const int suit = card / 100;
-        names << (rank >= 1 && rank <= 13 && suit >= 1 && suit <= 4 ? kRanks[rank] + kSuits[suit]
-                                                                    : QString("?"));
-    }
-    return names.join(' ');
+    return QString::fromStdString(coach::CardNamesText(cards));
 }
 
-HandTableModel::HandTableModel(TextOf text, QObject *parent)
-    : QAbstractTableModel(parent), text_(std::move(text)) {}
+HandTableModel::HandTableModel(HandHistory &history, TextOf text, QObject *parent)
+    : QAbstractTableModel(parent), history_(history), text_(std::move(text)) {}
 
-void HandTableModel::Show(const std::vector<coach::HandRecord> &hands,
-                          const coach::HandFilter &filter) {
+bool HandTableModel::Show(const HandQuery &query) {
     beginResetModel();
+    query_ = query;
+    query_.OlderThan = 0;
     rows_.clear();
-    for (const auto &hand : hands)
-        if (filter.Accepts(hand))
-            rows_.push_back(&hand);
+    StoredHands page;
+    const bool read = history_.ReadPage(query_, kPageRows, page);
+    rows_ = std::move(page.hands);
+    complete_ = !read || rows_.size() < kPageRows;
     endResetModel();
+    return read;
+}
+
+bool HandTableModel::canFetchMore(const QModelIndex &parent) const {
+    return !parent.isValid() && !complete_;
+}
+
+void HandTableModel::fetchMore(const QModelIndex &parent) {
+    if (parent.isValid() || complete_ || rows_.empty())
+        return;
+    query_.OlderThan = rows_.back().Id;
+    StoredHands page;
+    // A page that cannot be read ends the list where it is.
+    complete_ = !history_.ReadPage(query_, kPageRows, page) || page.hands.size() < kPageRows;
+    if (page.hands.empty())
+        return;
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.hands.size()) - 1);
+    std::move(page.hands.begin(), page.hands.end(), std::back_inserter(rows_));
+    endInsertRows();
+}
+
+int HandTableModel::ColumnWidth(const TextOf &text, const QFontMetrics &font, int column) {
+    QStringList samples = {QString::fromStdString(text(kHeaderKeys[column]))};
+    switch (column) {
+    case kTime:
+        samples << "2026-12-31 23:59:59";
+        break;
+    case kDealt:
+    case kFinal:
+        samples << "10\u2665 10\u2666 10\u2663 10\u2660 10\u2665";
+        break;
+    case kHeld:
+    case kBest:
+        samples << "1 2 3 4 5";
+        break;
+    case kHand:
+        for (int category = 0; category <= 8; ++category)
+            samples << CategoryName(text, category);
+        break;
+    case kGame:
+    case kBet:
+    case kWin:
+        samples << "99999";
+        break;
+    case kCost:
+        samples << "999.99";
+        break;
+    case kEnd:
+        for (const char *key : {"HisE0", "HisE1", "HisE2", "HisE3"})
+            samples << QString::fromStdString(text(key));
+        break;
+    default: // the hand's number, what it paid and the credit
+        samples << "9999999";
+        break;
+    }
+    int widest = 0;
+    for (const QString &sample : samples)
+        widest = std::max(widest, font.horizontalAdvance(sample));
+    // The cell's margins and the header's sort indicator.
+    return widest + font.averageCharWidth() * 3;
 }
 
 int HandTableModel::rowCount(const QModelIndex &parent) const {
@@ -81,7 +150,7 @@ int HandTableModel::columnCount(const QModelIndex &parent) const {
 QVariant HandTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const coach::HandRecord &hand = *rows_[static_cast<std::size_t>(index.row())];
+    const coach::HandRecord &hand = rows_[static_cast<std::size_t>(index.row())];
     if (role == Qt::ForegroundRole && hand.Mistake())
         return QBrush(QColor(0xB0, 0x20, 0x20));
     if (role == Qt::TextAlignmentRole)
@@ -89,6 +158,10 @@ QVariant HandTableModel::data(const QModelIndex &index, int role) const {
                        index.column() == kTime || index.column() == kEnd
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    // The codes the history stores and exports, beside the cards they stand for.
+    if (role == Qt::ToolTipRole && (index.column() == kDealt || index.column() == kFinal))
+        return QString::fromStdString(
+            coach::CardCodesText(index.column() == kDealt ? hand.Dealt : hand.Final));
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -114,8 +187,10 @@ QVariant HandTableModel::data(const QModelIndex &index, int role) const {
         return CategoryName(text_, coach::PayRowOf(hand) == 0 ? 0 : hand.Category);
     case kWin:
         return hand.Win;
+    case kPaid:
+        return QVariant::fromValue(hand.Payout);
     case kEnd:
-        return QString::fromStdString(std::string(coach::HandEndName(hand.End)));
+        return QString::fromStdString(text_(EndKey(hand)));
     case kCredit:
         return QString::number(hand.CreditAfter, 'f', 0);
     default:

@@ -1,12 +1,13 @@
 #include "history/history_charts.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
+#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace quintaro::shell {
 namespace {
@@ -22,8 +23,28 @@ QChart *NewChart(const TextOf &text, const char *titleKey) {
 QChartView *View(QChart *chart) {
     auto *view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
+    view->setMinimumSize(300, 200);
     return view;
+}
+
+// Ticks on whole numbers, 1, 2 or 5 times a power of ten apart, about five of them over the
+// axis, which starts and ends on a tick.
+void WholeTicks(QValueAxis *axis, double low, double high) {
+    const double raw = std::max(1.0, (high - low) / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power;
+    for (double times : {1.0, 2.0, 5.0, 10.0})
+        if (power * times >= raw) {
+            step = power * times;
+            break;
+        }
+    const double first = std::floor(low / step) * step;
+    const double last = std::max(first + step, std::ceil(high / step) * step);
+    axis->setRange(first, last);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(first);
+    axis->setTickInterval(step);
+    axis->setLabelFormat("%d");
 }
 
 } // namespace
@@ -36,16 +57,14 @@ QChartView *MakeCreditChart(const TextOf &text, const std::vector<double> &credi
     chart->addSeries(series);
     chart->legend()->hide();
     auto *hands = new QValueAxis;
-    hands->setLabelFormat("%d");
-    hands->setRange(1, std::max<double>(2, static_cast<double>(credit.size())));
+    WholeTicks(hands, 0, static_cast<double>(credit.size()));
     hands->setTitleText(QString::fromStdString(text("HisHa")));
     auto *chips = new QValueAxis;
     const auto [low, high] = credit.empty()
                                  ? std::pair{0.0, 1.0}
                                  : std::pair{*std::min_element(credit.begin(), credit.end()),
                                              *std::max_element(credit.begin(), credit.end())};
-    chips->setRange(std::min(0.0, low), std::max(high * 1.05, low + 1));
-    chips->setLabelFormat("%.0f");
+    WholeTicks(chips, std::min(0.0, low), high);
     chart->addAxis(hands, Qt::AlignBottom);
     chart->addAxis(chips, Qt::AlignLeft);
     series->attachAxis(hands);
@@ -66,7 +85,8 @@ QChartView *MakeHandsChart(const TextOf &text, const coach::RowShares &observed,
         *seen << std::max(kFloor, observed[row] * 100);
         *best << std::max(kFloor, perfect ? (*perfect)[row] * 100 : 0);
     }
-    auto *series = new QBarSeries;
+    // Lying bars, so that the names are read across at their full length.
+    auto *series = new QHorizontalBarSeries;
     series->append(seen);
     if (perfect)
         series->append(best);
@@ -75,12 +95,15 @@ QChartView *MakeHandsChart(const TextOf &text, const coach::RowShares &observed,
     chart->addSeries(series);
     auto *names = new QBarCategoryAxis;
     names->append(rows);
-    names->setLabelsAngle(-45);
     auto *share = new QLogValueAxis;
     share->setRange(kFloor, 100);
-    share->setLabelFormat("%g %");
-    chart->addAxis(names, Qt::AlignBottom);
-    chart->addAxis(share, Qt::AlignLeft);
+    share->setLabelFormat("%g%");
+    // A label every second power of ten, the others as lines alone: the labels lie side by
+    // side under the bars and must not run into each other.
+    share->setBase(100);
+    share->setMinorTickCount(1);
+    chart->addAxis(names, Qt::AlignLeft);
+    chart->addAxis(share, Qt::AlignBottom);
     series->attachAxis(names);
     series->attachAxis(share);
     chart->legend()->setAlignment(Qt::AlignTop);

@@ -9,9 +9,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -23,6 +25,9 @@ namespace {
 constexpr int kAllHands = 0;
 constexpr int kMistakesOnly = 1;
 constexpr int kFirstCategory = 2;
+// Hands summed in one turn of the event loop, a few milliseconds' work: the window stays
+// responsive while a long history is summed the first time.
+constexpr int64_t kSumSpan = 5'000;
 
 QString Percent(double share) {
     return QString::number(share * 100, 'f', 1) + " %";
@@ -32,8 +37,9 @@ QString Percent(double share) {
 
 HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     : QWidget(parent, Qt::Window), history_(history), text_(std::move(text)),
-      model_(new HandTableModel(text_, this)), figures_(new QLabel), filter_(new QComboBox),
-      table_(new QTableView), charts_(new QVBoxLayout) {
+      model_(new HandTableModel(history_, text_, this)), figures_(new QLabel),
+      filter_(new QComboBox), table_(new QTableView), charts_(new QVBoxLayout),
+      empty_(new QLabel(QString::fromStdString(text_("HisNh")))) {
     setWindowTitle(QString::fromStdString(text_("Histo")));
     figures_->setWordWrap(true);
     filter_->addItem(QString::fromStdString(text_("HisAl")));
@@ -48,7 +54,19 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized from the font, not from the rows: the rows come a page at a time.
+    const QFontMetrics font(table_->font());
+    for (int column = 0; column < model_->columnCount(); ++column)
+        table_->horizontalHeader()->resizeSection(column,
+                                                  HandTableModel::ColumnWidth(text_, font, column));
+    table_->verticalHeader()->setDefaultSectionSize(font.height() + 6);
+
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setWordWrap(true);
+    QFont large = empty_->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    empty_->setFont(large);
+    charts_->addWidget(empty_);
 
     auto *tools = new QHBoxLayout;
     tools->addWidget(filter_);
@@ -61,7 +79,7 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(charts_, 2);
-    resize(1180, 640);
+    PlaceOnScreen();
 
     // The chances under perfect play take a moment the first time: the charts show without
     // them and take them when they come.
@@ -70,25 +88,55 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
         ShowCharts();
     });
     perfect_.setFuture(QtConcurrent::run([] { return coach::PerfectPlayRows(); }));
+    summing_.setInterval(0);
+    connect(&summing_, &QTimer::timeout, this, [this] { SumSomeMore(); });
     Reload();
 }
 
 HistoryWindow::~HistoryWindow() {
     perfect_.waitForFinished();
-    // The table's rows point into the report, which goes before the child widgets do.
-    model_->Show({}, {});
+}
+
+void HistoryWindow::PlaceOnScreen() {
+    const QRect area = screen()->availableGeometry();
+    // Room for the frame the window manager adds, until it is known.
+    constexpr int kFrame = 40;
+    resize(QSize(1180, 640).boundedTo(area.size() - QSize(kFrame, kFrame)));
+    move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 bool HistoryWindow::Reload() {
-    const bool read = coach::LoadHistoryReport(history_, report_);
-    if (!read)
-        report_ = {};
+    summing_.stop();
+    totals_ = {};
+    report_ = {};
+    readable_ = history_.ReadNewestGameCredit(credit_);
     ChooseFilter(filter_->currentIndex());
-    ShowFigures();
-    if (!read)
+    if (!readable_) {
+        credit_.clear();
         figures_->setText(QString::fromStdString(text_("HisOf") + "\n" + history_.Detail()));
+    } else {
+        // The sums and the charts come after the window's first frame.
+        figures_->setText(QString::fromStdString(text_("HisWa")));
+        summing_.start();
+    }
     ShowCharts();
-    return read;
+    return readable_;
+}
+
+void HistoryWindow::SumSomeMore() {
+    if (!history_.AddTotals(totals_, kSumSpan)) {
+        summing_.stop();
+        totals_ = {};
+        readable_ = false;
+        figures_->setText(QString::fromStdString(text_("HisOf") + "\n" + history_.Detail()));
+        return;
+    }
+    if (!totals_.Complete)
+        return;
+    summing_.stop();
+    report_ = coach::ReportFromTotals(totals_, credit_);
+    ShowFigures();
+    ShowCharts();
 }
 
 void HistoryWindow::ChooseFilter(int entry) {
@@ -96,13 +144,12 @@ void HistoryWindow::ChooseFilter(int entry) {
         filter_->setCurrentIndex(entry); // comes back here through the signal
         return;
     }
-    coach::HandFilter filter;
-    filter.MistakesOnly = entry == kMistakesOnly;
+    HandQuery query;
+    query.MistakesOnly = entry == kMistakesOnly;
     if (entry >= kFirstCategory)
-        filter.Category = entry - kFirstCategory;
-    model_->Show(report_.Hands, filter);
+        query.Category = entry - kFirstCategory;
+    model_->Show(query);
 }
-
 void HistoryWindow::ShowFigures() {
     const coach::LifetimeFigures &f = report_.Figures;
     QString best = "-";
@@ -119,30 +166,56 @@ void HistoryWindow::ShowFigures() {
 }
 
 void HistoryWindow::ShowCharts() {
-    for (QChartView *chart : {creditChart_, handsChart_}) {
-        if (chart) {
-            charts_->removeWidget(chart);
-            delete chart;
+    for (QChartView **chart : {&creditChart_, &handsChart_}) {
+        if (*chart) {
+            charts_->removeWidget(*chart);
+            delete *chart;
+            *chart = nullptr;
         }
     }
-    creditChart_ = MakeCreditChart(text_, report_.CurrentGameCredit);
+    // Without a readable hand the charts would have nothing to draw but their axes.
+    empty_->setVisible(readable_ && credit_.empty());
+    if (!readable_ || credit_.empty() || !totals_.Complete)
+        return;
+    creditChart_ = MakeCreditChart(text_, credit_);
     const coach::RowShares *perfect = perfectShown_ ? &coach::PerfectPlayRows() : nullptr;
     handsChart_ = MakeHandsChart(text_, report_.Observed, perfect);
-    charts_->addWidget(creditChart_);
-    charts_->addWidget(handsChart_);
-    creditChart_->setVisible(isVisible());
-    handsChart_->setVisible(isVisible());
+    for (QChartView *chart : {creditChart_, handsChart_}) {
+        charts_->addWidget(chart);
+        chart->setVisible(isVisible());
+    }
 }
 
 void HistoryWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    creditChart_->show();
-    handsChart_->show();
+    for (QChartView *chart : {creditChart_, handsChart_})
+        if (chart)
+            chart->show();
+    // Now that the frame is known, the whole window lies on the screen's free area.
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const auto shift = [](int least, int most, int from, int to) {
+        return std::max(least - from, std::min(0, most - to));
+    };
+    move(pos() + QPoint(shift(area.left(), area.right(), frame.left(), frame.right()),
+                        shift(area.top(), area.bottom(), frame.top(), frame.bottom())));
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool HistoryWindow::SaveCsv(const QString &path) const {
-    std::vector<coach::HandRecord> oldestFirst(report_.Hands.rbegin(), report_.Hands.rend());
-    const std::string csv = coach::HistoryCsv(oldestFirst);
+    // Read for the export alone, when the player asks for it.
+    StoredHands rows;
+    if (!history_.ReadNewest(0, rows))
+        return false;
+    std::reverse(rows.hands.begin(), rows.hands.end());
+    const std::string csv = coach::HistoryCsv(rows.hands);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -1,10 +1,13 @@
 #pragma once
 // The History window: the stored hands newest first in a table, filtered by final hand or by
-// mistakes; the lifetime figures; the two charts; and the CSV that quintaro-cli exports.
+// mistakes; the lifetime figures; the two charts; and the CSV that quintaro-cli exports. The
+// table reads its rows a page at a time and the figures are summed by the history a part at a
+// time, so a long history opens as fast as a short one and is never held in memory.
 #include "coach/history_report.h"
 #include "history/hand_table_model.h"
 
 #include <QFutureWatcher>
+#include <QTimer>
 #include <QWidget>
 
 class QChartView;
@@ -31,33 +34,47 @@ class HistoryWindow : public QWidget {
     // The filter's entries: all hands, mistakes only, then the final hands 0..8.
     void ChooseFilter(int entry);
 
+    // The figures and the hands chart come once the whole history is summed.
+    bool FiguresShown() const { return totals_.Complete; }
     const coach::HistoryReport &Report() const { return report_; }
-    const HandTableModel &Table() const { return *model_; }
+    HandTableModel &Table() const { return *model_; }
+    QTableView *TableView() const { return table_; }
+    // Null while there is no chart: no hands yet, or the sums are still being made.
     QChartView *CreditChart() const { return creditChart_; }
     QChartView *HandsChart() const { return handsChart_; }
+    // Shown in place of the charts while the history holds no hands.
+    QLabel *EmptyState() const { return empty_; }
     // Whether the hands chart shows the chances under perfect play yet.
     bool PerfectPlayShown() const { return perfectShown_; }
 
   protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    void SumSomeMore();
     void ShowFigures();
     void ShowCharts();
     void AskSaveCsv();
+    void PlaceOnScreen();
 
     HandHistory &history_;
     TextOf text_;
+    HistoryTotals totals_;
+    std::vector<double> credit_;
     coach::HistoryReport report_;
+    QTimer summing_;
     HandTableModel *model_;
     QLabel *figures_;
     QComboBox *filter_;
     QTableView *table_;
     QVBoxLayout *charts_;
+    QLabel *empty_;
     QChartView *creditChart_ = nullptr;
     QChartView *handsChart_ = nullptr;
     QFutureWatcher<coach::RowShares> perfect_;
     bool perfectShown_ = false;
+    bool readable_ = true;
 };
 
 } // namespace quintaro::shell

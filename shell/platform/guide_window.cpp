@@ -1,5 +1,7 @@
 #include "platform/guide_window.h"
 
+#include "window/screen_fit.h"
+
 #include <QUrl>
 
 namespace quintaro::shell {
@@ -9,8 +11,9 @@ std::unique_ptr<QTextBrowser> ShowGuideWindow(const QString &path) {
     window->setOpenExternalLinks(true);
     window->setSource(QUrl::fromLocalFile(path));
     window->setWindowTitle(window->documentTitle());
-    window->resize(720, 640);
+    window->resize(QSize(720, 640).boundedTo(LargestClientSize(*window)));
     window->show();
+    KeepOnScreen(*window);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "window/drawn_control.h"
 
+#include "artwork/artwork.h"
 #include "window/form_view.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
@@ -34,7 +35,7 @@ bool LooksDifferent(const Control &a, const Control &b) {
     return a.picture != b.picture || a.caption != b.caption || a.colour != b.colour ||
            a.backColour != b.backColour || a.stretch != b.stretch || a.border != b.border ||
            a.fitText != b.fitText || a.selectable != b.selectable || a.align != b.align ||
-           a.enabled != b.enabled || !SameFont(a.font, b.font);
+           a.enabled != b.enabled || a.checked != b.checked || !SameFont(a.font, b.font);
 }
 
 bool MovedOrResized(const Control &a, const Control &b) {
@@ -150,6 +151,9 @@ void DrawnControl::Paint(QPainter &painter, bool pressed) {
     case ControlKind::Button:
         PaintButton(painter, pressed);
         break;
+    case ControlKind::CheckBox:
+        PaintCheckBox(painter);
+        break;
     case ControlKind::Image:
     case ControlKind::PictureBox:
     case ControlKind::MenuItem:
@@ -171,11 +175,14 @@ void DrawnControl::PaintPicture(QPainter &painter) const {
     if (shown_.stretch) {
         const QImage &image = cache.Stretched(shown_.picture, place_.size(), dpr);
         painter.drawImage(QRect(QPoint(0, 0), place_.size()), image);
+        artwork::letterPicture(painter, shown_.picture, place_.size(), text_);
     } else {
         // An unstretched picture keeps its own size (at the window's scale) from the top left
         // corner, drawn for that size rather than enlarged.
         const QImage &image = view_.ScaledPicture(shown_.picture);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / dpr), image);
+        const QSizeF size = QSizeF(image.size()) / dpr;
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+        artwork::letterPicture(painter, shown_.picture, size, text_);
     }
 }
 
@@ -219,6 +226,21 @@ void DrawnControl::PaintPlaque(QPainter &painter) {
     painter.setPen(TextColour(shown_, Qt::white));
     const int flags = static_cast<int>(ToQtAlignment(shown_.align) | Qt::AlignVCenter);
     layout_.Draw(painter, rect.adjusted(4, 1, -4, -1), flags, font_, text_);
+}
+
+void DrawnControl::PaintCheckBox(QPainter &painter) const {
+    QStyleOptionButton option;
+    option.initFrom(&view_);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = QRect(QPoint(0, 0), place_.size());
+    option.text = text_;
+    option.state |= shown_.checked ? QStyle::State_On : QStyle::State_Off;
+    if (!shown_.enabled)
+        option.state &= ~QStyle::State_Enabled;
+    option.palette.setColor(QPalette::WindowText, TextColour(shown_, Qt::black));
+    painter.setFont(font_);
+    option.fontMetrics = painter.fontMetrics();
+    view_.style()->drawControl(QStyle::CE_CheckBox, &option, &painter, &view_);
 }
 
 void DrawnControl::PaintButton(QPainter &painter, bool pressed) const {

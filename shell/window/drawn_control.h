@@ -54,6 +54,7 @@ class DrawnControl {
     void PaintLabel(QPainter &painter);
     void PaintPlaque(QPainter &painter);
     void PaintButton(QPainter &painter, bool pressed) const;
+    void PaintCheckBox(QPainter &painter) const;
     // The largest size of font up to its own at which text fits the control, kept for the
     // next paint of the same text.
     const QFont &FittedLabelFont();

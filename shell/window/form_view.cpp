@@ -4,6 +4,7 @@
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 #include "window/repaint_area.h"
+#include "window/screen_fit.h"
 
 #include "window/twips.h"
 
@@ -103,6 +104,12 @@ QRegion FormView::SyncFrom(const std::vector<Control> &controls) {
     const QString title = QString::fromStdString(form_->caption);
     if (windowTitle() != title)
         setWindowTitle(title);
+    // A window of fixed size follows its form when the form grows or shrinks.
+    if (const QSize size(ToPixels(form_->width), ToPixels(form_->height));
+        !scalable_ && !size.isEmpty() && size != designSize_) {
+        designSize_ = size;
+        setFixedSize(size);
+    }
     bool restack = stackedZ_.size() != controls_.size();
     for (std::size_t i = 0; i < controls_.size() && i < controls.size(); ++i) {
         if (!controls_[i])
@@ -207,7 +214,8 @@ void FormView::Mouse(ControlId id, MouseEvent event) {
 
 void FormView::MakeScalable() {
     scalable_ = true;
-    setMinimumSize(designSize_);
+    // The design's size, or less where the screen is smaller (a large desktop scale).
+    setMinimumSize(FittedSize(designSize_, LargestClientSize(*this), true));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -236,8 +244,11 @@ void FormView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (!scalable_)
         return;
-    const qreal scale = std::max<qreal>(
-        1, std::min(qreal(width()) / designSize_.width(), qreal(height()) / designSize_.height()));
+    // Below the design's size only where the screen is smaller than the design.
+    constexpr qreal kSmallest = 0.25;
+    const qreal scale =
+        std::max<qreal>(kSmallest, std::min(qreal(width()) / designSize_.width(),
+                                            qreal(height()) / designSize_.height()));
     const QPoint origin((width() - qRound(designSize_.width() * scale)) / 2,
                         (height() - qRound(designSize_.height() * scale)) / 2);
     if (scale == scale_ && origin == origin_)

@@ -9,6 +9,13 @@ namespace quintaro::shell {
 
 void LaidOutText::Draw(QPainter &painter, const QRect &box, int flags, const QFont &font,
                        const QString &text) {
+    if (font.underline()) {
+        // A laid-out text underlines from the left of its box, not from where a centred line
+        // starts: links are drawn directly.
+        painter.setFont(font);
+        painter.drawText(box, flags, text);
+        return;
+    }
     if (!laidOut_ || box.size() != box_ || flags != flags_ || font != font_ || text != text_)
         LayOut(box.size(), flags, font, text);
     painter.setFont(font);

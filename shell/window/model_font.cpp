@@ -1,6 +1,7 @@
 #include "window/model_font.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace quintaro::shell {
@@ -27,9 +28,32 @@ bool TextFits(const QFont &font, const QSize &box, const QString &text, int flag
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
+namespace {
+
+// Whether every written line of text fits the width on one line.
+bool LinesWhole(const QFont &font, int width, const QString &text) {
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    return std::all_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return metrics.horizontalAdvance(line) <= width;
+    });
+}
+
+} // namespace
+
 QFont FittedFont(QFont font, const QSize &box, const QString &text) {
     while (font.pixelSize() > kSmallestFittedPixels && !TextFits(font, box, text, kFittedTextFlags))
         font.setPixelSize(font.pixelSize() - 1);
+    // Written lines stay whole where a little smaller letters allow it: a wrapped line would
+    // leave a word alone under it.
+    if (text.contains(QLatin1Char('\n')) && !LinesWhole(font, box.width(), text)) {
+        QFont whole = font;
+        const int smallest = std::max(kSmallestFittedPixels, font.pixelSize() * 4 / 5);
+        while (whole.pixelSize() > smallest && !LinesWhole(whole, box.width(), text))
+            whole.setPixelSize(whole.pixelSize() - 1);
+        if (LinesWhole(whole, box.width(), text))
+            return whole;
+    }
     return font;
 }
 

@@ -43,7 +43,20 @@ void FillMenu(QMenu &menu, const Form &form, const std::string &parent) {
     }
 }
 
-std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner) {
+QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear) {
+    if (keepClear.isEmpty())
+        return position;
+    // The menu may still be moved up to fit the screen: it keeps clear of the message on
+    // every row it may take.
+    const QRect fullHeight(QPoint(position.x(), keepClear.top()),
+                           QSize(size.width(), keepClear.height()));
+    if (!fullHeight.intersects(keepClear))
+        return position;
+    return {keepClear.left() - size.width(), position.y()};
+}
+
+std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner,
+                                       const QRect &keepClear) {
     QMenu menu(owner);
     FillMenu(menu, form);
     // An item can also be triggered without a click or a key in the menu (by assistive
@@ -54,7 +67,7 @@ std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidge
             triggered = static_cast<ControlId>(action->data().toInt());
         menu.close();
     });
-    const QAction *chosen = menu.exec(position);
+    const QAction *chosen = menu.exec(MenuPlace(position, menu.sizeHint(), keepClear));
     if (!chosen || !chosen->data().isValid())
         return triggered;
     return static_cast<ControlId>(chosen->data().toInt());

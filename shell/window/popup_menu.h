@@ -3,6 +3,8 @@
 #include "model/form.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <optional>
 
 class QMenu;
@@ -15,7 +17,13 @@ namespace quintaro::shell {
 // Each action carries its control id as data.
 void FillMenu(QMenu &menu, const Form &form, const std::string &parent = "");
 
-// Opens the menu at position and waits for the choice; nothing when it was dismissed.
-std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner);
+// Where a menu of size opens for position: there, unless it would cover keepClear (global
+// coordinates; the message the player is reading), then beside it, to its left.
+QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear);
+
+// Opens the menu at position (see MenuPlace) and waits for the choice; nothing when it was
+// dismissed.
+std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner,
+                                       const QRect &keepClear = {});
 
 } // namespace quintaro::shell

@@ -18,6 +18,7 @@
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
+#include "window/screen_fit.h"
 #include "window/table_accessibility.h"
 #include "window/table_keys.h"
 #include "window/twips.h"
@@ -130,7 +131,9 @@ void TableShell::Attach(Game &game) {
     };
     table_->MakeScalable();
     table_->onRescaled = [this] {
+        // The badges are placed at the new size at once, not at the table's next change.
         hints_->Rescale();
+        table_->update(hints_->Sync());
         if (!game_->window.fullScreen && !table_->isMaximized())
             sizeToStore_.start();
     };
@@ -140,6 +143,8 @@ void TableShell::Attach(Game &game) {
     AfterFirstFrame(
         [this] {
             tableOnScreen_ = true;
+            // The desktop has framed the window by now: its frame stays on the screen too.
+            KeepOnScreen(*table_);
             Sync();
         },
         kOtherWindowsLatestMs, &timer_);
@@ -157,8 +162,8 @@ void TableShell::RestoreTableSize() {
     QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
     if (!wide || !high)
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
+    // A size stored at another desktop scale or on a larger screen is fitted to this one.
+    size = FittedSize(size, LargestClientSize(*table_), true);
     table_->resize(size.expandedTo(table_->minimumSize()));
 }
 
@@ -209,9 +214,10 @@ void TableShell::SyncWindowSet() {
         view->setWindowFlags(flags);
         if (game_->windows.modal == form->Name())
             view->setWindowModality(Qt::ApplicationModal);
-        // Centred on the table.
+        // Centred on the table, and wholly on the screen.
         const QRect owner = table_->frameGeometry();
         view->move(owner.center() - QPoint(view->width() / 2, view->height() / 2));
+        KeepOnScreen(*view);
         windows_.emplace_back(view);
     }
 }
@@ -237,6 +243,7 @@ void TableShell::SyncTableState() {
                 const QRect area = screen->availableGeometry();
                 table_->move(area.center() - QPoint(table_->width() / 2, table_->height() / 2));
             }
+            KeepOnScreen(*table_);
         }
         if (state.fullScreen)
             table_->showFullScreen();
@@ -498,7 +505,13 @@ void TableShell::PopupMenu() {
     const QPoint at = pressedByKey_ && set && table_->isVisible()
                           ? table_->mapToGlobal(set->VisibleRect().bottomLeft())
                           : QCursor::pos();
-    const auto chosen = ExecPopupMenu(game_->main, at, DialogOwner());
+    // The menu leaves the message on the table readable (it may tell what to choose).
+    QRect message;
+    if (const DrawnControl *bubble = table_->ControlOf(game_->main.ImgMsg);
+        bubble && bubble->IsShown() && table_->isVisible())
+        message = QRect(table_->mapToGlobal(bubble->VisibleRect().topLeft()),
+                        bubble->VisibleRect().size());
+    const auto chosen = ExecPopupMenu(game_->main, at, DialogOwner(), message);
     // The choice is the player's next event: the game takes it once the event that opened the
     // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)

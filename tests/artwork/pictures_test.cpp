@@ -121,7 +121,7 @@ TEST(NumberedPictures, LitAndUnlitStatesDiffer) {
 // A picture drawn at 2x has the same content as at 1x, with sharper edges than the 1x picture
 // smoothly enlarged, and with detail that the 1x picture's pixels repeated would not have.
 TEST(NumberedPictures, TwiceThePixelRatioDrawsFinerDetail) {
-    for (int number : {101, 113, 210, 501, 601, 702, 706, 708, 718, 803}) {
+    for (int number : {101, 113, 210, 501, 601, 702, 708, 710, 718, 803}) {
         SCOPED_TRACE(number);
         const QImage normal = renderPicture(number, 1);
         const QImage doubled = renderPicture(number, 2);

@@ -39,6 +39,8 @@ class MemoryHistory : public HandHistory {
 class Recorder : public testing::Test {
   protected:
     void SetUp() override {
+        t.AddPack("Italiano", "TrnOk;GIUSTO\r\nTrnBs;MEGLIO\r\nTrnEV;VA\r\nTrnYo;TU\r\n"
+                              "TrnCo;COSTO\r\n");
         t.Start(3);
         t.g().ports.history = &history;
         ASSERT_TRUE(t.Press("ImgButNew"));
@@ -199,6 +201,13 @@ TEST_F(Recorder, TrainerShowsTheVerdictFromTheDrawToTheNextDeal) {
         coach::JudgeHold(analysis::GamePaytable(), {111, 411, 310, 212, 113}, 0b00000);
     EXPECT_EQ(plaque.caption, coach::TrainerText(t.g(), verdict, 1));
     EXPECT_NE(plaque.caption.find(coach::HoldPositions(verdict.BestMask)), std::string::npos);
+    // A switch of language letters the verdict anew, there and back.
+    const std::string english = plaque.caption;
+    ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
+    EXPECT_EQ(plaque.caption, coach::TrainerText(t.g(), verdict, 1));
+    EXPECT_NE(plaque.caption, english);
+    ASSERT_TRUE(t.Menu("mnuLanguage(0)"));
+    EXPECT_EQ(plaque.caption, english);
     t.QueueCards({111, 411, 310, 212, 113}, 9);
     ASSERT_TRUE(t.Press("ImgButGioca"));
     EXPECT_FALSE(plaque.visible) << "a new deal forgets the verdict";

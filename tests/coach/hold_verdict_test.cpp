@@ -71,7 +71,8 @@ TEST(Verdicts, EqualValueHoldsWithinTheToleranceCountAsCorrect) {
 }
 
 // Random deals under both paytables, every hold of each: the verdict read from the outcome
-// tables is the one the ranking by counting every draw gives, to the last bit of the values.
+// tables is the one the ranking by counting every draw gives, to the last bit of the values:
+// the ranking of all 32 holds shown to the player, and the place of the player's own.
 TEST(Verdicts, AgreeWithCountingEveryDrawOnRandomHands) {
     std::mt19937 random(2023);
     std::vector<int> deck(analysis::kDeckSize);
@@ -97,6 +98,15 @@ TEST(Verdicts, AgreeWithCountingEveryDrawOnRandomHands) {
                 ASSERT_EQ(verdict.Correct,
                           hold.ExpectedValue >= ranked.front().ExpectedValue - kEqualValueTolerance)
                     << "trial " << trial << " hold " << held;
+                ASSERT_EQ(verdict.Ranking.size(), ranked.size());
+                for (std::size_t i = 0; i < ranked.size(); ++i) {
+                    ASSERT_EQ(verdict.Ranking[i].Mask, ranked[i].Outcomes.HeldMask) << i;
+                    ASSERT_EQ(verdict.Ranking[i].Value, ranked[i].ExpectedValue) << i;
+                }
+                const auto better = std::count_if(ranked.begin(), ranked.end(), [&](const auto &h) {
+                    return h.ExpectedValue > hold.ExpectedValue + kEqualValueTolerance;
+                });
+                ASSERT_EQ(verdict.HeldRank, better + 1) << "trial " << trial << " hold " << held;
             }
         }
     }

@@ -33,10 +33,21 @@ with tempfile.TemporaryDirectory(prefix="quintaro-export-") as root:
     assert text.endswith("\r\n"), "lines end in CRLF"
     records = list(csv.reader(io.StringIO(text, newline=""), strict=True))
     header, body = records[0], records[1:]
-    assert header == list(rows[0].keys()), header
+    # The database's columns, then the cards as a player reads them.
+    assert header == list(rows[0].keys()) + ["dealt_cards", "final_cards"], header
     assert len(body) == len(rows), len(body)
+    ranks = {1: "A", 11: "J", 12: "Q", 13: "K"}
+    suits = {1: "\u2665", 2: "\u2666", 3: "\u2663", 4: "\u2660"}
+
+    def names(codes):
+        return " ".join(ranks.get(int(c) % 100, str(int(c) % 100)) + suits[int(c) // 100]
+                        for c in codes.split(" "))
+
     for fields, row in zip(body, rows):
         for name, field in zip(header, fields):
+            if name.endswith("_cards"):
+                assert field == names(row[name[:-len("_cards")]]), (name, field)
+                continue
             value = row[name]
             if isinstance(value, float):
                 assert float(field) == value, (name, field, value)

@@ -99,15 +99,17 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     SqliteHandHistory history(path);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
     const Db db(path);
-    EXPECT_EQ(db.One("PRAGMA user_version"), "2");
-    EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name = 'hands_by_game'"), "1");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "3");
+    EXPECT_EQ(db.Column("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
+              (std::vector<std::string>{"hands_rare_finals", "hands_with_mistakes"}));
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
 }
 
 // Every value the game reads back is checked against what it writes: a row changed to hold
-// anything else is left out and counted, whatever its column.
+// anything else is left out and counted, whatever its column, alike by the rows read one by
+// one, by the pages of the History window and by the sums.
 TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
     const char *changes[] = {"category = 30000",
                              "category = 9",
@@ -122,6 +124,9 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "dealt = '111 411 310 212 199'",
                              "dealt = '111  411 310 212 113'",
                              "dealt = '111 411 310 212 113 '",
+                             "dealt = '111 411 310 212 113' || char(0) || 'x'",
+                             "dealt = '111 411 310 212 100'",
+                             "dealt = '111 411 310 212 514'",
                              "dealt = 'x'",
                              "final = X'00'",
                              "final = 5",
@@ -156,8 +161,10 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "game = 0",
                              "game = 9007199254740993",
                              "id = -5"};
+    bool bestPutIn = false;
     for (const char *change : changes) {
         SCOPED_TRACE(change);
+        bestPutIn = bestPutIn || std::string(change).starts_with("INSERT");
         {
             SqliteHandHistory history(path);
             for (bool starts : {true, false, false})
@@ -166,10 +173,15 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         Db(path, SQLITE_OPEN_READWRITE)
             .Exec(std::string("UPDATE hands SET ") + change + " WHERE id = 2");
         SqliteHandHistory history(path);
+        StoredHands rows, page;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        EXPECT_EQ(rows.unreadable, 1U);
+        EXPECT_EQ(rows.hands.size(), 2U);
+        ASSERT_TRUE(history.ReadPage({}, 10, page));
+        EXPECT_EQ(page.hands.size(), 2U);
         coach::HistoryReport report;
         ASSERT_TRUE(coach::LoadHistoryReport(history, report));
         EXPECT_EQ(report.Unreadable, 1U);
-        ASSERT_EQ(report.Hands.size(), 2U);
         EXPECT_EQ(report.Figures.Hands, 2);
         EXPECT_EQ(report.Figures.Staked, 10);
         EXPECT_EQ(report.Figures.Won, 10);
@@ -180,9 +192,62 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
     }
 }
 
+// The sums are kept in the file for the next opening of the History window: whatever changes
+// the hands after them, by the game or by hand, and whatever is written over them, the next
+// sums are those of the rows as they are.
+TEST_F(HistoryFile, KeptSumsFollowEveryChange) {
+    {
+        SqliteHandHistory history(path);
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(history.Append(SampleHand(i == 0)), HistoryWrite::kWritten);
+    }
+    const char *changes[] = {
+        "",                                            // nothing: the kept sums as they are
+        "UPDATE hands SET payout = 40 WHERE id = 2",   // an amount
+        "UPDATE hands SET category = 99 WHERE id = 3", // a row made unreadable
+        "DELETE FROM hands WHERE id = 4",              // a row taken out
+        "INSERT INTO hands SELECT 4, played_at, game, bet, staked, dealt, held, best_hold, "
+        "held_ev, best_ev, cost, final, category, win + 7, double_game, double_steps, outcome, "
+        "payout + 7, credit_after FROM hands WHERE id = 1", // the best hand, put in the gap
+        "UPDATE hand_totals SET hands = hands + 1",         // the kept sums changed
+        "UPDATE hand_totals SET pay_rows = 'x'",
+        "UPDATE hand_totals SET best = 99",
+        "UPDATE hand_totals SET staked = -5",
+    };
+    bool bestPutIn = false;
+    for (const char *change : changes) {
+        SCOPED_TRACE(change);
+        bestPutIn = bestPutIn || std::string(change).starts_with("INSERT");
+        {
+            SqliteHandHistory history(path);
+            coach::HistoryReport report;
+            ASSERT_TRUE(coach::LoadHistoryReport(history, report));               // keeps the sums
+            ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten); // after them
+        }
+        Db(path, SQLITE_OPEN_READWRITE).Exec(change);
+        SqliteHandHistory history(path);
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        int64_t staked = 0, won = 0;
+        for (const coach::HandRecord &hand : rows.hands) {
+            staked += hand.Staked;
+            won += hand.Payout;
+        }
+        coach::HistoryReport report;
+        ASSERT_TRUE(coach::LoadHistoryReport(history, report));
+        EXPECT_EQ(report.Figures.Hands, static_cast<int64_t>(rows.hands.size()));
+        EXPECT_EQ(report.Unreadable, rows.unreadable);
+        EXPECT_EQ(report.Figures.Staked, staked);
+        EXPECT_EQ(report.Figures.Won, won);
+        ASSERT_TRUE(report.Figures.Best.has_value());
+        EXPECT_EQ(report.Figures.Best->Id, bestPutIn ? 4 : 1);
+    }
+    EXPECT_EQ(Db(path).One("SELECT count(*) FROM hand_totals"), "1") << "the sums are kept";
+}
+
 // A newer version, and versions no game writes, which have no steps to go on from.
 TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
-    for (const int version : {99, 3, -1, -2, -7, -100000}) {
+    for (const int version : {99, 4, -1, -2, -7, -100000}) {
         SCOPED_TRACE(version);
         WriteVersionOne(path);
         Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));

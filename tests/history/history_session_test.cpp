@@ -67,7 +67,7 @@ TEST(HistorySession, EachFinishedHandIsOneRow) {
     const Db db(machine.Database());
     ASSERT_TRUE(db.ok());
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(db.One("PRAGMA user_version"), "2");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "3");
     EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(db.One("SELECT count(*) FROM hands"), "3");
     EXPECT_EQ(db.Column("SELECT DISTINCT game FROM hands"), std::vector<std::string>{"1"});

@@ -46,6 +46,7 @@ TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     EXPECT_TRUE(first["controls"]["ImgButPass"]["visible"]);
     EXPECT_EQ(first["controls"]["ImgRaddoppio"]["picture"], 718);
     EXPECT_EQ(first["controls"]["LblRaise"]["caption"], "Raise (max.3)");
+    EXPECT_EQ(first["controls"]["ImgButRaise3"]["caption"], "Ok");
     EXPECT_TRUE(Played(first, "Drumroll.wav"));
     EXPECT_FALSE(Played(first, "S20.wav", "Drumroll.wav")); // the first two cards turn silently
 
@@ -57,6 +58,7 @@ TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     EXPECT_EQ(raised["RaiseLimit"], 4);
     EXPECT_EQ(raised["digits"]["ImgNumeriRil"], "000000001");
     EXPECT_EQ(raised["message"]["text"], "I'm ahead!\rI raise 1\rWill you call?");
+    EXPECT_EQ(raised["controls"]["ImgButRaise3"]["caption"], "Call 1") << "Ok says it calls";
     EXPECT_TRUE(raised["message"]["shown"]);
     EXPECT_TRUE(Played(raised, "S20.wav"));
 
@@ -118,6 +120,35 @@ TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {
     for (const char *hidden : {"ImgButPass", "ImgButRaise3", "ImgRaddoppio", "PicNumeriBatti"})
         EXPECT_FALSE(lost["controls"][hidden]["visible"]) << hidden;
     EXPECT_TRUE(lost["controls"]["ImgButGioca"]["visible"]);
+}
+
+// Pass while the player is ahead would give up a pot the player may win: it asks first, and
+// the player's own raise is named on Ok.
+TEST(DoubleUp, PassWhileAheadAsksFirst) {
+    CliMachine machine;
+    const CliResult run =
+        machine.Run(PaidHandWith("menu mnuRB\nmenu mnuUD\n") +
+                    UniformsLine({112, 212, 312, 110, 210, 111, 211, 311, 412, 413}, 10) +
+                    "uniforms 0 0 0.5\n"
+                    "press ImgButRaddSi\n"
+                    "press ImgButfiche1(0)\n"
+                    "answer cancel\n"
+                    "press ImgButPass\n"
+                    "dump\n"
+                    "answer ok\n"
+                    "press ImgButPass\n"
+                    "dump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+    const json &kept = run.dumps[0];
+    EXPECT_FALSE(kept["ComputerAhead"]);
+    EXPECT_EQ(kept["Phase"], "Raddoppio") << "Cancel keeps the showdown going";
+    EXPECT_EQ(kept["controls"]["ImgButRaise3"]["caption"], "Raise 1");
+    ASSERT_EQ(kept["boxes"].size(), 1U);
+    EXPECT_EQ(kept["boxes"][0]["text"], "You are ahead. Pass and give up the pot?");
+    EXPECT_EQ(kept["boxes"][0]["buttons"], "OKCancel");
+    EXPECT_EQ(run.dumps[1]["Phase"], "Puntata");
+    EXPECT_EQ(run.dumps[1]["message"]["text"], "You pass: the pot is mine.");
 }
 
 // A showdown lost says so and names both hands; the next press takes the message away.

@@ -38,6 +38,7 @@ TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     EXPECT_EQ(saved.dumps[0]["Statistics"]["BestCategory"], 6);
     ASSERT_EQ(saved.dumps[0]["boxes"].size(), 1U);
     EXPECT_EQ(saved.dumps[0]["boxes"][0]["buttons"], "OKCancel");
+    EXPECT_EQ(saved.dumps[0]["boxes"][0]["text"], "Save this game?") << "nothing saved before";
     EXPECT_EQ(saved.dumps[0]["message"]["text"], "Game saved.");
 
     std::ifstream file(machine.SettingsFile());
@@ -46,16 +47,27 @@ TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     EXPECT_NE(stored.str().find("P1="), std::string::npos);
     EXPECT_EQ(stored.str().find("234"), std::string::npos) << "stored in plain text";
 
+    // A restart and a load with other chips on the table ask first: the restart whether to
+    // save them, the load whether to give them up for the saved game.
     const CliResult loaded = machine.Run("close Info\n"
                                          "press ImgButNew\n"
                                          "dump\n"
+                                         "answer no\n"
                                          "menu mnurestart\n"
+                                         "answer ok\n"
                                          "menu mnuLoad\n"
                                          "dump\n");
     ASSERT_EQ(loaded.exitStatus, 0) << loaded.errors;
     ASSERT_EQ(loaded.dumps.size(), 2U);
     EXPECT_EQ(loaded.dumps[0]["Credit"], 49);
     EXPECT_EQ(loaded.dumps[0]["Statistics"]["HandsPlayed"], 0);
+    const json &asked = loaded.dumps[1]["boxes"];
+    ASSERT_EQ(asked.size(), 2U) << asked;
+    EXPECT_EQ(asked[0]["text"], "Save the game before starting a new one?");
+    EXPECT_EQ(asked[0]["buttons"], "YesNoCancel");
+    EXPECT_EQ(asked[1]["text"],
+              "Load the saved game? The chips on the table now are not saved and are lost.");
+    EXPECT_EQ(asked[1]["buttons"], "OKCancel");
 
     // The whole holding of 257 came back, one chip of it staked.
     const json &restored = loaded.dumps[1];
@@ -91,6 +103,8 @@ TEST(SavedGame, TheBetAndAPendingWinAreSaved) {
                     "answer ok\npress ImgButSave\ndump\nmenu mnuLoad\ndump\n");
     ASSERT_EQ(pending.exitStatus, 0) << pending.errors;
     ASSERT_EQ(pending.dumps.size(), 2U);
+    EXPECT_EQ(pending.dumps[0]["boxes"].at(0)["text"],
+              "Save this game? It replaces the game saved before.");
     EXPECT_EQ(pending.dumps[0]["Credit"], 49);
     EXPECT_EQ(pending.dumps[0]["Win"], 3);
     EXPECT_EQ(pending.dumps[1]["Credit"], 51);
@@ -143,7 +157,8 @@ TEST(SavedGame, NothingToSaveBeforeAGame) {
 // Load without a saved game starts a new game with empty statistics, and says so.
 TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
     CliMachine machine;
-    const CliResult run = machine.Run("close Info\npress ImgButNew\nmenu mnuLoad\ndump\n");
+    const CliResult run =
+        machine.Run("close Info\npress ImgButNew\nanswer no\nmenu mnuLoad\ndump\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 1U);
     EXPECT_EQ(run.dumps[0]["message"]["text"], "No saved game was found.");
@@ -167,11 +182,13 @@ TEST(SavedGame, AStartThatChangesNothingWritesNothing) {
 }
 
 // Leaving with a credit that the saved game does not hold asks first, in the pack's language;
-// Cancel stays, No leaves without saving, Yes saves and leaves. Restart and load do not ask.
+// Cancel stays, No leaves without saving, Yes saves and leaves. A load with nothing at stake
+// does not ask.
 TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
     CliMachine machine;
     const CliResult stayed = machine.Run("close Info\n"
                                          "press ImgButNew\n"
+                                         "answer no\n"
                                          "menu mnurestart\n"
                                          "dump\n"
                                          "answer cancel\n"
@@ -184,7 +201,8 @@ TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
                                          "dump\n");
     ASSERT_EQ(stayed.exitStatus, 0) << stayed.errors;
     ASSERT_EQ(stayed.dumps.size(), 2U) << "the game ended at the No";
-    EXPECT_TRUE(stayed.dumps[0]["boxes"].empty()) << "a restart does not ask";
+    ASSERT_EQ(stayed.dumps[0]["boxes"].size(), 1U) << "a restart asks";
+    EXPECT_EQ(stayed.dumps[0]["Phase"], "Puntata") << "No restarts without saving";
     const json &asked = stayed.dumps[1];
     ASSERT_EQ(asked["boxes"].size(), 2U);
     for (const json &box : asked["boxes"]) {

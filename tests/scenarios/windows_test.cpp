@@ -47,6 +47,28 @@ TEST(Windows, AboutWindowHoldsTheTableUntilItsOkButton) {
     EXPECT_TRUE(guide.starts_with("file:///") && guide.ends_with("/Guide/English.html")) << guide;
 }
 
+// A player who unticks "Show at start" gets the table at once from the next start on; the
+// About window still opens from the logo, with its tick, and ticking it again brings it back.
+TEST(Windows, AboutWindowAtStartCanBeSwitchedOff) {
+    CliMachine machine;
+    const CliResult first = machine.Run("dump\npress Info.ChkAtStart\ndump\nclose Info\n");
+    ASSERT_EQ(first.exitStatus, 0) << first.errors;
+    EXPECT_EQ(first.dumps[0]["windows"]["Info"]["controls"]["ChkAtStart"]["caption"],
+              "Show at start");
+    EXPECT_TRUE(first.dumps[0]["windows"]["Info"]["controls"]["ChkAtStart"]["checked"]);
+    EXPECT_FALSE(first.dumps[1]["windows"]["Info"]["controls"]["ChkAtStart"]["checked"]);
+
+    const CliResult next =
+        machine.Run("dump\npress ImgButNew\npress ImgButM\ndump\npress Info.ChkAtStart\n");
+    ASSERT_EQ(next.exitStatus, 0) << next.errors;
+    EXPECT_FALSE(next.dumps[0]["windows"].contains("Info"));
+    EXPECT_TRUE(next.dumps[0]["window"]["visible"]);
+    EXPECT_FALSE(next.dumps[1]["windows"]["Info"]["controls"]["ChkAtStart"]["checked"]);
+
+    const CliResult again = machine.Run("dump\n");
+    EXPECT_TRUE(again.dumps.at(0)["windows"].contains("Info"));
+}
+
 TEST(Windows, StatisticsWindowRefreshesEveryOneAndAHalfSeconds) {
     CliMachine machine;
     const CliResult run = machine.Run("close Info\n"

@@ -1,18 +1,27 @@
 // The History window offscreen over a real history file: the table and its filters, the
-// lifetime figures, both charts drawn (with a screenshot in the build folder) and the CSV.
+// lifetime figures, both charts drawn (with a screenshot in the build folder) and the CSV; what
+// a hand finally paid; the window on the screen; the empty history; and a history of thousands
+// of hands read a page at a time, its figures against plain sums over all its rows.
+#include "generated_hands.h"
 #include "history/history_window.h"
 #include "sqlite_hand_history.h"
 
 #include <QApplication>
-#include <QBarSeries>
+#include <QBarCategoryAxis>
 #include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -69,11 +78,19 @@ class HistoryWindowTest : public testing::Test {
         history =
             std::make_unique<SqliteHandHistory>(folder.filePath("history.sqlite3").toStdString());
         FillHistory(*history);
+        Open();
+    }
+    // Opens the window and waits for what it shows once the history is summed.
+    void Open() {
         window = std::make_unique<HistoryWindow>(*history, Text);
         window->show();
+        WaitForFigures();
+    }
+    void WaitForFigures() {
         QElapsedTimer waited;
         waited.start();
-        while (!window->PerfectPlayShown() && waited.elapsed() < 120000)
+        while ((!window->PerfectPlayShown() || !window->FiguresShown()) &&
+               waited.elapsed() < 120000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     QTemporaryDir folder;
@@ -113,7 +130,7 @@ TEST_F(HistoryWindowTest, ChartsAreDrawnAndLeaveAScreenshot) {
 
     QChart *hands = window->HandsChart()->chart();
     ASSERT_EQ(hands->series().size(), 1);
-    const auto *bars = static_cast<QBarSeries *>(hands->series().front());
+    const auto *bars = static_cast<QHorizontalBarSeries *>(hands->series().front());
     ASSERT_EQ(bars->count(), 2) << "seen beside perfect play";
     EXPECT_TRUE(window->CreditChart()->isVisible());
     EXPECT_TRUE(window->HandsChart()->isVisible());
@@ -138,7 +155,13 @@ TEST_F(HistoryWindowTest, SavesTheSameCsvAsTheCommandLine) {
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 18); // header, 16 hands, and the empty rest after the last CRLF
     EXPECT_TRUE(lines[0].startsWith("id,played_at,game,bet,"));
+    EXPECT_TRUE(lines[0].endsWith(",credit_after,dealt_cards,final_cards\r"))
+        << "the cards as a player reads them come after the stored columns";
     EXPECT_TRUE(lines[1].startsWith("1,")) << "oldest first";
+    EXPECT_TRUE(lines[1].endsWith(QString(",J\u2665 J\u2660 10\u2663 Q\u2666 K\u2665,J\u2665 "
+                                          "J\u2660 2\u2665 3\u2666 4\u2663\r")
+                                      .toUtf8()))
+        << lines[1].toStdString();
     EXPECT_FALSE(window->SaveCsv(folder.filePath("no-such-folder/saved.csv")));
 }
 
@@ -155,6 +178,7 @@ TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
     sqlite3_close(db);
     ASSERT_EQ(changed, SQLITE_OK);
     ASSERT_TRUE(window->Reload());
+    WaitForFigures();
     EXPECT_EQ(window->Report().Unreadable, 2U);
     EXPECT_EQ(window->Table().rowCount(), 14);
     const QString told = QString::fromStdString(Text("HisBd")) + ": 2";
@@ -162,6 +186,208 @@ TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
     for (const QLabel *label : window->findChildren<QLabel *>())
         shown = shown || label->text().contains(told);
     EXPECT_TRUE(shown) << "the window does not say how many rows it left out";
+}
+
+QString Cell(const HandTableModel &table, int row, int column, int role = Qt::DisplayRole) {
+    return table.index(row, column).data(role).toString();
+}
+
+int ColumnOf(const HandTableModel &table, const char *headerKey) {
+    for (int column = 0; column < table.columnCount(); ++column)
+        if (table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() ==
+            QString::fromStdString(Text(headerKey)))
+            return column;
+    return -1;
+}
+
+// A win of 1 doubled up to 31 shows both, and how the hand ended; the cards read as cards with
+// their codes beside them.
+TEST_F(HistoryWindowTest, AHandShowsItsWinAndWhatItFinallyPaid) {
+    coach::HandRecord doubled = GeneratedHand(0);
+    doubled.Category = 1;
+    doubled.Bet = doubled.Staked = 1;
+    doubled.Dealt = {412, 110, 111, 205, 303};
+    doubled.Win = 1;
+    doubled.DoubleGame = 1;
+    doubled.DoubleSteps = 5;
+    doubled.End = coach::HandEnd::kCollected;
+    doubled.Payout = 31;
+    ASSERT_EQ(history->Append(doubled), HistoryWrite::kWritten);
+    coach::HandRecord lost = doubled;
+    lost.End = coach::HandEnd::kLost;
+    lost.Payout = 0;
+    ASSERT_EQ(history->Append(lost), HistoryWrite::kWritten);
+    ASSERT_TRUE(window->Reload());
+
+    const HandTableModel &table = window->Table();
+    const int win = ColumnOf(table, "HisCA");
+    const int paid = ColumnOf(table, "HisCD");
+    const int end = ColumnOf(table, "HisCB");
+    const int dealt = ColumnOf(table, "HisC4");
+    ASSERT_TRUE(win >= 0 && paid >= 0 && end >= 0 && dealt >= 0);
+    EXPECT_EQ(Cell(table, 1, win), "1");
+    EXPECT_EQ(Cell(table, 1, paid), "31");
+    EXPECT_EQ(Cell(table, 1, end).toStdString(), Text("HisE2"));
+    EXPECT_EQ(Cell(table, 0, paid), "0");
+    EXPECT_EQ(Cell(table, 0, end).toStdString(), Text("HisE3"));
+    EXPECT_EQ(Cell(table, 2, end).toStdString(), Text("HisE0")) << "the hand before paid nothing";
+    EXPECT_EQ(Cell(table, 1, dealt), "Q\u2660 10\u2665 J\u2665 5\u2666 3\u2663");
+    EXPECT_EQ(Cell(table, 1, dealt, Qt::ToolTipRole), "412 110 111 205 303");
+}
+
+// The charts count hands and chips: every tick of their value axes is a whole number.
+TEST_F(HistoryWindowTest, ChartAxesTickOnWholeNumbers) {
+    ASSERT_NE(window->CreditChart(), nullptr);
+    const auto axes = window->CreditChart()->chart()->axes();
+    ASSERT_EQ(axes.size(), 2);
+    for (QAbstractAxis *abstract : axes) {
+        const auto *axis = qobject_cast<QValueAxis *>(abstract);
+        ASSERT_NE(axis, nullptr);
+        SCOPED_TRACE(axis->titleText().toStdString());
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_GE(axis->tickInterval(), 1);
+        EXPECT_EQ(axis->tickInterval(), std::round(axis->tickInterval()));
+        EXPECT_EQ(axis->tickAnchor(), std::round(axis->tickAnchor()));
+        EXPECT_EQ(axis->min(), std::round(axis->min()));
+    }
+}
+
+// Every final hand's name is written out in full beside its bars, in both packs' lengths.
+TEST_F(HistoryWindowTest, HandNamesFitTheirChart) {
+    ASSERT_NE(window->HandsChart(), nullptr);
+    QApplication::processEvents();
+    window->HandsChart()->grab(); // lays the chart out
+    QStringList shown;
+    for (QGraphicsItem *item : window->HandsChart()->scene()->items())
+        if (auto *label = dynamic_cast<QGraphicsTextItem *>(item))
+            shown << label->toPlainText();
+    for (int category = 0; category <= 8; ++category) {
+        const QString name = CategoryName(Text, category);
+        EXPECT_TRUE(shown.contains(name)) << name.toStdString() << " is not shown in full";
+    }
+    for (const QString &label : shown)
+        EXPECT_FALSE(label.contains(QChar(0x2026))) << label.toStdString();
+}
+
+// The window lies wholly on the screen's free area, however small, and Escape closes it.
+TEST_F(HistoryWindowTest, OpensOnTheScreenAndClosesWithEscape) {
+    QApplication::processEvents();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << "window " << window->frameGeometry().width() << "x" << window->frameGeometry().height()
+        << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " on "
+        << area.width() << "x" << area.height();
+    ASSERT_TRUE(window->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+class EmptyHistoryTest : public HistoryWindowTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        history =
+            std::make_unique<SqliteHandHistory>(folder.filePath("history.sqlite3").toStdString());
+        Open();
+    }
+};
+
+// No hands yet: the window says so instead of drawing axes over nothing.
+TEST_F(EmptyHistoryTest, SaysThereAreNoHandsYet) {
+    ASSERT_NE(window->EmptyState(), nullptr);
+    EXPECT_TRUE(window->EmptyState()->isVisible());
+    EXPECT_EQ(window->EmptyState()->text().toStdString(), Text("HisNh"));
+    EXPECT_FALSE(Text("HisNh").empty());
+    EXPECT_EQ(window->CreditChart(), nullptr);
+    EXPECT_EQ(window->HandsChart(), nullptr);
+    EXPECT_EQ(window->Report().Figures.Hands, 0);
+    ASSERT_TRUE(QDir().mkpath(SCREENSHOT_DIR));
+    ASSERT_TRUE(window->grab().save(QString(SCREENSHOT_DIR) + "/history-window-empty.png"));
+
+    coach::HandRecord first = GeneratedHand(0);
+    ASSERT_EQ(history->Append(first), HistoryWrite::kWritten);
+    ASSERT_TRUE(window->Reload());
+    WaitForFigures();
+    EXPECT_FALSE(window->EmptyState()->isVisible());
+    EXPECT_NE(window->CreditChart(), nullptr);
+    EXPECT_NE(window->HandsChart(), nullptr);
+}
+
+// Thousands of hands: the table reads a page at first and the rest as the view scrolls, the
+// pages of a filter hold its hands alone, and the figures summed by the history equal plain
+// sums over every row.
+TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SqliteHandHistory history(folder.filePath("history.sqlite3").toStdString());
+    constexpr int kHands = 4321;
+    ASSERT_TRUE(AppendGeneratedHands(history, kHands)) << history.Detail();
+    StoredHands all;
+    ASSERT_TRUE(history.ReadNewest(0, all));
+    ASSERT_EQ(all.hands.size(), std::size_t{kHands});
+
+    HistoryWindow window(history, Text);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.FiguresShown() && waited.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(window.FiguresShown());
+
+    coach::LifetimeFigures plain;
+    std::array<int64_t, 9> rows{};
+    const coach::HandRecord *best = nullptr;
+    for (const coach::HandRecord &hand : all.hands) { // newest first
+        ++plain.Hands;
+        plain.Staked += hand.Staked;
+        plain.Won += hand.Payout;
+        plain.Correct += hand.Mistake() ? 0 : 1;
+        plain.TotalCost += hand.Cost;
+        ++rows[static_cast<std::size_t>(coach::PayRowOf(hand))];
+        if (!best || hand.Category > best->Category ||
+            (hand.Category == best->Category && hand.Win >= best->Win))
+            best = &hand;
+    }
+    const coach::HistoryReport &report = window.Report();
+    EXPECT_EQ(report.Figures.Hands, plain.Hands);
+    EXPECT_EQ(report.Figures.Staked, plain.Staked);
+    EXPECT_EQ(report.Figures.Won, plain.Won);
+    EXPECT_EQ(report.Figures.Correct, plain.Correct);
+    EXPECT_NEAR(report.Figures.TotalCost, plain.TotalCost, 1e-9 * plain.TotalCost);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_DOUBLE_EQ(report.Observed[row], static_cast<double>(rows[row]) / kHands) << row;
+    ASSERT_TRUE(report.Figures.Best.has_value());
+    EXPECT_EQ(report.Figures.Best->Id, best->Id) << "the oldest of the best hands";
+    EXPECT_EQ(report.Unreadable, 0U);
+    std::vector<double> credit;
+    for (auto hand = all.hands.rbegin(); hand != all.hands.rend(); ++hand)
+        if (hand->GameNumber == all.hands.front().GameNumber)
+            credit.push_back(hand->CreditAfter);
+    EXPECT_EQ(report.CurrentGameCredit, credit);
+
+    HandTableModel &table = window.Table();
+    EXPECT_EQ(table.rowCount(), static_cast<int>(HandTableModel::kPageRows))
+        << "only the newest page at first";
+    window.TableView()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(table.rowCount(), static_cast<int>(HandTableModel::kPageRows))
+        << "scrolling down reads the next page";
+    while (table.canFetchMore({}))
+        table.fetchMore({});
+    ASSERT_EQ(table.rowCount(), kHands);
+    for (int row = 0; row < kHands; ++row)
+        ASSERT_EQ(table.index(row, 0).data().toLongLong(), all.hands[std::size_t(row)].Id) << row;
+
+    // The filters' entries: mistakes only, then final hands by category.
+    for (int entry : {1, 2 + 0, 2 + 5, 2 + 8}) {
+        window.ChooseFilter(entry);
+        while (table.canFetchMore({}))
+            table.fetchMore({});
+        const auto wanted = std::count_if(all.hands.begin(), all.hands.end(), [&](const auto &h) {
+            return entry == 1 ? h.Mistake() : h.Category == entry - 2;
+        });
+        EXPECT_EQ(table.rowCount(), wanted) << entry;
+    }
 }
 
 } // namespace

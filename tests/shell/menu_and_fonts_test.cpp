@@ -60,6 +60,25 @@ TEST(PopupMenu, FollowsTheModelsItemsTicksAndVisibility) {
     EXPECT_EQ(separators, 5);
 }
 
+// The menu opens at the pointer unless it would cover the message being read; then it opens to
+// the message's left, on the same rows.
+TEST(PopupMenu, OpensClearOfTheMessage) {
+    const QRect message(500, 0, 200, 180);
+    const QSize menu(160, 300);
+    struct Case {
+        QPoint pointer;
+        QRect keepClear;
+        QPoint place;
+    };
+    for (const Case &c : {Case{{550, 425}, {}, {550, 425}},      // no message shown
+                          Case{{720, 100}, message, {720, 100}}, // right of the message
+                          Case{{300, 425}, message, {300, 425}}, // left of it already
+                          Case{{550, 425}, message, {340, 425}}, // below it: moved up over it
+                          Case{{450, 50}, message, {340, 50}}})  // reaching into it
+        EXPECT_EQ(MenuPlace(c.pointer, menu, c.keepClear), c.place)
+            << c.pointer.x() << "," << c.pointer.y();
+}
+
 TEST(ModelFont, DesignedFacesResolveToInstalledFreeFaces) {
     InstallFontSubstitutions();
     const struct {

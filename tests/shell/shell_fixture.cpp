@@ -1,9 +1,11 @@
 #include "shell_fixture.h"
 
+#include "artwork/artwork.h"
 #include "ui/startup.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 
+#include <QPainter>
 #include <QTest>
 #include <utility>
 
@@ -80,15 +82,26 @@ void ShellTest::StartNewGame() {
     Click(TableControl("ImgButNew"));
 }
 
+void LetterAsShown(QImage &picture, const DrawnControl &control, int number) {
+    if (picture.isNull())
+        return;
+    // A button's words are lettered over its picture, in the window's own pixels.
+    picture.setDevicePixelRatio(control.Window().devicePixelRatioF());
+    QPainter painter(&picture);
+    artwork::letterPicture(painter, number, picture.deviceIndependentSize(),
+                           ToDisplayText(control.Shown().caption));
+}
+
 bool ShellTest::ShowsPicture(const DrawnControl *control, int number) {
     if (!control || !control->IsShown())
         return false;
     const QRect place = control->RectInWindow();
     const qreal dpr = control->Window().devicePixelRatioF();
-    const QImage expected =
+    QImage expected =
         (control->Shown().stretch ? PictureCache::Shared().Stretched(number, place.size(), dpr)
                                   : PictureCache::Shared().Picture(number, dpr))
             .convertToFormat(QImage::Format_ARGB32);
+    LetterAsShown(expected, *control, number);
     const QImage shown = Drawn(control->Window(), place);
     if (expected.isNull())
         return false;

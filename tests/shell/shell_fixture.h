@@ -21,6 +21,8 @@ namespace quintaro::shell {
 
 // What a window paints in a part of it, its controls included, the key badges left out.
 QImage Drawn(FormView &view, const QRect &place);
+// Letters picture as the window letters the control showing it: the words of its caption.
+void LetterAsShown(QImage &picture, const DrawnControl &control, int number);
 
 class ShellTest : public ::testing::Test {
   protected:

@@ -1,15 +1,20 @@
 // Every text of both language packs measured with the real fonts against the box it is shown
 // in: the speech bubble's text (made smaller where needed, never below its smallest size),
 // the paytable, the statistics, the felt's lettering, the advisor's and the trainer's plaques
-// and the double-up odds.
+// and the double-up odds; and the words lettered on the buttons, which may be narrowed a little
+// but never made smaller.
+#include "artwork/artwork.h"
 #include "language/language_pack.h"
+#include "presentation/pictures.h"
 #include "shell_fixture.h"
 #include "ui/about_window.h"
 #include "ui/statistics_window.h"
 #include "window/model_font.h"
+#include "window/picture_cache.h"
 #include "window/twips.h"
 
 #include <QApplication>
+#include <QTextLayout>
 #include <fstream>
 #include <map>
 #include <set>
@@ -30,13 +35,16 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 // message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
 // pack's language code.
 const std::set<std::string> kWithoutBox = {
-    "PLAYO", "HEART", "REDBL",  "UPDOW", "ADVISOR", "TRAINR", "ODDS",   "HISTO", "AUTOM",
-    "LANGU", "RESTA", "LOAD",   "STAT0", "UPGRA",   "EXIT",   "RAISE",  "FULLS", "SAVEP",
-    "SAVEX", "VERU1", "VERU2",  "VERU3", "VERU4",   "VERU5",  "VERU6",  "VERU7", "HISOF",
-    "HISMV", "HISAL", "HISMI",  "HISSA", "HISSF",   "HISHA",  "HISRE",  "HISAC", "HISCO",
-    "HISBE", "HISCR", "HISFR",  "HISSE", "HISPE",   "HISNO",  "PAIR",   "HISC0", "HISC1",
-    "HISC2", "HISC3", "HISC4",  "HISC5", "HISC6",   "HISC7",  "HISC8",  "HISC9", "HISCA",
-    "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN",  "SPEEDF", "SPEEDI", "HISBD"};
+    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS", "HISTO", "AUTOM", "LANGU",
+    "RESTA", "LOAD", "STAT0", "UPGRA", "EXIT", "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1", "VERU2",
+    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA",
+    "HISSF", "HISHA", "HISRE", "HISAC", "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE",
+    "HISNO", "PAIR", "HISC0", "HISC1", "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7",
+    "HISC8", "HISC9", "HISCA", "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI",
+    "HISBD", "HISCD", "HISE0", "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
+    // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
+    "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
+    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
 
 struct Shown {
     std::string control; // the label the text is shown in
@@ -100,11 +108,13 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
             {"LblTrainer", t("TrnOk") + "\r" + t("TrnEV") + " 9999.99", {"TRNOK", "TRNEV"}});
         shown.push_back({"LblTrainer",
                          t("TrnBs") + " 1 2 3 4 5  " + t("TrnEV") + " 9999.99\r" + t("TrnYo") +
-                             " " + t("TrnEV") + " 9999.99\r" + t("TrnCo") + " 9999.99",
+                             " #32/32 " + t("TrnEV") + " 9999.99\r" + t("TrnCo") + " 9999.99",
                          {"TRNBS", "TRNEV", "TRNYO", "TRNCO"}});
         shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
         shown.push_back({"LblOdds2", "100.0 %", {}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
+        // The tick's box less the box it is ticked in (about 16 px).
+        shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
         // Tooltips, and the names that screen readers read: drawn in no box of the table.
         for (const auto &entry : pack)
@@ -157,6 +167,78 @@ TEST_P(TextsFit, EveryTextOfThePackFitsItsBox) {
     }
     for (const auto &entry : pack)
         EXPECT_TRUE(placed.contains(entry.key)) << entry.key << " is shown in no box of this test";
+}
+
+// The showdown's messages are written as lines: where the bubble has to wrap a line, no word is
+// left alone on the line it wraps to ("left," under "You have no credit").
+TEST_P(TextsFit, HeartbeatMessagesLeaveNoWordAloneOnALine) {
+    std::map<std::string, std::string> text;
+    for (const auto &entry : Pack(GetParam()))
+        text.emplace(entry.key, entry.text);
+    const auto t = [&](const char *key) { return text[ToUpper(key)]; };
+    const Control &box = *BoxOf("LblMsg");
+    const QSize size(ToPixels(box.width), ToPixels(box.height));
+    for (const std::string &message :
+         {t("IamWi") + "\r" + t("IamRe") + " 999\r" + t("DoYoA"),
+          t("IamWi") + "\r" + t("youNc") + "\r" + t("InotR"), t("YouW1") + "\r" + t("YouW2"),
+          t("YouW1") + "\r" + t("butNR")}) {
+        const QString shown = ToDisplayText(message);
+        const QFont font = FittedFont(ToQFont(box.font, QApplication::font()), size, shown);
+        for (const QString &line : shown.split(QLatin1Char('\n'))) {
+            QTextLayout layout(line, font);
+            layout.beginLayout();
+            QStringList wrapped;
+            for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+                part.setLineWidth(size.width());
+                wrapped << line.mid(part.textStart(), part.textLength()).trimmed();
+            }
+            layout.endLayout();
+            if (wrapped.size() > 1) {
+                EXPECT_TRUE(wrapped.back().contains(QLatin1Char(' ')))
+                    << GetParam() << ": \"" << wrapped.back().toStdString() << "\" alone after \""
+                    << wrapped.front().toStdString() << "\"";
+            }
+        }
+    }
+}
+
+TEST_P(TextsFit, EveryButtonsWordsFitItsButton) {
+    std::map<std::string, std::string> text;
+    for (const auto &entry : Pack(GetParam()))
+        text.emplace(entry.key, entry.text);
+    const MainForm &m = game->main;
+    struct Lettered {
+        ControlId button;
+        int picture;
+        std::string words;
+    };
+    const auto t = [&](const char *key) { return text[ToUpper(key)]; };
+    const std::vector<Lettered> buttons = {
+        {m.ImgButHold[1], picture::kHoldLit, t("BtHold")},
+        {m.ImgButNew, picture::kNew, t("BtNew")},
+        {m.ImgButLoad, picture::kLoad, t("BtLoad")},
+        {m.ImgButSave, picture::kSave, t("BtSave")},
+        {m.ImgButSet, picture::kSetButton, t("BtSet")},
+        {m.ImgButEnd, picture::kExitButton, t("BtExit")},
+        {m.ImgButRaise1, picture::kRed, t("BtRed")},
+        {m.ImgButRaise2, picture::kBlack, t("BtBlack")},
+        {m.ImgButRaise1, picture::kUp, t("BtUp")},
+        {m.ImgButRaise2, picture::kDown, t("BtDown")},
+        {m.ImgButRaise3, picture::kOk, t("BtOk")},
+        {m.ImgButRaise3, picture::kOk, t("BtCall") + " 999"},
+        {m.ImgButRaise3, picture::kOk, t("BtRaise") + " 999"},
+        {m.ImgButPass, picture::kPass, t("BtPass")},
+    };
+    for (const Lettered &b : buttons) {
+        const Control &box = m[b.button];
+        const QSize size = box.stretch ? QSize(ToPixels(box.width), ToPixels(box.height))
+                                       : PictureCache::SizeOf(b.picture);
+        const QString words = QString::fromStdString(b.words);
+        EXPECT_FALSE(words.trimmed().isEmpty()) << box.Key();
+        // Narrowed to 80 % at most, the words keep their height.
+        EXPECT_GE(artwork::letteringFit(b.picture, size, words), 0.8)
+            << GetParam() << ": \"" << b.words << "\" is squeezed on " << box.Key();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, TextsFit, testing::Values("English", "Italiano"));

@@ -11,6 +11,7 @@
 #include "ui/keyboard.h"
 #include "window/key_hints.h"
 #include "window/model_font.h"
+#include "window/picture_cache.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +41,8 @@ void SaveScreenshot(QWidget *window, const QString &name) {
 // picture as drawn for the window's scale.
 bool ShowsScaledPicture(const DrawnControl *control, int number) {
     FormView &view = control->Window();
-    const QImage expected = view.ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    QImage expected = view.ScaledPicture(number).convertToFormat(QImage::Format_ARGB32);
+    LetterAsShown(expected, *control, number);
     const QImage shown = Drawn(view, control->RectInWindow());
     // The control's edges are rounded to whole pixels: a pixel more or less.
     if (expected.isNull() || (shown.size() - expected.size()).width() > 1 ||
@@ -94,6 +96,63 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
         QTest::qWaitFor([&] { return ReadSetting(*game, "TableSize", "") == "1280,720"; }, 5000));
     table->resize(300, 200);
     EXPECT_EQ(table->size(), QSize(640, 480));
+}
+
+// The key badges are drawn at once at a new size, after a resize and after F11, without waiting
+// for a change on the table.
+TEST_F(ShellTest, KeyBadgesAreDrawnAtOnceAtANewSize) {
+    StartNewGame();
+    FormView *table = shell.Table();
+    const auto badgeOnItsBar = [&] {
+        const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
+        if (!badge || !TableControl("ImgButHold(1)")->RectInWindow().intersects(*badge))
+            return false;
+        // On the screen: the window's picture there is not the table without its badges.
+        const QImage screen = table->grab(*badge).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage bare = Drawn(*table, *badge).convertToFormat(QImage::Format_ARGB32);
+        bare.setDevicePixelRatio(screen.devicePixelRatio());
+        return screen != bare;
+    };
+    table->resize(960, 720);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->Scale() == 1.5; }));
+    EXPECT_TRUE(badgeOnItsBar()) << "after a resize";
+    QTest::keyClick(table, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->Scale() != 1.5; }));
+    EXPECT_TRUE(badgeOnItsBar()) << "after F11";
+}
+
+// Every button, in each picture it may show, lies wholly on the table, clear of the rim of its
+// rails: none is cut by its edge, also when rounded at another scale.
+TEST_F(ShellTest, EveryButtonLiesWhollyOnTheTable) {
+    const MainForm &m = game->main;
+    constexpr int kRim = 2;
+    const QRect tableArea =
+        QRect(QPoint(0, 0), shell.Table()->PlaceOf(0, 0, m.width, m.height, false).size())
+            .adjusted(kRim, kRim, -kRim, -kRim);
+    const std::vector<std::pair<ControlId, std::vector<int>>> buttons = {
+        {m.ImgButGioca, {picture::kPlayLit, picture::kPlayUnlit}},
+        {m.ImgButRaddSi, {picture::kDoubleLit, picture::kGreyDisc}},
+        {m.ImgButRaddNo, {picture::kCollectLit, picture::kGreyDisc}},
+        {m.ImgButRaise1, {picture::kRed, picture::kUp}},
+        {m.ImgButRaise2, {picture::kBlack, picture::kDown}},
+        {m.ImgButRaise3, {picture::kOk}},
+        {m.ImgButPass, {picture::kPass}},
+        {m.ImgButEnd, {picture::kExitButton}},
+        {m.ImgButSet, {picture::kSetButton}},
+        {m.ImgButHelp, {picture::kHelpButton}},
+        {m.ImgButNew, {picture::kNew}},
+        {m.ImgButLoad, {picture::kLoad}},
+        {m.ImgButSave, {picture::kSave}},
+    };
+    for (const auto &[id, pictures] : buttons) {
+        const Control &c = m[id];
+        const QPoint corner =
+            shell.Table()->PlaceOf(c.left, c.top, c.width, c.height, false).topLeft();
+        for (const int number : pictures)
+            EXPECT_TRUE(tableArea.contains(QRect(corner, PictureCache::SizeOf(number))))
+                << c.Key() << " showing " << number;
+    }
 }
 
 TEST_F(ShellTest, F11AndTheMenuItemSwitchFullScreen) {
