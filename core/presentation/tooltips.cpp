@@ -10,13 +10,16 @@
 namespace quintaro {
 namespace {
 
-// The pack's text for key, followed by the key that does the same where there is one.
-std::string ToolTip(const Stage &g, const char *textKey, ControlId id) {
-    std::string tip = GetText(g, textKey);
+// A text followed by the key that does the same as the control where there is one.
+std::string WithKey(const Stage &g, std::string tip, ControlId id) {
     for (const KeyBinding &binding : KeyBindings(g.main))
         if (binding.control == id)
             return tip + " (" + binding.hint + ")";
     return tip;
+}
+
+std::string ToolTip(const Stage &g, const char *textKey, ControlId id) {
+    return WithKey(g, GetText(g, textKey), id);
 }
 
 } // namespace
@@ -39,8 +42,10 @@ void ApplyToolTips(Stage &g) {
     }
     for (std::size_t row = 0; row < kChipValues.size(); ++row) {
         const std::string value = " " + NumberText(kChipValues[row]);
+        // Every chip of a credit pile bets as its key does.
+        const std::string bet = WithKey(g, GetText(g, "TipBe") + value, m.chips[row][0]);
         for (std::size_t i = 0; i < m.chips[row].size(); ++i)
-            m[m.chips[row][i]].toolTip = GetText(g, i < 10 ? "TipBe" : "TipTa") + value;
+            m[m.chips[row][i]].toolTip = i < 10 ? bet : GetText(g, "TipTa") + value;
     }
 }
 

@@ -52,6 +52,7 @@ void ShowAboutWindow(Game &g) {
     form->Add(background);
     Control image = MakeControl(ControlKind::Image, "Image1", -1, 30, -45, 3690, 3240);
     image.handCursor = true;
+    image.toolTip = g.SiteUrl(); // where a click leads, for the pointer and for screen readers
     const ControlId image1 = form->Add(image);
     Control program = MakeControl(ControlKind::Label, "LblProg", -1, 60, 3240, 3615, 300);
     program.font = {"Comic Sans MS", 8.25};

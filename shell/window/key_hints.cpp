@@ -22,10 +22,12 @@ constexpr int kInset = 2;
 // Space between the key's name and the badge's rim.
 constexpr int kPadding = 3;
 
-// The guess buttons' lettering fills them from side to side, so their badges sit over the top
-// right corner, half off the button, where the felt is free; the others sit inside it.
+// The guess buttons' lettering fills them from side to side, and the small round buttons
+// beside the paytable are all lettering, so their badges sit over the top right corner, half
+// off the button, where the felt is free; the others sit inside it.
 bool OverCorner(TableKey key) {
-    return key == TableKey::Guess1 || key == TableKey::Guess2;
+    return key == TableKey::Guess1 || key == TableKey::Guess2 || key == TableKey::Leave ||
+           key == TableKey::Menu || key == TableKey::Help;
 }
 
 } // namespace

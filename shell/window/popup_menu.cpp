@@ -59,9 +59,17 @@ std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidge
                                        const QRect &keepClear) {
     QMenu menu(owner);
     FillMenu(menu, form);
+    // An item can also be triggered without a click or a key in the menu (by assistive
+    // technology): that choice too ends the menu.
+    std::optional<ControlId> triggered;
+    QObject::connect(&menu, &QMenu::triggered, &menu, [&](const QAction *action) {
+        if (action->data().isValid())
+            triggered = static_cast<ControlId>(action->data().toInt());
+        menu.close();
+    });
     const QAction *chosen = menu.exec(MenuPlace(position, menu.sizeHint(), keepClear));
     if (!chosen || !chosen->data().isValid())
-        return std::nullopt;
+        return triggered;
     return static_cast<ControlId>(chosen->data().toInt());
 }
 

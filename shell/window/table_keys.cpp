@@ -34,6 +34,37 @@ std::optional<TableKey> TableKeyFor(int qtKey) {
         return TableKey::Ok;
     case Qt::Key_P:
         return TableKey::Pass;
+    case Qt::Key_N:
+        return TableKey::New;
+    case Qt::Key_L:
+        return TableKey::Load;
+    case Qt::Key_S:
+        return TableKey::Save;
+    case Qt::Key_F10:
+    case Qt::Key_Menu:
+        return TableKey::Menu;
+    case Qt::Key_F1:
+        return TableKey::Help;
+    case Qt::Key_Q:
+        return TableKey::Leave;
+    case Qt::Key_A:
+        return TableKey::About;
+    case Qt::Key_M:
+        return TableKey::Sound;
+    case Qt::Key_F2:
+        return TableKey::Chip1;
+    case Qt::Key_F3:
+        return TableKey::Chip10;
+    case Qt::Key_F4:
+        return TableKey::Chip100;
+    case Qt::Key_F5:
+        return TableKey::Chip1000;
+    case Qt::Key_F6:
+        return TableKey::Chip10k;
+    case Qt::Key_F7:
+        return TableKey::Chip100k;
+    case Qt::Key_F8:
+        return TableKey::Chip1m;
     default:
         return std::nullopt;
     }

@@ -14,10 +14,12 @@
 #include "window/first_frame.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
+#include "window/keyboard_focus.h"
 #include "window/picture_cache.h"
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
 #include "window/screen_fit.h"
+#include "window/table_accessibility.h"
 #include "window/table_keys.h"
 #include "window/twips.h"
 
@@ -68,7 +70,48 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
     // The table is as large as its felt; the other windows take their size from the model.
     const QSize size = isTable ? PictureCache::SizeOf(form.background)
                                : QSize(ToPixels(form.width), ToPixels(form.height));
-    return std::make_unique<FormView>(form, std::move(events), size, owner);
+    auto view = std::make_unique<FormView>(form, std::move(events), size, owner);
+    MakeAccessible(*view);
+    return view;
+}
+
+void TableShell::MakeAccessible(FormView &view) {
+    AccessibleSource source;
+    const bool isTable = view.ModelForm() == &game_->main;
+    if (isTable) {
+        source.items = [this] { return TableItems(); };
+        source.focused = [this] { return focus_ ? focus_->Focused() : std::nullopt; };
+        source.busy = [this] { return timeline_.Active(); };
+    } else {
+        source.items = [this, &view] {
+            auto items = AccessibleWindow(view.ShownControls());
+            if (Form *form = view.ModelForm())
+                for (AccessibleItem &item : items)
+                    item.enabled = item.enabled && CanReceiveInput(*game_, *form, item.control);
+            return items;
+        };
+    }
+    source.press = [this, &view](ControlId id) {
+        if (Form *form = view.ModelForm())
+            PressControl(*form, id);
+    };
+    shell::MakeAccessible(view, std::move(source));
+}
+
+std::vector<AccessibleItem> TableShell::TableItems() const {
+    // A control that the rules or an open window refuse is read as disabled: a press would
+    // do nothing.
+    auto items = AccessibleTable(*game_, table_->ShownControls());
+    for (AccessibleItem &item : items)
+        item.enabled = item.enabled && CanReceiveInput(*game_, game_->main, item.control);
+    return items;
+}
+
+void TableShell::AnnounceChanges() {
+    shell::AnnounceChanges(*table_);
+    for (const auto &view : windows_)
+        if (view)
+            shell::AnnounceChanges(*view);
 }
 
 void TableShell::Attach(Game &game) {
@@ -79,8 +122,12 @@ void TableShell::Attach(Game &game) {
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
     hints_ = std::make_unique<KeyHints>(*table_, game.main);
+    focus_ = std::make_unique<KeyboardFocus>(
+        *table_, [this] { return TableItems(); },
+        [this](ControlId id) { PressControl(game_->main, id); });
     table_->paintOverlay = [this](QPainter &painter, const QRegion &region) {
         hints_->Paint(painter, region);
+        focus_->Paint(painter, region);
     };
     table_->MakeScalable();
     table_->onRescaled = [this] {
@@ -240,6 +287,7 @@ void TableShell::Sync(bool paintTableNow) {
             view->activateWindow();
         }
     }
+    AnnounceChanges();
     ScheduleTimer();
 }
 
@@ -258,7 +306,11 @@ void TableShell::SyncBusyPointer() {
 
 QRegion TableShell::SyncTable() {
     QRegion dirty = table_->Sync();
-    return dirty + hints_->Sync();
+    return dirty + SyncOverlay();
+}
+
+QRegion TableShell::SyncOverlay() {
+    return hints_->Sync() + focus_->Sync();
 }
 
 FormView *TableShell::ViewHolding(const Control &control) const {
@@ -288,7 +340,7 @@ void TableShell::RepaintControl(const Control &control) {
         if (control.repaintHoldMs > 0 && control.visible)
             HoldFrame(ScaledPauseMs(*game_, control.repaintHoldMs));
         else if (!timeline_.Active())
-            view->repaint(view->SyncControl(*view->IdOf(control)) + hints_->Sync());
+            view->repaint(view->SyncControl(*view->IdOf(control)) + SyncOverlay());
         return;
     }
     view->repaint(view->SyncControl(*view->IdOf(control)));
@@ -319,7 +371,8 @@ void TableShell::PlayFrames() {
             for (const SoundCue &cue : frame->sounds)
                 soundOutput_->Start(cue.path, cue.flags, cue.loop, cue.fileExists);
         if (frame->holdMs > 0) {
-            table_->repaint(table_->SyncFrom(timeline_.Shown()) + hints_->Sync());
+            table_->repaint(table_->SyncFrom(timeline_.Shown()) + SyncOverlay());
+            AnnounceChanges();
             playback_.start(static_cast<int>(std::min<int64_t>(frame->holdMs, 60000)));
             return;
         }
@@ -408,9 +461,20 @@ bool TableShell::TableKey(int qtKey) {
         FinishTimeline(); // taken by that, as a press is
         return true;
     }
+    pressedByKey_ = true;
     PressKey(*game_, *key);
+    pressedByKey_ = false;
     AfterEvent();
     return true;
+}
+
+void TableShell::PressControl(Form &form, ControlId id) {
+    if (Busy() || PressTaken(&form == &game_->main))
+        return;
+    pressedByKey_ = true;
+    Press(*game_, form, id);
+    pressedByKey_ = false;
+    AfterEvent();
 }
 
 bool TableShell::WindowKey(Form &form, int qtKey) {
@@ -436,13 +500,18 @@ void TableShell::PopupMenu() {
     if (Busy())
         return;
     Sync();
+    // Opened from the keyboard, the menu drops from the Set button.
+    const DrawnControl *set = table_->ControlOf(game_->main.ImgButSet);
+    const QPoint at = pressedByKey_ && set && table_->isVisible()
+                          ? table_->mapToGlobal(set->VisibleRect().bottomLeft())
+                          : QCursor::pos();
     // The menu leaves the message on the table readable (it may tell what to choose).
     QRect message;
     if (const DrawnControl *bubble = table_->ControlOf(game_->main.ImgMsg);
         bubble && bubble->IsShown() && table_->isVisible())
         message = QRect(table_->mapToGlobal(bubble->VisibleRect().topLeft()),
                         bubble->VisibleRect().size());
-    const auto chosen = ExecPopupMenu(game_->main, QCursor::pos(), DialogOwner(), message);
+    const auto chosen = ExecPopupMenu(game_->main, at, DialogOwner(), message);
     // The choice is the player's next event: the game takes it once the event that opened the
     // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)

@@ -4,6 +4,7 @@
 // every event and tick. A move's pauses come back as a timeline that the table plays after
 // the move, while input and the event loop go on.
 #include "model/form.h"
+#include "presentation/accessible_table.h"
 #include "presentation/timeline.h"
 #include "ui/table_handlers.h"
 
@@ -22,6 +23,7 @@ class SoundOutput;
 namespace quintaro::shell {
 
 class FormView;
+class KeyboardFocus;
 class KeyHints;
 class QtTranslations;
 
@@ -64,6 +66,9 @@ class TableShell {
     void TableMinimizedChanged(bool minimized);
     // A key on the table; false when it stands for no control.
     bool TableKey(int qtKey);
+    // A press of a control from the keyboard's focus or from assistive technology: it goes
+    // the way of a click.
+    void PressControl(Form &form, ControlId id);
     // Enter or Esc in one of the other windows; false when it has no button for them.
     bool WindowKey(Form &form, int qtKey);
     void Tray(TrayEvent event);
@@ -81,6 +86,7 @@ class TableShell {
     // The table window, and another open window by its name.
     FormView *Table() const { return table_.get(); }
     const KeyHints *Hints() const { return hints_.get(); }
+    const KeyboardFocus *Focus() const { return focus_.get(); }
     FormView *Window(const std::string &name) const;
     // The window that a message box or the menu should belong to.
     QWidget *DialogOwner() const;
@@ -111,11 +117,21 @@ class TableShell {
     FormView *ViewHolding(const Control &control) const;
     // What the table's controls and their key badges need painted again after a change.
     QRegion SyncTable();
+    // What lies over the table's controls (the key badges and the focus ring) follows them.
+    QRegion SyncOverlay();
+    // The window's controls for assistive technology and the keyboard's focus.
+    void MakeAccessible(FormView &view);
+    std::vector<AccessibleItem> TableItems() const;
+    void AnnounceChanges();
     std::unique_ptr<FormView> MakeView(Form &form, QWidget *owner);
 
     Game *game_ = nullptr;
     std::unique_ptr<FormView> table_;
     std::unique_ptr<KeyHints> hints_;
+    std::unique_ptr<KeyboardFocus> focus_;
+    // The press under way came from a key or from assistive technology: the menu opens at
+    // the Set button instead of the pointer.
+    bool pressedByKey_ = false;
     std::unique_ptr<QtTranslations> qtTexts_;
     std::vector<QPointer<FormView>> windows_;
     QTimer timer_;

@@ -296,7 +296,10 @@ TEST_F(ShellTest, ButtonsCardsAndChipsNameWhatTheyDoAndTheirKey) {
     const std::pair<const char *, const char *> withKeys[] = {
         {"ImgButGioca", "(Enter)"}, {"ImgButHold(3)", "(3)"}, {"ImgButCarta(3)", "(3)"},
         {"ImgButRaddSi", "(X)"},    {"ImgButRaddNo", "(C)"},  {"ImgButRaise1", "(R/"},
-        {"ImgButRaise2", "(B/"},    {"ImgButRaise3", "(O)"},  {"ImgButPass", "(P)"}};
+        {"ImgButRaise2", "(B/"},    {"ImgButRaise3", "(O)"},  {"ImgButPass", "(P)"},
+        {"ImgButNew", "(N)"},       {"ImgButLoad", "(L)"},    {"ImgButSave", "(S)"},
+        {"ImgButSet", "(F10)"},     {"ImgButHelp", "(F1)"},   {"ImgButEnd", "(Q)"},
+        {"ImgButM", "(A)"},         {"suono_on", "(M)"},      {"suono_off", "(M)"}};
     for (const auto &[control, key] : withKeys) {
         const std::string tip = TableControl(control)->Shown().toolTip;
         EXPECT_NE(tip.find(key), std::string::npos) << control << ": " << tip;
@@ -308,7 +311,8 @@ TEST_F(ShellTest, ButtonsCardsAndChipsNameWhatTheyDoAndTheirKey) {
             EXPECT_FALSE(TableControl(c.Key())->Shown().toolTip.empty()) << c.Key();
         }
     }
-    EXPECT_EQ(TableControl("ImgButfiche10(0)")->Shown().toolTip, "Bet a chip of 10");
+    EXPECT_EQ(TableControl("ImgButfiche10(0)")->Shown().toolTip, "Bet a chip of 10 (F3)");
+    EXPECT_EQ(TableControl("ImgButfichemm(9)")->Shown().toolTip, "Bet a chip of 1000000 (F8)");
     EXPECT_EQ(TableControl("ImgButfiche1000(12)")->Shown().toolTip, "Take back a chip of 1000");
 }
 

@@ -1,0 +1,206 @@
+#include "presentation/accessible_table.h"
+
+#include "engine/cards.h"
+#include "engine/number_text.h"
+#include "language/language.h"
+#include "presentation/pictures.h"
+#include "presentation/stage.h"
+
+#include <span>
+
+namespace quintaro {
+namespace {
+
+// The pack's text for key with %1 and %2 replaced.
+std::string Filled(const Stage &g, const char *key, const std::string &first,
+                   const std::string &second = {}) {
+    std::string text = GetText(g, key);
+    for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, 2, *value);
+    return text;
+}
+
+// A caption as one text for a reader: its lines end in "\n" alone, as the window draws them.
+std::string Spoken(const std::string &caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '\r') {
+            text += '\n';
+            if (i + 1 < caption.size() && caption[i + 1] == '\n')
+                ++i;
+        } else {
+            text += caption[i];
+        }
+    }
+    return text;
+}
+
+// Reads the shown controls of one window.
+class ShownWindow {
+  public:
+    explicit ShownWindow(const std::vector<Control> &shown) : controls_(shown) {}
+
+    const Control &operator[](ControlId id) const {
+        return controls_[static_cast<std::size_t>(id)];
+    }
+    // Visible, and so is the box holding it.
+    bool IsShown(ControlId id) const {
+        const Control &c = (*this)[id];
+        if (!c.visible)
+            return false;
+        if (c.parent.empty() || c.kind == ControlKind::MenuItem)
+            return true;
+        for (const Control &box : controls_)
+            if (box.Key() == c.parent)
+                return box.visible;
+        return true;
+    }
+    AccessibleItem Item(ControlId id, AccessibleRole role, std::string name,
+                        std::string description = {}) const {
+        const Control &c = (*this)[id];
+        const bool pressable = role == AccessibleRole::Button || role == AccessibleRole::CheckBox ||
+                               role == AccessibleRole::Link;
+        return {id,          role,      std::move(name), std::move(description),
+                IsShown(id), c.enabled, false,           pressable};
+    }
+    // The number a row of digit pictures shows, without its leading zeros.
+    std::string Digits(std::span<const ControlId> cells) const {
+        std::string digits;
+        for (ControlId cell : cells) {
+            const int digit = (*this)[cell].picture - picture::kDigitBase;
+            if (digit >= 0 && digit <= 9 && (!digits.empty() || digit != 0))
+                digits += static_cast<char>('0' + digit);
+        }
+        return digits.empty() ? "0" : digits;
+    }
+
+  private:
+    const std::vector<Control> &controls_;
+};
+
+std::string CardName(const Stage &g, int picture) {
+    if (!IsValidCard(picture))
+        return GetText(g, "AcDown");
+    const int rank = CardRank(picture);
+    const std::string rankName =
+        rank == 1 || rank > 10 ? GetText(g, "AcR" + std::to_string(rank)) : std::to_string(rank);
+    return Filled(g, "AcOf", rankName, GetText(g, "AcS" + std::to_string(picture / 100)));
+}
+
+void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
+    const MainForm &m = g.main;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string card = CardName(g, w[m.ImgButCarta[i]].picture);
+        const bool held = w[m.ImgButHold[i]].picture == picture::kHoldLit;
+        std::string name = Filled(g, "AcCard", number, card);
+        if (held)
+            name += ", " + GetText(g, "AcHeld");
+        AccessibleItem item = w.Item(m.ImgButCarta[i], AccessibleRole::CheckBox, std::move(name),
+                                     w[m.ImgButCarta[i]].toolTip);
+        item.checked = held;
+        items.push_back(std::move(item));
+        items.push_back(w.Item(m.ImgButHold[i], AccessibleRole::Button, Filled(g, "AcHold", number),
+                               w[m.ImgButHold[i]].toolTip));
+    }
+    for (std::size_t i = 1; i <= 5; ++i)
+        items.push_back(w.Item(
+            m.ImgButCartaCpu[i], AccessibleRole::Image,
+            Filled(g, "AcCpu", std::to_string(i), CardName(g, w[m.ImgButCartaCpu[i]].picture))));
+}
+
+void AddChipPiles(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
+    const MainForm &m = g.main;
+    for (const bool credit : {true, false}) {
+        for (std::size_t row = 0; row < kChipRows; ++row) {
+            // A pile is named for the chips shown in it and pressed through its top chip.
+            const std::size_t first = credit ? 0 : 10;
+            int count = 0;
+            ControlId top = m.chips[row][first];
+            for (std::size_t i = first; i < first + 10; ++i)
+                if (w.IsShown(m.chips[row][i])) {
+                    ++count;
+                    top = m.chips[row][i];
+                }
+            AccessibleItem item =
+                w.Item(top, AccessibleRole::Button,
+                       Filled(g, credit ? "AcCrP" : "AcBeP", NumberText(kChipValues[row]),
+                              std::to_string(count)),
+                       w[top].toolTip);
+            items.push_back(std::move(item));
+        }
+    }
+}
+
+void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
+    const MainForm &m = g.main;
+    const auto text = [&](ControlId id, std::string description = {}) {
+        items.push_back(
+            w.Item(id, AccessibleRole::StaticText, Spoken(w[id].caption), std::move(description)));
+    };
+    for (std::size_t row = 1; row <= 8; ++row)
+        items.push_back(w.Item(m.LblPunteggio[row], AccessibleRole::StaticText,
+                               w[m.LblPunteggio[row]].caption + " " + w[m.LblPunt[row]].caption,
+                               GetText(g, "AcPay")));
+    items.push_back(w.Item(m.PicNumeriCred, AccessibleRole::StaticText,
+                           Filled(g, "AcCred", w.Digits(m.ImgNumeriCred))));
+    items.push_back(w.Item(m.Picture2, AccessibleRole::StaticText,
+                           Filled(g, "AcBet", w.Digits(m.ImgNumeriPunt))));
+    items.push_back(w.Item(m.PicNumeriBatti, AccessibleRole::StaticText,
+                           Filled(g, "AcRais", w.Digits(m.ImgNumeriRil))));
+    text(m.LblFeltPlaceBet);
+    text(m.LblMsg, GetText(g, "AcMsg"));
+    text(m.LblAdvisor, GetText(g, "Advisor"));
+    text(m.LblTrainer, GetText(g, "Trainr"));
+    text(m.LblOdds1, GetText(g, "Odds"));
+    text(m.LblOdds2, GetText(g, "Odds"));
+}
+
+void AddButtons(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
+    const MainForm &m = g.main;
+    const std::pair<const char *, ControlId> buttons[] = {
+        {"TipPl", m.ImgButGioca},  {"TipDo", m.ImgButRaddSi}, {"TipCo", m.ImgButRaddNo},
+        {"TipG1", m.ImgButRaise1}, {"TipG2", m.ImgButRaise2}, {"TipOk", m.ImgButRaise3},
+        {"TipPa", m.ImgButPass},   {"TipNe", m.ImgButNew},    {"TipLo", m.ImgButLoad},
+        {"TipSa", m.ImgButSave},   {"TipSe", m.ImgButSet},    {"TipHe", m.ImgButHelp},
+        {"TipAb", m.ImgButM},      {"TipSo", m.suono_on},     {"TipSn", m.suono_off},
+        {"TipEn", m.ImgButEnd}};
+    for (const auto &[key, id] : buttons)
+        items.push_back(w.Item(id, AccessibleRole::Button, GetText(g, key), w[id].toolTip));
+}
+
+} // namespace
+
+std::vector<AccessibleItem> AccessibleTable(const Stage &g, const std::vector<Control> &shown) {
+    std::vector<AccessibleItem> items;
+    if (shown.size() != g.main.Controls().size())
+        return items;
+    const ShownWindow w(shown);
+    AddTexts(g, w, items);
+    AddCards(g, w, items);
+    AddButtons(g, w, items);
+    AddChipPiles(g, w, items);
+    return items;
+}
+
+std::vector<AccessibleItem> AccessibleWindow(const std::vector<Control> &shown) {
+    std::vector<AccessibleItem> items;
+    const ShownWindow w(shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Control &c = shown[i];
+        const auto id = static_cast<ControlId>(i);
+        const std::string name = Spoken(c.caption.empty() ? c.toolTip : c.caption);
+        if (c.kind == ControlKind::Button)
+            items.push_back(w.Item(id, AccessibleRole::Button, name, c.toolTip));
+        else if (c.kind == ControlKind::Label && c.handCursor)
+            items.push_back(w.Item(id, AccessibleRole::Link, name, c.toolTip));
+        else if (c.kind == ControlKind::Image && c.handCursor)
+            items.push_back(w.Item(id, AccessibleRole::Button, name, c.toolTip));
+        else if (c.kind == ControlKind::Label && !c.caption.empty())
+            items.push_back(w.Item(id, AccessibleRole::StaticText, name));
+    }
+    return items;
+}
+
+} // namespace quintaro

@@ -1,0 +1,37 @@
+#pragma once
+// The game's windows for assistive technology. A window paints its controls itself, so Qt
+// sees one widget without children; here each control the player can see or press becomes an
+// accessible child of its window, with its role, name, description and state, and a press
+// action that goes the way of a click.
+#include "presentation/accessible_table.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quintaro::shell {
+
+class FormView;
+
+// What a window's accessible children are read from and act through.
+struct AccessibleSource {
+    // The window's items, the same ones in the same order each time.
+    std::function<std::vector<AccessibleItem>()> items;
+    // Presses a control as a click would; called from the event loop, never inside a request
+    // of assistive technology (the press may open a window that waits for an answer).
+    std::function<void(ControlId)> press;
+    // The item with the keyboard focus, if any.
+    std::function<std::optional<int>()> focused;
+    // The window is still showing a move: a press now only finishes it.
+    std::function<bool()> busy;
+};
+
+// Gives view its accessible children for as long as it lives.
+void MakeAccessible(FormView &view, AccessibleSource source);
+// Tells assistive technology what changed in view since the last call: names, descriptions
+// and states of its items. Costs nothing while no assistive technology listens.
+void AnnounceChanges(FormView &view);
+// The keyboard focus has moved to item index of view.
+void AnnounceFocus(FormView &view, int index);
+
+} // namespace quintaro::shell

@@ -1,0 +1,189 @@
+// The table played with the keyboard alone: a whole game from the attract mode to leaving,
+// with a double in each double-up game, and the focus that Tab moves over the controls.
+#include "card_uniforms.h"
+#include "shell_fixture.h"
+#include "storage/saved_game.h"
+#include "ui/events.h"
+#include "window/keyboard_focus.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+namespace quintaro::shell {
+namespace {
+
+class KeyboardOnly : public ShellTest {
+  protected:
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(shell.Table(), static_cast<Qt::Key>(key), modifiers);
+        WaitForTable();
+    }
+    bool TakesInput(ControlId id) { return CanReceiveInput(*game, game->main, id); }
+    // The next deal gives four kings: a win whatever the bet.
+    void StackWinningDeal() {
+        game->random.Queue(test::UniformsFor({113, 213, 313, 413, 110}, 10));
+    }
+    // The item of the table with the keyboard's focus.
+    std::optional<AccessibleItem> Focused() {
+        const auto index = shell.Focus()->Focused();
+        if (!index)
+            return std::nullopt;
+        return AccessibleTable(*game, shell.Table()->ShownControls())[static_cast<size_t>(*index)];
+    }
+};
+
+// Answers the next message box with OK, noting its text.
+void AnswerNextBox(QString &text) {
+    QTimer::singleShot(0, [&text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
+    FormView *about = shell.Window("Info");
+    ASSERT_TRUE(about);
+    QTest::keyClick(about, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about || !about->isVisible(); }));
+    QApplication::setActiveWindow(shell.Table());
+    ASSERT_EQ(game->state.Phase, TablePhase::Attract);
+
+    Key(Qt::Key_Return); // with no game on the table Enter starts one
+    ASSERT_NE(game->state.Phase, TablePhase::Attract);
+    const MainForm &m = game->main;
+    std::set<int> doubled;
+    for (int hand = 0; hand < 3; ++hand) {
+        if (game->state.Bet == 0)
+            Key(Qt::Key_F2);
+        ASSERT_GT(game->state.Bet, 0) << "F2 bets a chip of 1";
+        StackWinningDeal();
+        Key(Qt::Key_Space);
+        ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+        // The kings are held by their keys where the table has not held them already.
+        for (int i = 1; i <= 4; ++i)
+            if (Model("ImgButHold(" + std::to_string(i) + ")").tag != "H")
+                Key(Qt::Key_0 + i);
+        for (int i = 1; i <= 4; ++i)
+            ASSERT_EQ(Model("ImgButHold(" + std::to_string(i) + ")").tag, "H") << i;
+        Key(Qt::Key_Return);
+        ASSERT_TRUE(TakesInput(m.ImgButRaddSi)) << "four kings win";
+        Key(Qt::Key_X);
+        ASSERT_EQ(game->state.Phase, TablePhase::Doubling);
+        const int doubleGame = game->state.DoubleGame;
+        doubled.insert(doubleGame);
+        // A guess in the guessing games, and Ok where they ask for it. A showdown is called
+        // once (O), then passed (P), so that its raises never take the whole credit.
+        const ControlId guess = doubleGame == kHeartbeat ? m.ImgButRaise3 : m.ImgButRaise1;
+        const int guessKey = doubleGame == kHeartbeat   ? Qt::Key_O
+                             : doubleGame == kUpAndDown ? Qt::Key_Up
+                                                        : Qt::Key_R;
+        for (int turn = 0; turn < 20 && game->state.Phase == TablePhase::Doubling; ++turn) {
+            if (TakesInput(m.ImgButRaddNo))
+                break; // won: the win can be collected
+            if (doubleGame == kHeartbeat && turn > 0 && TakesInput(m.ImgButPass)) {
+                Key(Qt::Key_P);
+                continue;
+            }
+            ASSERT_TRUE(TakesInput(guess) || TakesInput(m.ImgButRaise3)) << "stuck in the game";
+            Key(TakesInput(guess) ? guessKey : Qt::Key_O);
+        }
+        if (TakesInput(m.ImgButRaddNo)) {
+            const double credit = game->state.Credit;
+            Key(Qt::Key_C);
+            EXPECT_GT(game->state.Credit, credit) << "C collects";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return game->state.Phase == TablePhase::Betting ||
+                   game->state.Phase == TablePhase::HandOver;
+        })) << PhaseName(game->state.Phase);
+    }
+    EXPECT_EQ(doubled, (std::set<int>{kHeartbeat, kRedAndBlack, kUpAndDown}));
+
+    QString asked;
+    AnswerNextBox(asked);
+    Key(Qt::Key_S);
+    EXPECT_TRUE(asked.startsWith("Save this game?")) << asked.toStdString();
+    EXPECT_TRUE(HoldingSaved(*game));
+    Key(Qt::Key_Q); // nothing to ask: the game is saved
+    EXPECT_TRUE(shell.Quitting());
+}
+
+TEST_F(KeyboardOnly, TabMovesAFocusRingThatEnterAndSpacePress) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    ASSERT_FALSE(shell.Focus()->Focused());
+
+    // Forward from nowhere to the first control that takes a press, then round the table.
+    std::vector<std::string> visited;
+    for (int i = 0; i < 60; ++i) {
+        Key(Qt::Key_Tab);
+        const auto item = Focused();
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->enabled && item->shown && item->pressable) << item->name;
+        if (!visited.empty() && item->name == visited.front())
+            break;
+        visited.push_back(item->name);
+    }
+    ASSERT_GT(visited.size(), 5U);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused()->name, visited.back()) << "Shift+Tab goes back";
+
+    // To the third card: the ring is drawn round it and Space holds or releases it.
+    while (Focused()->name.rfind("Card 3:", 0) != 0)
+        Key(Qt::Key_Tab);
+    const DrawnControl *card = TableControl("ImgButCarta(3)");
+    const QRect around = card->VisibleRect().adjusted(-4, -4, 4, 4);
+    const bool heldBefore = Model("ImgButHold(3)").tag == "H";
+    Key(Qt::Key_Space);
+    QImage withRing(around.size(), QImage::Format_ARGB32);
+    shell.Table()->render(&withRing, QPoint(), QRegion(around));
+    // The table with its ring is kept for people to look at.
+    QDir().mkpath(SCREENSHOT_DIR);
+    shell.Table()->grab().save(QString(SCREENSHOT_DIR) + "/focus-ring.png");
+    EXPECT_NE(Model("ImgButHold(3)").tag == "H", heldBefore) << "Space holds or releases";
+    EXPECT_EQ(Focused()->name.rfind("Card 3:", 0), 0U) << "the focus stays on the card";
+    EXPECT_EQ(Focused()->checked, !heldBefore);
+
+    // A click puts the ring away, and Enter plays again: the draw.
+    QTest::mouseClick(shell.Table(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(shell.Focus()->Focused());
+    QImage withoutRing(around.size(), QImage::Format_ARGB32);
+    shell.Table()->render(&withoutRing, QPoint(), QRegion(around));
+    EXPECT_NE(withRing, withoutRing) << "no focus ring was drawn";
+    Key(Qt::Key_Return);
+    EXPECT_NE(game->state.Phase, TablePhase::Holding);
+}
+
+TEST_F(KeyboardOnly, F10AndTheMenuKeyOpenTheSetMenuAtItsButton) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    const QRect set = TableControl("ImgButSet")->VisibleRect();
+    for (const int key : {Qt::Key_F10, Qt::Key_Menu}) {
+        QRect shownAt;
+        QTimer::singleShot(0, [&shownAt] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            shownAt = menu->geometry();
+            menu->close();
+        });
+        Key(key);
+        EXPECT_LT(
+            (shownAt.topLeft() - shell.Table()->mapToGlobal(set.bottomLeft())).manhattanLength(),
+            set.height())
+            << key;
+    }
+}
+
+} // namespace
+} // namespace quintaro::shell
