@@ -89,7 +89,15 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
             if (TakesInput(m.ImgButRaddNo))
                 break; // won: the win can be collected
             if (doubleGame == kHeartbeat && turn > 0 && TakesInput(m.ImgButPass)) {
+                // Passing while ahead asks first, and is confirmed.
+                const bool ahead = !game->state.ComputerAhead;
+                QString asked;
+                if (ahead)
+                    AnswerNextBox(asked);
                 Key(Qt::Key_P);
+                if (ahead) {
+                    EXPECT_TRUE(asked.startsWith("You are ahead")) << asked.toStdString();
+                }
                 continue;
             }
             ASSERT_TRUE(TakesInput(guess) || TakesInput(m.ImgButRaise3)) << "stuck in the game";
