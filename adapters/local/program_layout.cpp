@@ -2,7 +2,20 @@
 
 #include "user_folders.h"
 
+#include <filesystem>
+
 namespace quintaro {
+namespace {
+
+// A copy under /usr (a package's /usr/games, or /usr/local) belongs to the system: root can
+// write it, but only the package manager or the one who installed it there replaces it.
+bool UnderSystemPrefix(const std::string &folder) {
+    std::error_code error;
+    const std::string path = std::filesystem::weakly_canonical(folder, error).string();
+    return path.starts_with("/usr/");
+}
+
+} // namespace
 
 void LocateProgramFiles(ProgramInfo &info) {
     info.dataFolder = DataFolderOf(info.folder);
@@ -10,7 +23,11 @@ void LocateProgramFiles(ProgramInfo &info) {
     info.probeFolder = ProbeMarkerFolder();
     MakePrivateFolder(info.cacheFolder);
     MakePrivateFolder(info.probeFolder);
-    info.programFolderWritable = FolderWritable(info.folder);
+#ifdef QUINTARO_SYSTEM_PACKAGE
+    info.upgradesItself = false;
+#else
+    info.upgradesItself = !UnderSystemPrefix(info.folder) && FolderWritable(info.folder);
+#endif
 }
 
 } // namespace quintaro

@@ -41,15 +41,10 @@ constexpr int kSoundsLatestMs = 1000;
 int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("quintaro");
     QCoreApplication::setApplicationVersion(kVersionText);
-    if (AsksForInformation(argc, argv)) {
-        const QCoreApplication information(argc, argv);
-        return ReadCommandLine(QCoreApplication::arguments()).exitCode.value_or(0);
-    }
-    QApplication app(argc, argv);
-    // Qt has taken its own options out of the arguments; what is left is the game's.
-    const CommandLine line = ReadCommandLine(QApplication::arguments());
+    const CommandLine line = ReadCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;
+    QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(kDesktopEntryId);
     // The table hides into the tray and the game ends only through its own ways out.
     QApplication::setQuitOnLastWindowClosed(false);
