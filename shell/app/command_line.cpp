@@ -11,12 +11,26 @@ namespace {
 // The options that the application takes out of the arguments itself, with or without a
 // value, in their one-dash and two-dash forms.
 bool QtOption(const QString &argument, bool *takesValue) {
-    static const QSet<QString> withValue = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "session", "display", "name", "title", "geometry",
-        "style", "stylesheet", "visual", "ncols", "im", "qmljsdebugger"};
-    static const QSet<QString> flags = {"reverse", "widgetcount", "nograb", "dograb", "sync",
-                                        "cmap", "testability"};
+    static const QSet<QString> withValue = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "qwindowicon",
+                                            "qwindowtitle",
+                                            "session",
+                                            "display",
+                                            "name",
+                                            "title",
+                                            "geometry",
+                                            "style",
+                                            "stylesheet",
+                                            "visual",
+                                            "ncols",
+                                            "im",
+                                            "qmljsdebugger"};
+    static const QSet<QString> flags = {"reverse", "widgetcount", "nograb",     "dograb",
+                                        "sync",    "cmap",        "testability"};
     if (!argument.startsWith('-') || argument == "-" || argument == "--")
         return false;
     QString name = argument.mid(argument.startsWith("--") ? 2 : 1);

@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 const std::string kApp = APP_ID;
 // The environment of a terminal with no display to open.
-const std::vector<std::string> kNoDisplay = {"QT_QPA_PLATFORM=xcb", "DISPLAY=",
-                                             "WAYLAND_DISPLAY="};
+const std::vector<std::string> kNoDisplay = {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="};
 
 // Every file under folder with its size, sorted, to see that nothing changed.
 std::vector<std::string> Snapshot(const std::string &folder) {

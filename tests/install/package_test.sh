@@ -29,9 +29,14 @@ echo "lintian: no errors"
 tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
 echo "== hardening"
+# Control flow protection needs start files built with it, which Debian 12's are not: no
+# program linked there has it. Fortification shows only where the compiler knew a buffer's
+# size at a libc call, which the table program has; in the others every such call copies
+# within a container, and the check finds "only unprotected functions" however it was built.
 for binary in "$tree"/usr/games/* "$tree"/usr/lib/games/quintaro/*.so; do
-  hardening-check "$binary"
+  hardening-check --nocfprotection --nofortify "$binary"
 done
+hardening-check --nocfprotection "$tree/usr/games/quintaro"
 
 echo "== metainfo"
 grep -q '<content_attribute id="money-gambling">mild</content_attribute>' \

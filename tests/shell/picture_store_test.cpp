@@ -22,7 +22,7 @@ QString OnlyKeptFile(const QString &folder) {
 
 TEST(PictureStore, KeepsAPictureAsDrawnWithItsDensity) {
     QTemporaryDir folder;
-    const PictureStore store(folder.path());
+    PictureStore store(folder.path());
     EXPECT_FALSE(store.Load("chip.qpic")) << "nothing kept yet";
     QImage drawn = PictureCache().Picture(picture::kChipBase + 2, 2.0);
     ASSERT_FALSE(drawn.isNull());
@@ -38,7 +38,7 @@ TEST(PictureStore, KeepsAPictureAsDrawnWithItsDensity) {
 
 TEST(PictureStore, DamagedFilesAreNotUsed) {
     QTemporaryDir folder;
-    const PictureStore store(folder.path());
+    PictureStore store(folder.path());
     QImage drawn = PictureCache().Picture(picture::kChipBase, 1.0);
     store.Keep("chip.qpic", drawn);
     const QString path = OnlyKeptFile(folder.path());
