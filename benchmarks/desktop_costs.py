@@ -63,9 +63,11 @@ class Program:
                                         stderr=subprocess.DEVNULL, text=True)
 
     def first_frame_ms(self):
+        """Wall time and the program's own CPU time to its first frame, in ms."""
         for line in self.process.stdout:
             if line.startswith("first-frame "):
-                return (int(line.split()[1]) - self.started) / 1e6
+                fields = line.split()
+                return (int(fields[1]) - self.started) / 1e6, int(fields[2]) / 1e6
         sys.exit(f"desktop_costs: {self.process.args[0]} ended before drawing a window")
 
     def stop(self):
@@ -153,7 +155,8 @@ def ratio(a, b):
 
 def startups(kind, game, empty, display, game_dir, runs):
     """Start-up times of the table and the empty window, interleaved; a cold table start has
-    an empty picture cache of its own."""
+    an empty picture cache of its own. The CPU time is the programs' own, which other work on
+    the machine leaves alone: the steadier figure on a busy machine."""
     print(f"{kind} start-up to the first drawn window, {runs} runs each, interleaved (ms)")
     times = {"table": [], "empty": []}
     with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
@@ -166,13 +169,13 @@ def startups(kind, game, empty, display, game_dir, runs):
                     program.stop()
                 if run > 0:  # the first start makes the settings (and the warm cache)
                     times[name].append(elapsed)
-    table, yardstick = statistics.median(times["table"]), statistics.median(times["empty"])
-    pairs = statistics.median(a / b for a, b in zip(times["table"], times["empty"]))
-    print(f"  table  median {table:8.1f}   (min {min(times['table']):.1f}, "
-          f"max {max(times['table']):.1f})")
-    print(f"  empty  median {yardstick:8.1f}   (min {min(times['empty']):.1f}, "
-          f"max {max(times['empty']):.1f})")
-    print(f"  {kind} table / empty: {pairs:.2f} x (median of the paired runs)")
+    for measure, index in (("wall", 0), ("CPU", 1)):
+        table = [t[index] for t in times["table"]]
+        empty_ = [t[index] for t in times["empty"]]
+        pairs = statistics.median(a / b for a, b in zip(table, empty_))
+        print(f"  {measure:4} table median {statistics.median(table):7.1f} (min {min(table):.1f})"
+              f"   empty median {statistics.median(empty_):7.1f} (min {min(empty_):.1f})"
+              f"   {kind} table / empty: {pairs:.2f} x")
 
 
 def main():
