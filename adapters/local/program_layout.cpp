@@ -7,6 +7,13 @@
 namespace quintaro {
 namespace {
 
+// A build for a system package leaves every upgrade to the package manager.
+#ifdef QUINTARO_SYSTEM_PACKAGE
+constexpr bool kSystemPackage = true;
+#else
+constexpr bool kSystemPackage = false;
+#endif
+
 // A copy under /usr (a package's /usr/games, or /usr/local) belongs to the system: root can
 // write it, but only the package manager or the one who installed it there replaces it.
 bool UnderSystemPrefix(const std::string &folder) {
@@ -23,11 +30,8 @@ void LocateProgramFiles(ProgramInfo &info) {
     info.probeFolder = ProbeMarkerFolder();
     MakePrivateFolder(info.cacheFolder);
     MakePrivateFolder(info.probeFolder);
-#ifdef QUINTARO_SYSTEM_PACKAGE
-    info.upgradesItself = false;
-#else
-    info.upgradesItself = !UnderSystemPrefix(info.folder) && FolderWritable(info.folder);
-#endif
+    info.upgradesItself =
+        !kSystemPackage && !UnderSystemPrefix(info.folder) && FolderWritable(info.folder);
 }
 
 } // namespace quintaro
