@@ -3,6 +3,7 @@
 #include "history/history_module.h"
 #include "language/language.h"
 #include "local_file_system.h"
+#include "online/web_launcher.h"
 #include "online_module.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_desktop.h"
@@ -92,6 +93,11 @@ int main(int argc, char **argv) {
         QWidget *shown = show(historyWindow.get(), history, text);
         if (shown != historyWindow.get())
             historyWindow.reset(shown);
+    };
+
+    desktop.noBrowser = [&game, &shell] {
+        TellNoBrowser(game);
+        shell.Sync();
     };
 
     shell.Attach(game);

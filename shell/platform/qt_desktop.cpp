@@ -126,9 +126,13 @@ bool QtDesktop::OpenUrl(const std::string &url) {
     const auto showOwnPage = [this, address] {
         guideWindow_ = ShowGuideWindow(address.toLocalFile());
     };
-    const bool started = opener_(address, [ownPage, showOwnPage](bool opened) {
-        if (!opened && ownPage)
+    const bool started = opener_(address, [this, ownPage, showOwnPage](bool opened) {
+        if (opened)
+            return;
+        if (ownPage)
             showOwnPage();
+        else if (noBrowser)
+            noBrowser();
     });
     if (!started && ownPage)
         showOwnPage();

@@ -34,7 +34,8 @@ class QtDesktop : public Desktop {
     void PopupMenu() override;
     // Hands the address to the desktop's opener. A page of the game's own that it cannot open
     // is shown in a window of the game's own instead, unless it is larger than any page the
-    // game comes with; false when nothing will show the address.
+    // game comes with; false when nothing will show the address. When the opener fails after
+    // it started, a web address is told through noBrowser.
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override;
@@ -48,6 +49,8 @@ class QtDesktop : public Desktop {
     }
     // Opens the History window; set by the program when it has a hand history.
     std::function<void()> showHistory;
+    // Tells the player that an address on the web could not be opened after all.
+    std::function<void()> noBrowser;
 
   private:
     void ShowTrayIcon();

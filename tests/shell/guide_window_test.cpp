@@ -115,6 +115,17 @@ TEST(GuideWindow, TheDesktopsOpenerCountsOnlyWhenItSucceeds) {
         QTRY_VERIFY(opened.has_value());
         EXPECT_EQ(*opened, expected) << status;
     }
+    // A web address that the opener fails to open is told to the player.
+    {
+        FakeXdgOpen opener(3);
+        TableShell shell;
+        QtDesktop desktop(shell, "quintaro-test");
+        bool told = false;
+        desktop.noBrowser = [&told] { told = true; };
+        EXPECT_TRUE(desktop.OpenUrl(address.toString().toStdString()));
+        QTRY_VERIFY(told);
+        EXPECT_EQ(desktop.GuideWindow(), nullptr);
+    }
     // Without any xdg-open nothing starts, and the web address is not taken as opened.
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
