@@ -3,12 +3,15 @@
 
 Under a private Xvfb it measures, in one run so that the ratios hold on any machine:
   - start-up: from starting the program to its first window drawn on the screen (both
-    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set), interleaved runs;
+    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set), interleaved runs:
+    warm (the pictures drawn at an earlier start are in the cache) and cold (an empty
+    picture cache, as at the first start after an install);
   - idle CPU over --idle seconds from /proc: the table visible in the attract mode, the table
     minimised, the table started with "S"; the empty window visible and minimised. Besides the
     CPU share it counts the program's context switches (its wake-ups) and the X server's CPU.
 
 Usage: benchmarks/desktop_costs.py [--build build] [--game FOLDER] [--runs 7] [--idle 30]
+(--idle 0 measures the start-ups alone)
 Needs Xvfb and libX11 (to mark a window iconic, as a window manager would).
 """
 import argparse
@@ -46,12 +49,12 @@ class Program:
     The runtime folder is its own too: there the game keeps its one-copy lock, which a game
     the player has open (or another run of this script) would otherwise hold."""
 
-    def __init__(self, command, display, home, cwd):
+    def __init__(self, command, display, home, cwd, cache=None):
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = dict(os.environ, DISPLAY=display, QUINTARO_REPORT_FIRST_FRAME="1",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_CACHE_HOME=cache or os.path.join(home, "cache"),
                    XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
                    QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
@@ -60,9 +63,11 @@ class Program:
                                         stderr=subprocess.DEVNULL, text=True)
 
     def first_frame_ms(self):
+        """Wall time and the program's own CPU time to its first frame, in ms."""
         for line in self.process.stdout:
             if line.startswith("first-frame "):
-                return (int(line.split()[1]) - self.started) / 1e6
+                fields = line.split()
+                return (int(fields[1]) - self.started) / 1e6, int(fields[2]) / 1e6
         sys.exit(f"desktop_costs: {self.process.args[0]} ended before drawing a window")
 
     def stop(self):
@@ -148,6 +153,31 @@ def ratio(a, b):
     return f"{a / b:6.2f} x" if b > 0 else "   n/a (yardstick at 0)"
 
 
+def startups(kind, game, empty, display, game_dir, runs):
+    """Start-up times of the table and the empty window, interleaved; a cold table start has
+    an empty picture cache of its own. The CPU time is the programs' own, which other work on
+    the machine leaves alone: the steadier figure on a busy machine."""
+    print(f"{kind} start-up to the first drawn window, {runs} runs each, interleaved (ms)")
+    times = {"table": [], "empty": []}
+    with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
+        for run in range(runs + 1):
+            for name, command in (("table", game), ("empty", empty)):
+                with tempfile.TemporaryDirectory() as cache:
+                    program = Program(command, display, home, game_dir,
+                                      cache if kind == "cold" else None)
+                    elapsed = program.first_frame_ms()
+                    program.stop()
+                if run > 0:  # the first start makes the settings (and the warm cache)
+                    times[name].append(elapsed)
+    for measure, index in (("wall", 0), ("CPU", 1)):
+        table = [t[index] for t in times["table"]]
+        empty_ = [t[index] for t in times["empty"]]
+        pairs = statistics.median(a / b for a, b in zip(table, empty_))
+        print(f"  {measure:4} table median {statistics.median(table):7.1f} (min {min(table):.1f})"
+              f"   empty median {statistics.median(empty_):7.1f} (min {min(empty_):.1f})"
+              f"   {kind} table / empty: {pairs:.2f} x")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build", help="the CMake build folder")
@@ -164,23 +194,10 @@ def main():
 
     xvfb, display = start_xvfb()
     try:
-        print(f"start-up to the first drawn window, {args.runs} runs each, interleaved (ms)")
-        times = {"table": [], "empty": []}
-        with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
-            for run in range(args.runs + 1):
-                for name, command in (("table", game), ("empty", empty)):
-                    program = Program(command, display, home, game_dir)
-                    elapsed = program.first_frame_ms()
-                    program.stop()
-                    if run > 0:  # the first start fills caches: not counted
-                        times[name].append(elapsed)
-        table, yardstick = statistics.median(times["table"]), statistics.median(times["empty"])
-        pairs = statistics.median(a / b for a, b in zip(times["table"], times["empty"]))
-        print(f"  table  median {table:8.1f}   (min {min(times['table']):.1f}, "
-              f"max {max(times['table']):.1f})")
-        print(f"  empty  median {yardstick:8.1f}   (min {min(times['empty']):.1f}, "
-              f"max {max(times['empty']):.1f})")
-        print(f"  table / empty: {pairs:.2f} x (median of the paired runs)")
+        for kind in ("warm", "cold"):
+            startups(kind, game, empty, display, game_dir, args.runs)
+        if args.idle <= 0:
+            return
 
         print(f"\nidle over {args.idle:g} s: CPU % of one core, wake-ups/s, X server CPU %")
         cases = [

@@ -55,6 +55,13 @@ void WriteText(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
             << (hand.Mistake() ? " mistake" : "") << '\n';
 }
 
+constexpr const char *kUsage =
+    "usage: quintaro-cli history [--csv|--json] [--limit N]\n"
+    "Prints the hand history, oldest hand first: one line a hand, or CSV, or JSON.\n"
+    "  --csv      every column of every hand, as CSV with a header row\n"
+    "  --json     the same as a JSON array of objects\n"
+    "  --limit N  only the newest N hands\n";
+
 } // namespace
 
 int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history, std::ostream &out,
@@ -63,7 +70,10 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
     std::size_t limit = 0;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string &arg = args[i];
-        if (arg == "--csv") {
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return 0;
+        } else if (arg == "--csv") {
             format = Format::kCsv;
         } else if (arg == "--json") {
             format = Format::kJson;
@@ -76,8 +86,7 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
                 return 2;
             }
         } else {
-            err << "quintaro-cli: unexpected argument " << arg << "\n"
-                << "usage: quintaro-cli history [--csv|--json] [--limit N]\n";
+            err << "quintaro-cli: unexpected argument " << arg << "\n" << kUsage;
             return 2;
         }
     }

@@ -5,8 +5,9 @@
 namespace quintaro {
 
 // From info.folder (the program's folder): the data folder beside the program, the user's
-// download and probe folders (created when missing), and whether the program's folder is
-// the user's to write.
+// download and probe folders (created when missing), and whether the program may replace
+// itself: never in a build for a system package or under /usr, else only in a folder the
+// player can write.
 void LocateProgramFiles(ProgramInfo &info);
 
 } // namespace quintaro

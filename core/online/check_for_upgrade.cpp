@@ -271,7 +271,7 @@ bool CheckForUpgrade(OnlineStage &g) {
         Box(g, GetText(g, "VERU5"), BoxButtons::Ok, BoxIcon::Information);
         return false;
     }
-    if (!g.info.programFolderWritable) {
+    if (!g.info.upgradesItself) {
         TellSystemInstall(g, *offered);
         return false;
     }

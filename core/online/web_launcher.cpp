@@ -13,7 +13,11 @@ void OpenWebPage(Stage &g, const std::string &address) {
     }
     // The desktop's URL opener starts the user's browser with the address.
     if (!g.ports.desktop.OpenUrl(address))
-        ShowMessage(g, "Could not find your Browser", 0, 0);
+        TellNoBrowser(g);
+}
+
+void TellNoBrowser(Stage &g) {
+    ShowMessage(g, "Could not find your Browser", 0, 0);
 }
 
 std::string MailAddress(const std::string &recipient, const std::string &copy,

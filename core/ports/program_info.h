@@ -9,8 +9,9 @@ struct ProgramInfo {
     std::string dataFolder;  // language packs, wave files and the guide
     std::string cacheFolder; // upgrade.txt and downloaded upgrade packages
     std::string probeFolder; // pollr's answers
-    // False for a system install: its upgrades come from the system's package manager.
-    bool programFolderWritable = true;
+    // False for a packaged or system-wide copy, or one in a folder the player cannot write:
+    // its upgrades come from the system's package manager, whoever runs it.
+    bool upgradesItself = true;
     std::string exePath; // full path of the running executable
     std::string exeName; // its base name, without folder and extension
     std::string productName = "Quintaro";

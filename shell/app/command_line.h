@@ -1,6 +1,7 @@
 #pragma once
 // The window's command line: --help and --version, and the game's own start argument ("S"
-// starts it in the tray).
+// starts it in the tray). Read before the application starts, so that a wrong option is
+// answered with the usage even where no display can be opened.
 #include <QStringList>
 #include <optional>
 
@@ -11,12 +12,9 @@ struct CommandLine {
     QStringList gameArguments;   // what is left for the game's command line
 };
 
-// True when argv asks for help or the version: those are answered without a display.
-bool AsksForInformation(int argc, char **argv);
-
-// Reads arguments (the program name first, Qt's own options already taken out). Help and
-// the version are printed on standard output (exit code 0); an unknown option prints the
-// usage on standard error (exit code 2).
-CommandLine ReadCommandLine(const QStringList &arguments);
+// Reads argv, leaving Qt's own options (-platform, -style, -display...) to the application.
+// Help and the version are printed on standard output (exit code 0); an unknown option prints
+// the usage on standard error (exit code 2).
+CommandLine ReadCommandLine(int argc, char **argv);
 
 } // namespace quintaro::shell

@@ -3,6 +3,7 @@
 #include "history/history_module.h"
 #include "language/language.h"
 #include "local_file_system.h"
+#include "online/web_launcher.h"
 #include "online_module.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_desktop.h"
@@ -41,15 +42,10 @@ constexpr int kSoundsLatestMs = 1000;
 int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("quintaro");
     QCoreApplication::setApplicationVersion(kVersionText);
-    if (AsksForInformation(argc, argv)) {
-        const QCoreApplication information(argc, argv);
-        return ReadCommandLine(QCoreApplication::arguments()).exitCode.value_or(0);
-    }
-    QApplication app(argc, argv);
-    // Qt has taken its own options out of the arguments; what is left is the game's.
-    const CommandLine line = ReadCommandLine(QApplication::arguments());
+    const CommandLine line = ReadCommandLine(argc, argv);
     if (line.exitCode)
         return *line.exitCode;
+    QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(kDesktopEntryId);
     // The table hides into the tray and the game ends only through its own ways out.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -97,6 +93,11 @@ int main(int argc, char **argv) {
         QWidget *shown = show(historyWindow.get(), history, text);
         if (shown != historyWindow.get())
             historyWindow.reset(shown);
+    };
+
+    desktop.noBrowser = [&game, &shell] {
+        TellNoBrowser(game);
+        shell.Sync();
     };
 
     shell.Attach(game);

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <utility>
 
@@ -22,10 +24,40 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+bool XdgOpen(QObject *owner, const QUrl &address, std::function<void(bool)> opened) {
+    const QString program = QStandardPaths::findExecutable("xdg-open");
+    if (program.isEmpty())
+        return false;
+    auto *process = new QProcess(owner);
+    // The browser that xdg-open may wait for keeps the game's output out of its own.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // Tied to owner: once it goes, nothing is told of the end of its opener.
+    QObject::connect(process, &QProcess::finished, owner,
+                     [process, opened](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         opened(status == QProcess::NormalExit && code == 0);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, owner,
+                     [process, opened](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         opened(false);
+                     });
+    process->start(program, {QString::fromUtf8(address.toEncoded())});
+    return true;
+}
+
 QtDesktop::QtDesktop(TableShell &shell, std::string entryName, std::string iconName,
                      UrlOpener opener)
     : shell_(shell), autostart_(std::move(entryName), std::move(iconName)),
-      opener_(std::move(opener)) {}
+      opener_(std::move(opener)) {
+    if (!opener_)
+        opener_ = [this](const QUrl &address, std::function<void(bool)> opened) {
+            return XdgOpen(&lifetime_, address, std::move(opened));
+        };
+}
 
 QtDesktop::~QtDesktop() = default;
 
@@ -86,17 +118,25 @@ void QtDesktop::PopupMenu() {
 
 bool QtDesktop::OpenUrl(const std::string &url) {
     const QUrl address(QString::fromStdString(url));
-    if (opener_(address))
-        return true;
-    if (!address.isLocalFile() || !QFileInfo(address.toLocalFile()).isFile())
-        return false;
-    const std::string page = address.toLocalFile().toStdString();
-    if (LargerThan(page, kLargestTextFile)) {
-        ReportTooLarge(page, kLargestTextFile);
+    const bool ownPage = address.isLocalFile() && QFileInfo(address.toLocalFile()).isFile();
+    if (ownPage && LargerThan(address.toLocalFile().toStdString(), kLargestTextFile)) {
+        ReportTooLarge(address.toLocalFile().toStdString(), kLargestTextFile);
         return false;
     }
-    guideWindow_ = ShowGuideWindow(address.toLocalFile());
-    return true;
+    const auto showOwnPage = [this, address] {
+        guideWindow_ = ShowGuideWindow(address.toLocalFile());
+    };
+    const bool started = opener_(address, [this, ownPage, showOwnPage](bool opened) {
+        if (opened)
+            return;
+        if (ownPage)
+            showOwnPage();
+        else if (noBrowser)
+            noBrowser();
+    });
+    if (!started && ownPage)
+        showOwnPage();
+    return started || ownPage;
 }
 
 bool QtDesktop::WriteAutostart(const std::string &program, const std::string &arguments) {

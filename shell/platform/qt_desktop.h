@@ -4,7 +4,6 @@
 #include "ports/desktop.h"
 #include "xdg_autostart.h"
 
-#include <QDesktopServices>
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
@@ -19,12 +18,13 @@ class TableShell;
 
 class QtDesktop : public Desktop {
   public:
-    // Hands an address to the user's programs; true when one started.
-    using UrlOpener = std::function<bool(const QUrl &)>;
+    // Hands an address to the user's programs: false when none can be started; else opened
+    // is called with whether the address was opened, possibly later, from the event loop.
+    using UrlOpener = std::function<bool(const QUrl &, std::function<void(bool)> opened)>;
 
     // entryName names the automatic start entry, iconName the icon it shows.
     QtDesktop(TableShell &shell, std::string entryName, std::string iconName = {},
-              UrlOpener opener = &QDesktopServices::openUrl);
+              UrlOpener opener = {});
     ~QtDesktop() override;
     // The icon is shown once the first window is on the screen, or at once when the game
     // asks whether the desktop has a tray before then; true when it was asked for.
@@ -32,8 +32,10 @@ class QtDesktop : public Desktop {
     void RemoveTrayIcon() override;
     bool TrayAvailable() override;
     void PopupMenu() override;
-    // A page of the game's own that no browser opens is shown in a window of the game's own,
-    // unless it is larger than any page the game comes with.
+    // Hands the address to the desktop's opener. A page of the game's own that it cannot open
+    // is shown in a window of the game's own instead, unless it is larger than any page the
+    // game comes with; false when nothing will show the address. When the opener fails after
+    // it started, a web address is told through noBrowser.
     bool OpenUrl(const std::string &url) override;
     bool WriteAutostart(const std::string &program, const std::string &arguments) override;
     bool RemoveAutostart() override;
@@ -47,6 +49,8 @@ class QtDesktop : public Desktop {
     }
     // Opens the History window; set by the program when it has a hand history.
     std::function<void()> showHistory;
+    // Tells the player that an address on the web could not be opened after all.
+    std::function<void()> noBrowser;
 
   private:
     void ShowTrayIcon();
@@ -64,5 +68,11 @@ class QtDesktop : public Desktop {
 
 // The program's icon at the sizes a desktop asks for.
 QIcon ProgramIcon();
+
+// The desktop's opener: xdg-open, which has opened the address only when it exits with 0 (it
+// is installed on desktops that have no program for some kinds of address, and exits with 3
+// then). It runs beside the game, which goes on meanwhile; owner ends its wait. False when
+// there is no xdg-open.
+bool XdgOpen(QObject *owner, const QUrl &address, std::function<void(bool)> opened);
 
 } // namespace quintaro::shell

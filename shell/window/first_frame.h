@@ -15,9 +15,11 @@ namespace quintaro::shell {
 void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *context = nullptr);
 
 // With QUINTARO_REPORT_FIRST_FRAME set in the environment, the program prints
-// "first-frame NS" on standard output once its first window has been drawn, NS being the
+// "first-frame NS CPU" on standard output once its first window has been drawn, NS being the
 // monotonic clock in nanoseconds, so that a script that noted the clock before starting the
-// program knows how long the start took. Without the variable it does nothing.
+// program knows how long the start took, and CPU the processor time the program has used so
+// far, in nanoseconds, which other programs on a busy machine do not change. Without the
+// variable it does nothing.
 void ReportFirstFrameIfAsked();
 
 } // namespace quintaro::shell

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace quintaro::shell {
 namespace {
@@ -56,7 +58,28 @@ quint32 Read32(const char *at) {
 
 } // namespace
 
-PictureStore::PictureStore(const QString &folder) : folder_(folder + "/" + Version()) {}
+PictureStore::PictureStore(const QString &folder, qint64 capacity)
+    : folder_(folder + "/" + Version()), capacity_(capacity) {
+    Prune();
+}
+
+void PictureStore::Prune() {
+    QFileInfoList files = QDir(folder_).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    bytes_ = 0;
+    qint64 largest = 0;
+    for (const QFileInfo &file : files) {
+        bytes_ += file.size();
+        largest = std::max(largest, file.size());
+    }
+    const qint64 limit = std::max(capacity_, 2 * largest);
+    // Oldest first: a picture's time is when it was last kept or read.
+    for (const QFileInfo &file : files) {
+        if (bytes_ <= limit)
+            break;
+        if (QFile::remove(file.filePath()))
+            bytes_ -= file.size();
+    }
+}
 
 QString PictureStore::Version() {
     return QStringLiteral("pictures-" QUINTARO_ARTWORK_VERSION "-") + kFormat +
@@ -90,10 +113,12 @@ std::optional<QImage> PictureStore::Load(const QString &name) const {
         Digest(image.constBits(), size) != digest)
         return std::nullopt;
     image.setDevicePixelRatio(milli / 1000.0);
+    // Marked as used now, so that the pictures of the window's present size stay.
+    futimens(file.handle(), nullptr);
     return image;
 }
 
-void PictureStore::Keep(const QString &name, const QImage &image) const {
+void PictureStore::Keep(const QString &name, const QImage &image) {
     if (image.isNull() || image.sizeInBytes() > kLargestPixels)
         return;
     if (!QDir(folder_).exists()) {
@@ -120,7 +145,11 @@ void PictureStore::Keep(const QString &name, const QImage &image) const {
         return;
     file.write(header);
     file.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
-    file.commit();
+    if (!file.commit())
+        return;
+    bytes_ += header.size() + image.sizeInBytes();
+    if (bytes_ > capacity_)
+        Prune();
 }
 
 } // namespace quintaro::shell

@@ -2,7 +2,9 @@
 // The drawn pictures kept on disk between runs, so a start shows the table without drawing
 // its artwork again: one file per picture, size and pixel density, in a folder named for the
 // version of the artwork and of Qt that drew them. A file that is missing, damaged or of
-// another shape is not used, and a folder that cannot be written just keeps nothing.
+// another shape is not used, and a folder that cannot be written just keeps nothing. The
+// folder stays within a size: the pictures used longest ago (the sizes the window no longer
+// has) go first, when the store opens and whenever a kept picture takes it past its size.
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -11,19 +13,29 @@ namespace quintaro::shell {
 
 class PictureStore {
   public:
-    // Keeps the pictures in folder/<version>; no version folder is made until one is kept.
-    explicit PictureStore(const QString &folder);
+    // A few window sizes' worth of pictures at the usual sizes.
+    static constexpr qint64 kDefaultCapacity = 8 << 20;
 
-    // The picture kept under name, or nothing.
+    // Keeps the pictures in folder/<version>, at most capacity bytes of them, or twice the
+    // largest picture where that is more (a table on a large screen keeps its felt); no
+    // version folder is made until one is kept.
+    explicit PictureStore(const QString &folder, qint64 capacity = kDefaultCapacity);
+
+    // The picture kept under name, or nothing; a picture read counts as just used.
     std::optional<QImage> Load(const QString &name) const;
     // Keeps image under name; failures are ignored: the picture is drawn again next time.
-    void Keep(const QString &name, const QImage &image) const;
+    void Keep(const QString &name, const QImage &image);
 
     // The version folder's name: the artwork's sources and the Qt that draws them.
     static QString Version();
 
   private:
+    // Removes the pictures used longest ago until the folder holds at most capacity_ bytes.
+    void Prune();
+
     QString folder_;
+    qint64 capacity_;
+    qint64 bytes_ = 0; // what the folder holds, as last counted
 };
 
 } // namespace quintaro::shell

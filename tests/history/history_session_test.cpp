@@ -135,7 +135,8 @@ pid_t StartCli(const HistoryMachine &machine, const std::string &scriptFile) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("XDG_CONFIG_HOME", (machine.Root() + "/config").c_str(), 1);
-        freopen("/dev/null", "w", stdout);
+        if (!freopen("/dev/null", "w", stdout))
+            _exit(126);
         execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed", "5",
               scriptFile.c_str(), static_cast<char *>(nullptr));
         _exit(127);

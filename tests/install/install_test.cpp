@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kApp = APP_ID;
+// The environment of a terminal with no display to open.
+const std::vector<std::string> kNoDisplay = {"QT_QPA_PLATFORM=xcb", "DISPLAY=", "WAYLAND_DISPLAY="};
 
 // Every file under folder with its size, sorted, to see that nothing changed.
 std::vector<std::string> Snapshot(const std::string &folder) {
@@ -162,11 +164,21 @@ TEST_F(InstalledGame, ProgramsAnswerHelpAndVersionAndRefuseUnknownOptions) {
         std::string out;
         EXPECT_EQ(Hidden({path, "--help"}, "", &out), 0);
         EXPECT_NE(out.find("sage: "), std::string::npos) << out;
+        EXPECT_EQ(out.find("help-all"), std::string::npos) << "no option that only repeats --help";
         EXPECT_EQ(Hidden({path, "--version"}, "", &out), 0);
         EXPECT_EQ(out, program + " " VERSION_TEXT "\n");
-        EXPECT_EQ(Hidden({path, "--no-such-option"}, "", &out, {"QT_QPA_PLATFORM=offscreen"}), 2);
+        // Where no display can be opened, as in a terminal on a server.
+        EXPECT_EQ(Hidden({path, "--no-such-option"}, "", &out, kNoDisplay), 2);
         EXPECT_EQ(out, "") << "the usage goes to standard error";
     }
+    // The window's program leaves Qt's own options to Qt, with or without their values.
+    const std::string table = prefix + "/games/quintaro";
+    std::string out;
+    EXPECT_EQ(Hidden({table, "-platform", "offscreen", "--style=Fusion", "-reverse", "--version"},
+                     "", &out, kNoDisplay),
+              0);
+    EXPECT_EQ(out, "quintaro " VERSION_TEXT "\n");
+    EXPECT_EQ(Hidden({table, "--help-all"}, "", &out, kNoDisplay), 2);
 }
 
 TEST_F(InstalledGame, CliPlaysAHandWithItsInstalledDataAndWritesNothingUnderThePrefix) {

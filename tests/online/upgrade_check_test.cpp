@@ -48,7 +48,7 @@ TEST_F(UpgradeCheckTest, CancelAtTheOfferEndsTheCheck) {
 TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
     // The program's folder is the system's; what the check writes goes to the user's folders.
     TestFolder user;
-    t.g().info.programFolderWritable = false;
+    t.g().info.upgradesItself = false;
     t.g().info.cacheFolder = user.Path("cache");
     t.g().info.probeFolder = user.Path("run");
     fs::create_directories(t.g().info.cacheFolder);

@@ -264,5 +264,20 @@ TEST(BadInput, AutostartFromAFolderAnEntryCannotHoldSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(machine.Root() + "/config/autostart/quintaro.desktop"));
 }
 
+// The history command answers --help with its usage, and an option it does not know with the
+// same usage on standard error.
+TEST(BadInput, HistoryCommandAnswersHelpAndRefusesUnknownOptions) {
+    CliMachine machine;
+    const CliResult help = machine.Command({"history", "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_TRUE(help.output.starts_with("usage: quintaro-cli history")) << help.output;
+    EXPECT_NE(help.output.find("--limit N"), std::string::npos);
+    EXPECT_EQ(help.errors, "");
+    const CliResult bogus = machine.Command({"history", "--bogus"});
+    EXPECT_EQ(bogus.exitStatus, 2);
+    EXPECT_EQ(bogus.output, "");
+    EXPECT_NE(bogus.errors.find("usage: quintaro-cli history"), std::string::npos);
+}
+
 } // namespace
 } // namespace quintaro::test

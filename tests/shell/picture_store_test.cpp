@@ -4,8 +4,10 @@
 #include "window/picture_cache.h"
 #include "window/picture_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ QString OnlyKeptFile(const QString &folder) {
 
 TEST(PictureStore, KeepsAPictureAsDrawnWithItsDensity) {
     QTemporaryDir folder;
-    const PictureStore store(folder.path());
+    PictureStore store(folder.path());
     EXPECT_FALSE(store.Load("chip.qpic")) << "nothing kept yet";
     QImage drawn = PictureCache().Picture(picture::kChipBase + 2, 2.0);
     ASSERT_FALSE(drawn.isNull());
@@ -36,7 +38,7 @@ TEST(PictureStore, KeepsAPictureAsDrawnWithItsDensity) {
 
 TEST(PictureStore, DamagedFilesAreNotUsed) {
     QTemporaryDir folder;
-    const PictureStore store(folder.path());
+    PictureStore store(folder.path());
     QImage drawn = PictureCache().Picture(picture::kChipBase, 1.0);
     store.Keep("chip.qpic", drawn);
     const QString path = OnlyKeptFile(folder.path());
@@ -103,6 +105,56 @@ TEST(PictureStore, TheCacheDrawsWhatTheDiskCannotGive) {
     PictureCache unwritable;
     unwritable.KeepOnDisk(folder.path() + "/file");
     EXPECT_EQ(unwritable.Picture(number, 1.0), drawn);
+}
+
+// The store stays within its size: the pictures used longest ago go first, when it opens and
+// when a new picture takes it past its size; a picture read counts as used.
+TEST(PictureStore, PicturesUsedLongestAgoGoFirst) {
+    QTemporaryDir folder;
+    const QImage chip = PictureCache().Picture(picture::kChipBase, 1.0);
+    const QString kept = folder.path() + "/" + PictureStore::Version() + "/";
+    const auto fileSize = [&] { return QFileInfo(kept + "a").size(); };
+    {
+        PictureStore store(folder.path(), qint64{1} << 30);
+        for (const char *name : {"a", "b", "c"})
+            store.Keep(name, chip);
+    }
+    // Kept hours apart, "a" first; then "a" is read again.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const auto &[name, hoursAgo] : {std::pair{"a", 3}, {"b", 2}, {"c", 1}}) {
+        QFile file(kept + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-3600 * hoursAgo), QFile::FileModificationTime));
+    }
+    const qint64 room = 2 * fileSize() + fileSize() / 2;
+    EXPECT_TRUE(PictureStore(folder.path(), qint64{1} << 30).Load("a"));
+
+    PictureStore store(folder.path(), room);
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList({"a", "c"}))
+        << "the least recently used goes at the start";
+    store.Keep("d", chip);
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList({"a", "d"}));
+    EXPECT_TRUE(store.Load("a"));
+    EXPECT_TRUE(store.Load("d"));
+}
+
+// Played at one window size after another, the game's pictures stay within the default size.
+TEST(PictureStore, ManyWindowSizesStayWithinTheStoresSize) {
+    QTemporaryDir folder;
+    for (int width = 640; width <= 1120; width += 80) {
+        PictureCache cache;
+        cache.KeepOnDisk(folder.path());
+        const QSize size(width, width * 3 / 4);
+        EXPECT_FALSE(cache.Stretched(picture::kTableBackground, size, 1.0).isNull());
+    }
+    qint64 bytes = 0;
+    const QDir kept(folder.path() + "/" + PictureStore::Version());
+    for (const QFileInfo &file : kept.entryInfoList(QDir::Files))
+        bytes += file.size();
+    EXPECT_GT(bytes, 0);
+    EXPECT_LE(bytes, PictureStore::kDefaultCapacity);
+    // The present size is among what stays.
+    EXPECT_TRUE(kept.exists(QString("%1-1000-1120x840.qpic").arg(picture::kTableBackground)));
 }
 
 } // namespace
