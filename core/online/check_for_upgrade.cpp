@@ -28,6 +28,7 @@ namespace {
 struct Offer {
     std::string ver, message;
     double sizeKb = 0;
+    bool connected = true; // false: the probe found no connection
 };
 
 // Marks a check as running for as long as it lasts; a second one finds it busy.
@@ -91,8 +92,12 @@ BoxAnswer Box(Stage &g, const std::string &text, BoxButtons buttons, BoxIcon ico
     return g.ports.boxes.Show(text, g.info.productName, buttons, icon);
 }
 
-void Fail(Stage &g) {
-    Box(g, GetText(g, "VERU6"), BoxButtons::Ok, BoxIcon::Information);
+// Why an upgrade stopped, each a text of the pack: no connection (UpgNet), an answer of the
+// server that cannot be used (UpgAns), a description that its signature does not vouch for
+// (UpgSig), a package that is not the one described (UpgPkg), no room or right on the disk
+// (UpgDsk), a new version that does not start (UpgRun).
+void Fail(Stage &g, const char *reason) {
+    Box(g, GetText(g, "VERU6") + "\n" + GetText(g, reason), BoxButtons::Ok, BoxIcon::Information);
 }
 
 std::optional<double> DecimalNumber(const std::string &text) {
@@ -133,12 +138,13 @@ std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     // Without a folder of the user's for the downloads (no usable home) there is nowhere to
     // put them.
     if (g.info.cacheFolder.empty()) {
-        Fail(g);
+        Fail(g, "UpgDsk");
         return std::nullopt;
     }
     if (!CheckConnection(g, "")) {
         if (!g.exited)
             ShowMessage(g, GetText(g, "peref"), 0, 0);
+        offer.connected = false;
         return offer;
     }
     const std::string local = files.Track(g.info.cacheFolder + "/upgrade.txt");
@@ -153,7 +159,7 @@ std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     offer.message = ReadIniValue(local, section, "Message");
     auto size = DecimalNumber(ReadIniValue(local, section, "Dim"));
     if (!size || !SaneAnnouncedSize(*size)) {
-        Fail(g);
+        Fail(g, "UpgAns");
         return std::nullopt;
     }
     offer.sizeKb = *size;
@@ -179,11 +185,13 @@ void TellSystemInstall(Stage &g, const VersionNumbers &offered) {
 
 // The manifest published beside the package, when its detached signature verifies against
 // the key built into the program and it offers exactly this package, newer than this
-// program.
+// program; otherwise the reason (see Fail) in failure.
 std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files,
-                                               const std::string &url, const std::string &ver) {
+                                               const std::string &url, const std::string &ver,
+                                               const char *&failure) {
     const std::string manifestFile = files.Track(g.info.cacheFolder + "/" + ver + ".manifest");
     const std::string signatureFile = files.Track(manifestFile + ".sig");
+    failure = "UpgAns";
     if (!g.ports.processes ||
         !DownloadWithProgress(g, url + ".manifest", manifestFile, 0,
                               LimitsFor(g, kMaxManifestBytes))
@@ -194,8 +202,12 @@ std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files
         return std::nullopt;
     auto text = g.ports.files.ReadAll(manifestFile, kMaxManifestBytes);
     auto signature = g.ports.files.ReadAll(signatureFile, kMaxSignatureBytes);
-    if (!text || !signature ||
-        !g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
+    if (!text || !signature) {
+        failure = "UpgDsk";
+        return std::nullopt;
+    }
+    failure = "UpgSig";
+    if (!g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
         return std::nullopt;
     return ManifestForOffer(*text, g.info.productName, ver, InstalledVersion(g));
 }
@@ -211,9 +223,10 @@ bool PackageMatches(Stage &g, const std::string &package, const UpgradeManifest 
 bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 0, 0);
     const std::string url = ReleaseFolderUrl(g) + offer.ver;
-    auto manifest = TrustedManifest(g, files, url, offer.ver);
+    const char *failure = nullptr;
+    auto manifest = TrustedManifest(g, files, url, offer.ver, failure);
     if (!manifest) {
-        Fail(g);
+        Fail(g, failure);
         return false;
     }
     const std::string package = files.Track(g.info.cacheFolder + "/" + offer.ver);
@@ -223,8 +236,12 @@ bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
         Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
         return false;
     }
-    if (!PackageMatches(g, package, *manifest) || !MakeExecutable(package)) {
-        Fail(g);
+    if (!PackageMatches(g, package, *manifest)) {
+        Fail(g, "UpgPkg");
+        return false;
+    }
+    if (!MakeExecutable(package)) {
+        Fail(g, "UpgDsk");
         return false;
     }
     // Read back under the product name by the upgrade program, whatever its own name.
@@ -235,7 +252,7 @@ bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
     if (g.exited)
         return false;
     if (!RunProgram(g, package, {})) {
-        Fail(g);
+        Fail(g, "UpgRun");
         return false;
     }
     files.Keep(package);
@@ -264,7 +281,7 @@ bool CheckForUpgrade(OnlineStage &g) {
         return false;
     auto offered = ParseOfferedVersion(offer->ver);
     if (!offered || !IsPlainFileName(offer->ver)) {
-        Fail(g);
+        Fail(g, offer->connected ? "UpgAns" : "UpgNet");
         return false;
     }
     if (!IsNewer(*offered, InstalledVersion(g))) {

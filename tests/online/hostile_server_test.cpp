@@ -65,16 +65,16 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
          {kNoDetails}},
         {"absurd size announced",
          [&] { Publish(Description(kPackageName, "9000000000000000"), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"size beyond any number announced",
          [&] { Publish(Description(kPackageName, "1e300"), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"endless signature",
          [&] { server.Serve(OnSite(kPackageName + ".manifest.sig"), Endless()); },
-         {kOffer, kFailed}},
+         {kOffer, kBadAnswer}},
         {"endless manifest",
          [&] { server.Serve(OnSite(kPackageName + ".manifest"), Endless()); },
-         {kOffer, kFailed}},
+         {kOffer, kBadAnswer}},
         {"endless package",
          [&] { server.Serve(OnSite(kPackageName), Endless()); },
          {kOffer, kTooLarge}},
@@ -85,7 +85,7 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
          [&] {
              server.Serve(OnSite(kPackageName), {kPackage, 200, Behaviour::LongerThanSaid});
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadPackage}},
         {"package shorter than its Content-Length",
          [&] {
              server.Serve(OnSite(kPackageName), {kPackage, 200, Behaviour::CloseEarly});
@@ -93,7 +93,7 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
          {kOffer, {"The connection with the server has been terminated.", BoxIcon::Critical}}},
         {"older package replayed under a newer version",
          [&] { Publish(Description(kPackageName), "#!/bin/sh\necho old version\n", *oldRelease); },
-         {kOffer, kFailed}},
+         {kOffer, kBadSignature}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

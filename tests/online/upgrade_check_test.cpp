@@ -71,7 +71,7 @@ TEST_F(UpgradeCheckTest, WithoutTheUsersFoldersTheCheckFailsAtOnce) {
     t.g().info.cacheFolder.clear();
     t.g().info.probeFolder.clear();
     EXPECT_FALSE(CheckForUpgrade(t.g()));
-    EXPECT_EQ(Boxes(), std::vector<Shown>{kFailed});
+    EXPECT_EQ(Boxes(), std::vector<Shown>{kDiskFailed});
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_FALSE(PackageStarted());
     EXPECT_EQ(FolderFiles(), kGameFolder);
@@ -85,7 +85,7 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
         std::function<void()> arrange;
         std::vector<Shown> boxes;
     } cases[] = {
-        {"no connection", [&] { t.InstallPollr(closedProbe); }, {kFailed}},
+        {"no connection", [&] { t.InstallPollr(closedProbe); }, {kNoConnection}},
         {"description missing",
          [&] {
              server.Serve(DescriptionPath(), {"gone", 404});
@@ -93,19 +93,19 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
          {notFound}},
         {"malformed Ver",
          [&] { Publish(Description("quintaro_1_3.run"), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"Ver with a folder",
          [&] { Publish(Description("../" + kPackageName), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"not newer",
          [&] { Publish(Description("quintaro_1_0_0.run"), kPackage, release); },
          {{"No newer version", BoxIcon::Information}}},
         {"Dim not a number",
          [&] { Publish(Description(kPackageName, "five"), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"Dim missing",
          [&] { Publish(Description(kPackageName, ""), kPackage, release); },
-         {kFailed}},
+         {kBadAnswer}},
         {"package missing",
          [&] {
              server.Serve(OnSite(kPackageName), {"gone", 404});
@@ -115,40 +115,40 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
          [&] {
              server.Serve(OnSite(kPackageName + ".manifest"), {"gone", 404});
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadAnswer}},
         {"signature missing",
          [&] {
              server.Serve(OnSite(kPackageName + ".manifest.sig"), {"gone", 404});
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadAnswer}},
         {"package changed after signing",
          [&] {
              std::string changed = kPackage;
              changed[changed.find("new")] = 'N';
              Publish(Description(kPackageName), changed, release);
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadPackage}},
         {"manifest changed after signing",
          [&] {
              ReleaseFiles changed = release;
              changed.manifest.replace(changed.manifest.find("size="), 5, "size=1");
              Publish(Description(kPackageName), kPackage, changed);
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadSignature}},
         {"signature of the wrong size",
          [&] {
              ReleaseFiles changed = release;
              changed.manifestSignature.erase(0, 1);
              Publish(Description(kPackageName), kPackage, changed);
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadSignature}},
         {"only the package signed, as older releases were",
          [&] {
              ReleaseFiles old = release;
              old.manifestSignature = release.packageSignature;
              Publish(Description(kPackageName), kPackage, old);
          },
-         {kOffer, kFailed}},
+         {kOffer, kBadSignature}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,7 +167,7 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
 TEST_F(UpgradeCheckTest, PackageThatCannotStartIsAFailure) {
     t.processes.startSucceeds = false;
     EXPECT_FALSE(CheckForUpgrade(t.g()));
-    EXPECT_EQ(Boxes().back(), kFailed);
+    EXPECT_EQ(Boxes().back(), kNotStarted);
 }
 
 TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {

@@ -10,7 +10,12 @@ const std::string kPackageName = "quintaro_1_3_0.run";
 const std::string kPackage = "#!/bin/sh\necho new version\n";
 const Shown kOffer{"Installed: 1.0.0\nOffered: 1.3.0\nUpgrade now?\nBetter cards",
                    BoxIcon::Question};
-const Shown kFailed{"Upgrade failed", BoxIcon::Information};
+const Shown kNoConnection{"Upgrade failed\nno connection", BoxIcon::Information};
+const Shown kBadAnswer{"Upgrade failed\nbad answer", BoxIcon::Information};
+const Shown kBadSignature{"Upgrade failed\nbad signature", BoxIcon::Information};
+const Shown kBadPackage{"Upgrade failed\nbad package", BoxIcon::Information};
+const Shown kDiskFailed{"Upgrade failed\ndisk", BoxIcon::Information};
+const Shown kNotStarted{"Upgrade failed\nnot started", BoxIcon::Information};
 
 std::string Description(const std::string &ver, const std::string &dim) {
     return "[Quintaro]\r\nVer=" + ver + "\r\nMessage=Better cards\r\nDim=" + dim + "\r\n";
@@ -34,7 +39,13 @@ void UpgradeCheckTest::SetUp() {
                 {"VERU3", "Upgrade now?"},
                 {"VERU4", "Starting the new version"},
                 {"VERU5", "No newer version"},
-                {"VERU6", "Upgrade failed"}});
+                {"VERU6", "Upgrade failed"},
+                {"UpgNet", "no connection"},
+                {"UpgAns", "bad answer"},
+                {"UpgSig", "bad signature"},
+                {"UpgPkg", "bad package"},
+                {"UpgDsk", "disk"},
+                {"UpgRun", "not started"}});
     t.settings.Write("quintaro", "Impostazioni", "Server", server.Url("/"));
     t.InstallPollr(server.Url("/"));
     server.Serve("/", {"home"});

@@ -25,8 +25,10 @@ struct Shown {
 };
 std::ostream &operator<<(std::ostream &out, const Shown &box);
 
-extern const Shown kOffer;  // of 1.3.0 to 1.0.0
-extern const Shown kFailed; // "VERU6"
+extern const Shown kOffer; // of 1.3.0 to 1.0.0
+// "VERU6" and why: no connection, the server's answer, the signature, the package, the disk,
+// the start of the new version.
+extern const Shown kNoConnection, kBadAnswer, kBadSignature, kBadPackage, kDiskFailed, kNotStarted;
 
 class UpgradeCheckTest : public ::testing::Test {
   protected:

@@ -38,11 +38,12 @@ std::vector<LanguageEntry> Pack(const std::string &name) {
 const std::set<std::string> kWithoutBox = {
     "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS", "HISTO", "AUTOM", "LANGU",
     "RESTA", "LOAD", "STAT0", "UPGRA", "EXIT", "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1", "VERU2",
-    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA",
-    "HISSF", "HISHA", "HISRE", "HISAC", "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE",
-    "HISNO", "PAIR", "HISC0", "HISC1", "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7",
-    "HISC8", "HISC9", "HISCA", "HISCB", "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI",
-    "HISBD", "RKTTL", "HISCD", "HISE0", "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
+    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "UPGNET", "UPGANS", "UPGSIG", "UPGPKG", "UPGDSK",
+    "UPGRUN", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",
+    "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE", "HISNO", "PAIR", "HISC0", "HISC1",
+    "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",
+    "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
+    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
     // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
     "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
     "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
