@@ -152,8 +152,9 @@ std::string ScriptRunner::Execute(const std::string &line) {
             CloseBox(g, g.main);
             return {};
         }
-        if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload")
-            return "close takes Main, Info, FrmStatistic or frmDownload";
+        if (words[1] != "Info" && words[1] != "FrmStatistic" && words[1] != "frmDownload" &&
+            words[1] != "FrmHolds")
+            return "close takes Main, Info, FrmStatistic, frmDownload or FrmHolds";
         if (Form *form = g.windows.Find(words[1]))
             CloseBox(g, *form);
         return {};

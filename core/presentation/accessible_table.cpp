@@ -191,14 +191,19 @@ std::vector<AccessibleItem> AccessibleWindow(const std::vector<Control> &shown) 
         const Control &c = shown[i];
         const auto id = static_cast<ControlId>(i);
         const std::string name = Spoken(c.caption.empty() ? c.toolTip : c.caption);
-        if (c.kind == ControlKind::Button)
+        if (c.kind == ControlKind::Button) {
             items.push_back(w.Item(id, AccessibleRole::Button, name, c.toolTip));
-        else if (c.kind == ControlKind::Label && c.handCursor)
+        } else if (c.kind == ControlKind::CheckBox) {
+            AccessibleItem tick = w.Item(id, AccessibleRole::CheckBox, name, c.toolTip);
+            tick.checked = c.checked;
+            items.push_back(std::move(tick));
+        } else if (c.kind == ControlKind::Label && c.handCursor) {
             items.push_back(w.Item(id, AccessibleRole::Link, name, c.toolTip));
-        else if (c.kind == ControlKind::Image && c.handCursor)
+        } else if (c.kind == ControlKind::Image && c.handCursor) {
             items.push_back(w.Item(id, AccessibleRole::Button, name, c.toolTip));
-        else if (c.kind == ControlKind::Label && !c.caption.empty())
+        } else if (c.kind == ControlKind::Label && !c.caption.empty()) {
             items.push_back(w.Item(id, AccessibleRole::StaticText, name));
+        }
     }
     return items;
 }

@@ -32,9 +32,11 @@ TEST(RankedHolds, BestFiveThenAllFollowingTheHolds) {
                     "press ImgButHold(2)\n"
                     "dump\n"
                     "press FrmHolds.CmdMore\n"
+                    "dump\n"
+                    "close FrmHolds\n"
                     "dump\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 3U);
+    ASSERT_EQ(run.dumps.size(), 4U);
 
     const json &best = run.dumps[0];
     ASSERT_TRUE(best["windows"].contains("FrmHolds"));
@@ -61,6 +63,7 @@ TEST(RankedHolds, BestFiveThenAllFollowingTheHolds) {
     EXPECT_EQ(all["windows"]["FrmHolds"]["controls"]["CmdMore"]["caption"], "The best five");
     EXPECT_EQ(Row(all, "LblHold", 31)["caption"].get<std::string>().find("32."), std::string::npos)
         << "equal values share a place";
+    EXPECT_FALSE(run.dumps[3]["windows"].contains("FrmHolds"));
 }
 
 } // namespace

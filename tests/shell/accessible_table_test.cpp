@@ -104,9 +104,12 @@ TEST_F(AccessibleTableTest, AboutWindowOffersItsButtonAndLinks) {
     ASSERT_TRUE(window);
     int links = 0;
     QAccessibleInterface *button = nullptr;
+    QAccessibleInterface *tick = nullptr;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface *child = window->child(i);
         links += child->role() == QAccessible::Link && child->actionInterface();
+        if (child->role() == QAccessible::CheckBox)
+            tick = child;
         if (child->actionInterface()) {
             EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << "a press without a name";
         }
@@ -115,6 +118,12 @@ TEST_F(AccessibleTableTest, AboutWindowOffersItsButtonAndLinks) {
             button = child;
     }
     EXPECT_GE(links, 1);
+    // The tick "Show at start" reads as a ticked check box and is pressed like one.
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(tick->text(QAccessible::Name), "Show at start");
+    EXPECT_TRUE(tick->state().checked);
+    tick->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tick->state().checked; }));
     ASSERT_TRUE(button);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !about || !about->isVisible(); }));

@@ -10,7 +10,10 @@
 #include "window/model_font.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
+#include <QTest>
+#include <cstdio>
 
 namespace quintaro::shell {
 namespace {
@@ -55,6 +58,20 @@ TEST_F(ShellTest, TickedAdvisorShowsTheBestHoldFromTheDealToTheDraw) {
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuAdvisor));
     shell.Sync();
     EXPECT_TRUE(panel->IsShown());
+
+    // A click on the panel lists the holds ranked, the player's own marked.
+    Click(panel);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const FormView *ranked = shell.Window("FrmHolds");
+        return ranked && ranked->isVisible();
+    }));
+    const DrawnControl *best = WindowControl("FrmHolds", "LblHold(0)");
+    ASSERT_TRUE(best && best->IsShown());
+    EXPECT_EQ(best->Shown().caption.rfind("1.  ", 0), 0U) << best->Shown().caption;
+    QDir().mkpath(SCREENSHOT_DIR);
+    const QString path = QStringLiteral(SCREENSHOT_DIR "/ranked-holds.png");
+    ASSERT_TRUE(shell.Window("FrmHolds")->grab().save(path));
+    std::printf("screenshot: %s\n", qPrintable(path));
 
     Click(TableControl("ImgButGioca"));
     EXPECT_NE(game->state.Phase, TablePhase::Holding);

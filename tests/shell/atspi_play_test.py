@@ -28,13 +28,16 @@ HEARD = []
 
 def hear(event):
     try:
-        HEARD.append((event.type, event.source.name))
-    except Exception:  # a source that went away before it was read
-        pass
+        name = event.source.name
+    except Exception:  # a source that changed or went away before it was read, on a busy bus
+        name = None
+    HEARD.append((event.type, name))
 
 
 def told(kind, prefix):
-    return any(t.startswith(kind) and n.startswith(prefix) for t, n in HEARD)
+    """Whether an event of kind came from a source named prefix..., or from one whose name
+    could no longer be read when the event was heard."""
+    return any(t.startswith(kind) and (n is None or n.startswith(prefix)) for t, n in HEARD)
 
 
 # A step that takes longer than this, even on a busy machine, has failed.

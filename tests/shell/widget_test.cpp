@@ -1,14 +1,19 @@
 // The table's window against the model: real clicks on the drawn controls, then what the
 // model holds is what the window shows.
+#include "presentation/messages.h"
 #include "presentation/pictures.h"
 #include "shell_fixture.h"
 #include "ui/events.h"
+#include "window/model_font.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <cstdio>
 #include <string>
 
 namespace quintaro::shell {
@@ -235,6 +240,29 @@ TEST_F(StartedWithS, TableStartsMinimisedWithoutTheAboutWindowWhereThereIsNoTray
     EXPECT_TRUE(game->window.minimized);
     // The attract mode runs behind the minimised table.
     EXPECT_EQ(game->state.Phase, TablePhase::Attract);
+}
+
+// A showdown lost is told in the bubble with both hands named, in red, until the next press.
+TEST_F(ShellTest, ALostShowdownIsToldWithBothHandsInRed) {
+    StartNewGame();
+    const std::array<int16_t, 5> mine{111, 211, 110, 210, 113};
+    const std::array<int16_t, 5> its{112, 212, 312, 101, 202};
+    for (std::size_t i = 0; i < 5; ++i) {
+        game->state.PlayerHand[i + 1].Card = mine[i];
+        game->state.ComputerHand[i + 1].Card = its[i];
+    }
+    ShowShowdownEnding(*game, false);
+    shell.Sync();
+    const DrawnControl *message = TableControl("LblMsg");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->IsShown(); }));
+    EXPECT_EQ(message->Shown().caption,
+              "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
+    const QColor ink = ToQColor(message->Shown().colour);
+    EXPECT_GT(ink.red(), 2 * ink.green()) << "a loss is told in red";
+    QDir().mkpath(SCREENSHOT_DIR);
+    const QString path = QStringLiteral(SCREENSHOT_DIR "/heartbeat-ending.png");
+    ASSERT_TRUE(shell.Table()->grab().save(path));
+    std::printf("screenshot: %s\n", qPrintable(path));
 }
 
 } // namespace
