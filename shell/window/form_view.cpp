@@ -80,6 +80,13 @@ std::optional<ControlId> FormView::ControlAt(QPoint point) const {
     return std::nullopt;
 }
 
+bool FormView::DrawnAbove(ControlId a, ControlId b) const {
+    const auto at = [this](ControlId id) {
+        return std::find(drawingOrder_.begin(), drawingOrder_.end(), id);
+    };
+    return at(a) > at(b);
+}
+
 QRegion FormView::Sync() {
     return form_ ? SyncFrom(form_->Controls()) : QRegion();
 }

@@ -74,6 +74,8 @@ class FormView : public QWidget {
     std::optional<ControlId> IdOf(const Control &control) const;
     // The topmost control shown at a point of the window, which takes the mouse there.
     std::optional<ControlId> ControlAt(QPoint point) const;
+    // Whether control a is drawn above control b.
+    bool DrawnAbove(ControlId a, ControlId b) const;
     // The tooltip shown at a point of the window; empty for none.
     QString ToolTipAt(QPoint point) const;
 

@@ -33,8 +33,8 @@ bool OverCorner(TableKey key) {
 } // namespace
 
 KeyHints::KeyHints(FormView &table, const MainForm &model)
-    : table_(table), font_(table.ScaledFont(kBadgeFont)),
-      cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
+    : table_(table), message_{model.ImgMsg, model.LblMsg, model.LblMsg_o},
+      font_(table.ScaledFont(kBadgeFont)), cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
     for (const KeyBinding &binding : KeyBindings(model))
         badges_.push_back(
             {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), {}, {}});
@@ -67,6 +67,12 @@ QRect KeyHints::PlaceFor(const Badge &badge) const {
         place.moveCenter(corner);
     else
         place.moveTopRight(corner + QPoint(-kInset, kInset));
+    // The message's bubble, drawn over the buttons beside the paytable, hides their badges
+    // with them.
+    if (const auto top = table_.ControlAt(place.center());
+        top && std::find(message_.begin(), message_.end(), *top) != message_.end() &&
+        table_.DrawnAbove(*top, badge.control))
+        return {};
     return place;
 }
 

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,8 @@ class KeyHints {
     const QFont &FontOf(const Badge &badge) const;
 
     FormView &table_;
+    // The message's bubble and its text.
+    std::array<ControlId, 3> message_;
     QFont font_;
     QFont cornerFont_;
     std::vector<Badge> badges_;

@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Packs, AdvisorTickedAtStart,
 
 TEST_F(ShellTest, KeyBadgesFollowTheirControlsAndLetTheMouseThrough) {
     StartNewGame();
+    // The message of the new game lies over the buttons beside the paytable, badges and all,
+    // until it goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TableControl("ImgMsg")->IsShown(); }, 15000));
     const KeyHints &hints = *shell.Hints();
     const MainForm &m = game->main;
     for (const KeyBinding &binding : KeyBindings(m)) {

@@ -4,6 +4,7 @@
 #include "presentation/pictures.h"
 #include "shell_fixture.h"
 #include "ui/events.h"
+#include "window/key_hints.h"
 #include "window/model_font.h"
 
 #include <QAbstractButton>
@@ -255,10 +256,11 @@ TEST_F(ShellTest, ALostShowdownIsToldWithBothHandsInRed) {
     shell.Sync();
     const DrawnControl *message = TableControl("LblMsg");
     ASSERT_TRUE(QTest::qWaitFor([&] { return message->IsShown(); }));
-    EXPECT_EQ(message->Shown().caption,
-              "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
+    EXPECT_EQ(message->Shown().caption, "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
     const QColor ink = ToQColor(message->Shown().colour);
     EXPECT_GT(ink.red(), 2 * ink.green()) << "a loss is told in red";
+    // The bubble lies over the Set button: its key badge does not show through.
+    EXPECT_FALSE(shell.Hints()->BadgeOf(game->main.ImgButSet));
     QDir().mkpath(SCREENSHOT_DIR);
     const QString path = QStringLiteral(SCREENSHOT_DIR "/heartbeat-ending.png");
     ASSERT_TRUE(shell.Table()->grab().save(path));
