@@ -6,6 +6,14 @@
 
 namespace quintaro::coach {
 
+int HoldVerdict::PlaceOf(double value) const {
+    int place = 1;
+    for (const HoldChoice &hold : Ranking)
+        if (hold.Value > value + kEqualValueTolerance)
+            ++place;
+    return place;
+}
+
 HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16_t, 5> &hand,
                       unsigned heldMask) {
     std::array<int, analysis::kHandSize> indexes{};
@@ -24,9 +32,7 @@ HoldVerdict JudgeHold(const analysis::Paytable &paytable, const std::array<int16
             verdict.HeldValue = hold.ExpectedValue;
     }
     verdict.Correct = verdict.HeldValue >= verdict.BestValue - kEqualValueTolerance;
-    for (const HoldChoice &hold : verdict.Ranking)
-        if (hold.Value > verdict.HeldValue + kEqualValueTolerance)
-            ++verdict.HeldRank;
+    verdict.HeldRank = verdict.PlaceOf(verdict.HeldValue);
     return verdict;
 }
 

@@ -28,6 +28,8 @@ struct HoldVerdict {
     int HeldRank = 1;
     // Every hold, best first (equal values in the order of their masks).
     std::vector<HoldChoice> Ranking;
+    // The place in the ranking of a hold of this value: 1 for the best, equal values share it.
+    int PlaceOf(double value) const;
     // What the hold cost for a bet, in chips: nothing for a correct hold.
     double Cost(int64_t bet) const {
         return Correct ? 0 : (BestValue - HeldValue) * static_cast<double>(bet);

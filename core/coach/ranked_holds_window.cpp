@@ -125,12 +125,8 @@ void RefreshRankedHolds(Stage &g) {
         if (!cards.visible)
             continue;
         PlaceRow(*form, i, place++);
-        // Equal values share a place.
-        int rank = 1;
-        for (const HoldChoice &other : verdict.Ranking)
-            if (other.Value > choice.Value + kEqualValueTolerance)
-                ++rank;
-        cards.caption = std::to_string(rank) + ".  " + HeldCards(g, choice.Mask) +
+        cards.caption = std::to_string(verdict.PlaceOf(choice.Value)) + ".  " +
+                        HeldCards(g, choice.Mask) +
                         (yours ? "  \u25C0 " + GetText(g, "RkYou") : "");
         char text[32];
         std::snprintf(text, sizeof text, "%.4f", choice.Value * g.state.Bet);

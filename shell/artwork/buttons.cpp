@@ -49,7 +49,7 @@ QRectF innerBox(QSizeF size) {
 
 } // namespace
 
-LetterSpec holdBarLettering(QSizeF size, bool lit, const QString &text) {
+ButtonWords holdBarLettering(QSizeF size, bool lit, const QString &text) {
     const QRectF box = innerBox(size).adjusted(8, 0, -8, 0);
     const qreal capHeight = size.height() * 0.55;
     if (lit)
@@ -61,13 +61,13 @@ LetterSpec holdBarLettering(QSizeF size, bool lit, const QString &text) {
     return {plainFont(), box, capHeight, {QBrush(QColor(0x5e, 0x78, 0x62))}, text};
 }
 
-LetterSpec barLettering(QSizeF size, const QString &text, const QColor &ink) {
+ButtonWords barLettering(QSizeF size, const QString &text, const QColor &ink) {
     const qreal capHeight = size.height() * 0.5;
     return {playfulFont(), innerBox(size).adjusted(5, 0, -5, 0), capHeight,
             letteringIn(ink, capHeight), text};
 }
 
-LetterSpec arrowLettering(QSizeF size, bool up, const QString &text) {
+ButtonWords arrowLettering(QSizeF size, bool up, const QString &text) {
     const qreal w = size.width(), h = size.height();
     const QRectF stem = up ? QRectF(w * 0.22, h * 0.46, w * 0.56, h * 0.54)
                            : QRectF(w * 0.22, 0, w * 0.56, h * 0.54);
@@ -76,7 +76,7 @@ LetterSpec arrowLettering(QSizeF size, bool up, const QString &text) {
             letteringIn(QColor(0xff, 0xf3, 0x8a), capHeight), text};
 }
 
-LetterSpec discLettering(QSizeF size, const QString &text, const QColor &ink) {
+ButtonWords discLettering(QSizeF size, const QString &text, const QColor &ink) {
     const qreal diameter = qMin(size.width(), size.height()) - 2 * 2.8;
     const QRectF face((size.width() - diameter) / 2, (size.height() - diameter) / 2, diameter,
                       diameter);
@@ -86,7 +86,7 @@ LetterSpec discLettering(QSizeF size, const QString &text, const QColor &ink) {
             text};
 }
 
-LetterSpec ovalLettering(QSizeF size, const QString &text) {
+ButtonWords ovalLettering(QSizeF size, const QString &text) {
     return {playfulFont(),
             innerBox(size).adjusted(8, 0, -8, 0),
             size.height() * 0.5,

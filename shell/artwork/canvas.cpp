@@ -92,12 +92,13 @@ QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box,
     return toBox.map(glyphs.path);
 }
 
-void drawLettering(QPainter &painter, const LetterSpec &spec) {
-    drawLettering(painter, textPath(spec.text, spec.font, spec.box, spec.capHeight), spec.style);
+void drawLettering(QPainter &painter, const ButtonWords &words) {
+    drawLettering(painter, textPath(words.text, words.font, words.box, words.capHeight),
+                  words.style);
 }
 
-qreal letteringFit(const LetterSpec &spec) {
-    return widthFit(bigGlyphs(spec.text, spec.font), spec.box, spec.capHeight);
+qreal letteringFit(const ButtonWords &words) {
+    return widthFit(bigGlyphs(words.text, words.font), words.box, words.capHeight);
 }
 
 void drawLettering(QPainter &painter, const QPainterPath &glyphs, const Lettering &style) {

@@ -37,17 +37,17 @@ struct Lettering {
 void drawLettering(QPainter &painter, const QPainterPath &glyphs, const Lettering &style);
 
 // Words to letter: `text` in `font` with capitals `capHeight` tall, centred in `box`.
-struct LetterSpec {
+struct ButtonWords {
     QFont font;
     QRectF box;
     qreal capHeight = 0;
     Lettering style;
     QString text;
 };
-void drawLettering(QPainter &painter, const LetterSpec &spec);
+void drawLettering(QPainter &painter, const ButtonWords &words);
 // The share of the full size the words keep to fit their box: 1 when they fit as they are,
 // below that when they are narrowed (and past 80 % also made smaller).
-qreal letteringFit(const LetterSpec &spec);
+qreal letteringFit(const ButtonWords &words);
 
 // A vertical gradient over `box` from `top` to `bottom`.
 QLinearGradient verticalGradient(const QRectF &box, const QColor &top, const QColor &bottom);

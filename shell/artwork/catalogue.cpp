@@ -161,7 +161,7 @@ std::vector<int> pictureNumbers() {
 
 namespace {
 
-std::optional<LetterSpec> letteringOf(int number, QSizeF size, const QString &text) {
+std::optional<ButtonWords> letteringOf(int number, QSizeF size, const QString &text) {
     switch (number) {
     case picture::kHoldLit:
     case picture::kHoldDark:
@@ -192,17 +192,17 @@ std::optional<LetterSpec> letteringOf(int number, QSizeF size, const QString &te
 void letterPicture(QPainter &painter, int number, QSizeF size, const QString &text) {
     if (text.isEmpty())
         return;
-    if (const auto spec = letteringOf(number, size, text)) {
+    if (const auto words = letteringOf(number, size, text)) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        drawLettering(painter, *spec);
+        drawLettering(painter, *words);
         painter.restore();
     }
 }
 
 qreal letteringFit(int number, QSizeF size, const QString &text) {
-    const auto spec = letteringOf(number, size, text);
-    return spec ? letteringFit(*spec) : 1;
+    const auto words = letteringOf(number, size, text);
+    return words ? letteringFit(*words) : 1;
 }
 
 NamedPicture chipPicture(int pile) {

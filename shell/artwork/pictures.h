@@ -23,11 +23,11 @@ QImage drawDisc(QSize size, const QString &text, const QColor &colour, const QCo
                 qreal dpr);
 QImage drawOval(QSize size, const QColor &colour, qreal dpr);
 // Where and how the words go on the buttons above, of logical size `size`.
-LetterSpec holdBarLettering(QSizeF size, bool lit, const QString &text);
-LetterSpec barLettering(QSizeF size, const QString &text, const QColor &ink);
-LetterSpec arrowLettering(QSizeF size, bool up, const QString &text);
-LetterSpec discLettering(QSizeF size, const QString &text, const QColor &ink);
-LetterSpec ovalLettering(QSizeF size, const QString &text);
+ButtonWords holdBarLettering(QSizeF size, bool lit, const QString &text);
+ButtonWords barLettering(QSizeF size, const QString &text, const QColor &ink);
+ButtonWords arrowLettering(QSizeF size, bool up, const QString &text);
+ButtonWords discLettering(QSizeF size, const QString &text, const QColor &ink);
+ButtonWords ovalLettering(QSizeF size, const QString &text);
 QImage drawHeartbeatSign(QSize size, qreal dpr);
 QImage drawDigitCell(QSize size, int digit, qreal dpr); // digit < 0: the empty cell
 
