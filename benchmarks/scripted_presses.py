@@ -3,9 +3,10 @@
 written and with a history that cannot be opened (so nothing is judged or written).
 
 The script deals, draws and collects hand after hand (three presses a hand, no holds), with a
-restart every 20 hands so that the credit never runs out. The CPU time is the child's user and
-system time from the kernel, so the figure holds on a loaded machine; runs of the two kinds are
-interleaved and the median is printed.
+restart every 20 hands so that the credit never runs out; the restart's question whether to
+save the game first is answered no, as the saved game is not what is measured. The CPU time is
+the child's user and system time from the kernel, so the figure holds on a loaded machine; runs
+of the two kinds are interleaved and the median is printed.
 
 Usage: benchmarks/scripted_presses.py [--build build] [--hands 20000] [--runs 3]
 """
@@ -21,7 +22,7 @@ def session_script(hands):
     for hand in range(hands):
         lines += ["press ImgButGioca", "press ImgButGioca", "press ImgButRaddNo"]
         if hand % 20 == 19:
-            lines.append("menu mnurestart")
+            lines += ["answer no", "menu mnurestart"]
     return "\n".join(lines) + "\n"
 
 

@@ -91,9 +91,13 @@ void MarkAllCards(CardArray &hand) {
 
 HandResult EvaluateHand(CardArray &hand, int count) {
     const int n = count == 0 ? kCardArraySize - 1 : count;
+    // Only cards pair up: the empty slots after the last card cannot change the result.
+    int last = n;
+    while (last > 0 && hand[last].Card == 0)
+        --last;
     HandResult r;
-    for (int a = 1; a <= n; ++a) {
-        const int m = CountMatches(hand, a, n);
+    for (int a = 1; a <= last; ++a) {
+        const int m = CountMatches(hand, a, last);
         const auto value = static_cast<int16_t>(CardValue(hand[a].Card));
         if (m == 1) {
             if (r.Category == kNoCombination) {

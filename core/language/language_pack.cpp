@@ -1,7 +1,6 @@
 #include "language/language_pack.h"
 
 #include <cctype>
-#include <unordered_map>
 
 namespace quintaro {
 namespace {
@@ -45,34 +44,27 @@ std::vector<LanguageEntry> ParseLanguagePack(std::string_view content) {
 }
 
 std::string LanguageTable::GetText(std::string_view key) const {
-    const std::string wanted = ToUpper(key);
-    for (const auto &entry : entries_)
-        if (entry.key == wanted)
-            return entry.text;
-    return {};
+    const auto found = texts_.find(ToUpper(key));
+    return found == texts_.end() ? std::string{} : found->second;
 }
 
 bool LanguageTable::Replace(std::vector<LanguageEntry> entries) {
     if (entries.empty())
         return false;
-    entries_ = std::move(entries);
+    texts_.clear();
+    for (auto &entry : entries)
+        texts_.try_emplace(std::move(entry.key), std::move(entry.text));
     return true;
 }
 
 std::vector<std::string> LanguageTable::PraiseTexts() const {
-    // One pass over the pack for the first text of each praise key: a lookup per number
-    // would read the whole pack once for every praise text.
-    std::unordered_map<std::string_view, const std::string *> firstText;
-    for (const auto &entry : entries_)
-        if (entry.key.starts_with("MSG"))
-            firstText.try_emplace(entry.key, &entry.text);
     std::vector<std::string> praise;
     for (int n = 0;; ++n) {
         const std::string key = std::string("MSG") + (n < 10 ? "0" : "") + std::to_string(n);
-        const auto found = firstText.find(key);
-        if (found == firstText.end() || found->second->empty())
+        const auto found = texts_.find(key);
+        if (found == texts_.end() || found->second.empty())
             return praise;
-        praise.push_back(*found->second);
+        praise.push_back(found->second);
     }
 }
 

@@ -2,6 +2,7 @@
 // Language packs: "key;text" lines. Keys are compared without regard to case.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quintaro {
@@ -24,10 +25,12 @@ class LanguageTable {
     bool Replace(std::vector<LanguageEntry> entries);
     // The praise texts msg00, msg01, ... up to the first gap.
     std::vector<std::string> PraiseTexts() const;
-    bool Empty() const { return entries_.empty(); }
+    bool Empty() const { return texts_.empty(); }
 
   private:
-    std::vector<LanguageEntry> entries_;
+    // The first text of each key: a text is looked up at every event, so not by reading the
+    // pack through.
+    std::unordered_map<std::string, std::string> texts_;
 };
 
 std::string ToUpper(std::string_view text);
