@@ -155,5 +155,8 @@ extern "C" __attribute__((visibility("default"))) int quintaro_cli_play(int argc
     LoadMain(headless.game);
     DumpSources sources = headless.Sources();
     ScriptRunner runner(sources, headless.clock, std::cout, std::cerr);
+    // The hands played are committed before the script is waited for; a script read at once
+    // commits them in batches.
+    runner.beforeWaiting = [&history] { history.Flush(); };
     return runner.Run(options.script.empty() ? std::cin : scriptFile);
 }

@@ -16,6 +16,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -74,10 +75,35 @@ std::string AsideName(const std::string &path) {
 SqliteHandHistory::SqliteHandHistory(std::string path) : path_(std::move(path)) {}
 
 SqliteHandHistory::~SqliteHandHistory() {
+    Flush();
     Close();
 }
 
+bool SqliteHandHistory::Flush() {
+    if (!inTransaction_)
+        return true;
+    inTransaction_ = false;
+    const int committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    waiting_.clear();
+    if (committed == SQLITE_OK)
+        return true;
+    Failed(committed);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    commitFailed_ = true;
+    return false;
+}
+
+void SqliteHandHistory::RollBack() {
+    if (inTransaction_)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    waiting_.clear();
+}
+
 void SqliteHandHistory::Close() {
+    // Closing with a transaction open gives it up.
+    inTransaction_ = false;
+    waiting_.clear();
     sqlite3_finalize(insert_);
     insert_ = nullptr;
     sqlite3_close_v2(db_);
@@ -241,24 +267,53 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
 }
 
+int SqliteHandHistory::InsertWaiting(const coach::HandRecord &hand) {
+    if (!inTransaction_) {
+        if (const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            begun != SQLITE_OK)
+            return begun;
+        inTransaction_ = true;
+        firstWaiting_ = std::chrono::steady_clock::now();
+    }
+    return Insert(hand);
+}
+
 HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     movedAside_ = false;
     busy_ = false;
     const auto notWritten = [this] { return busy_ ? HistoryWrite::kBusy : HistoryWrite::kFailed; };
-    if (!Ready())
-        return notWritten();
-    int result = Insert(hand);
+    if (std::exchange(commitFailed_, false) || !Ready())
+        return HistoryWrite::kFailed;
+    int result = InsertWaiting(hand);
     if (result != SQLITE_OK && Failed(result)) {
+        // The hands waiting in the damaged file are written again into the new one.
+        std::vector<coach::HandRecord> again = std::move(waiting_);
+        again.push_back(hand);
+        RollBack();
         Close();
         if (!MoveAside() || Open() != Opened::kReady)
             return notWritten();
-        result = Insert(hand);
+        result = SQLITE_OK;
+        for (std::size_t i = 0; i + 1 < again.size() && result == SQLITE_OK; ++i)
+            if ((result = InsertWaiting(again[i])) == SQLITE_OK)
+                waiting_.push_back(again[i]);
+        if (result == SQLITE_OK)
+            result = InsertWaiting(hand);
     }
     if (result != SQLITE_OK) {
         Failed(result);
+        // A failure inside the transaction leaves nothing of it that can be relied on.
+        RollBack();
         return notWritten();
     }
-    return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
+    waiting_.push_back(hand);
+    const HistoryWrite written =
+        movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
+    if (std::chrono::steady_clock::now() - firstWaiting_ >= kLongestWait)
+        return Flush() ? written : HistoryWrite::kFailed;
+    if (waiting_.size() == 1 && onHandWaiting)
+        onHandWaiting();
+    return written;
 }
 
 bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t upTo,
@@ -449,6 +504,9 @@ void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
 }
 
 void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
+    // The sums are kept in a transaction of their own, after the hands they count.
+    if (!Flush())
+        return;
     std::string rows;
     for (int64_t row : totals.PayRows)
         rows += (rows.empty() ? "" : " ") + std::to_string(row);

@@ -1,10 +1,14 @@
 #pragma once
-// The hand history in an SQLite 3 database: write-ahead journal, one transaction per hand, a
-// schema version with its upgrade steps. A damaged file is moved aside, never overwritten;
+// The hand history in an SQLite 3 database: write-ahead journal, the hands written together in
+// one transaction until the program waits for the player, a schema version with its upgrade
+// steps. A damaged file is moved aside, never overwritten;
 // a database that cannot be opened or written fails every call without harming the file.
 #include "ports/hand_history.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,6 +33,17 @@ class SqliteHandHistory : public HandHistory {
 
     const std::string &Path() const { return path_; }
 
+    // Commits the hands appended since the last commit. A hand waits in the open transaction
+    // until Flush, until the history closes, or at most kLongestWait after the first one
+    // waiting: a program calls Flush whenever it is about to wait for the player, so each
+    // hand played is on the disk before the next press, while a scripted run commits many
+    // at once. False when they could not be committed; the next Append then fails.
+    bool Flush();
+    static constexpr std::chrono::milliseconds kLongestWait{50};
+    // Called when a hand starts to wait in the open transaction; the desktop program flushes
+    // once its pending events are handled.
+    std::function<void()> onHandWaiting;
+
   private:
     enum class Opened { kReady, kDamaged, kFailed };
     Opened Open();
@@ -40,6 +55,10 @@ class SqliteHandHistory : public HandHistory {
     // the result means a damaged file.
     bool Failed(int result);
     int Insert(const coach::HandRecord &hand);
+    // Inserts the hand in the open transaction, opening one when there is none.
+    int InsertWaiting(const coach::HandRecord &hand);
+    // Gives up the open transaction and the hands waiting in it.
+    void RollBack();
     // The sums kept by the last call that completed them, when they hold up; the sums of the
     // hands up to totals.SummedThrough are kept for the next calls.
     void LoadKeptTotals(HistoryTotals &totals);
@@ -54,6 +73,12 @@ class SqliteHandHistory : public HandHistory {
     sqlite3_stmt *insert_ = nullptr; // the hands' INSERT, kept while the connection is open
     bool movedAside_ = false;        // during the call that moved it
     bool busy_ = false;              // the last failure was another program holding the file
+    // The hands of the open transaction: a damaged file takes them along when it is moved
+    // aside, and the new file gets them again.
+    std::vector<coach::HandRecord> waiting_;
+    std::chrono::steady_clock::time_point firstWaiting_;
+    bool inTransaction_ = false;
+    bool commitFailed_ = false; // hands were lost at a commit: the next Append reports it
 };
 
 } // namespace quintaro

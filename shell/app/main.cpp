@@ -26,6 +26,7 @@
 #include "window/timed_sound.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -72,6 +73,8 @@ int main(int argc, char **argv) {
     QtScreen screen(shell);
     OnlineServicesModule online;
     SqliteHandHistory history(HistoryFile());
+    // A finished hand is committed once the events of the moment are handled.
+    history.onHandWaiting = [&history] { QTimer::singleShot(0, [&history] { history.Flush(); }); };
     Ports ports{clock,   timedSound, settings, boxes,   files,
                 desktop, screen,     &online,  &online, &history};
     const auto seed =

@@ -157,8 +157,10 @@ TEST_F(Recorder, AHistoryFileLockedByAnotherProgramLosesNoHand) {
     const std::string path = folder + "/history.sqlite3";
     SqliteHandHistory file(path);
     t.g().ports.history = &file;
-    const auto play = [this] {
+    // As the program does, the hands are committed when the game waits for the player.
+    const auto play = [this, &file] {
         PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+        file.Flush();
     };
     play();
     sqlite3 *other = nullptr;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -87,6 +88,8 @@ TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
     EXPECT_EQ(hands[1].End, coach::HandEnd::kCollected);
     EXPECT_EQ(hands[1].CreditAfter, 1234);
 
+    // Another program sees the hands once the game waits for the player.
+    ASSERT_TRUE(history.Flush());
     const Db db(path);
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"1", "1", "2"}));
@@ -94,10 +97,40 @@ TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
               "111 411 310 212 113/collected");
 }
 
+// Hands wait in one transaction until the game waits for the player, or for a short while
+// at most in a scripted run, and the history's close commits them: none is lost on the way.
+TEST_F(HistoryFile, WaitingHandsAreCommittedTogether) {
+    const auto countSeen = [this] { return Db(path).One("SELECT count(*) FROM hands"); };
+    {
+        SqliteHandHistory history(path);
+        int waitingCalls = 0;
+        history.onHandWaiting = [&waitingCalls] { ++waitingCalls; };
+        ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
+        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
+        EXPECT_EQ(waitingCalls, 1) << "told once, when the first hand starts to wait";
+        EXPECT_EQ(countSeen(), "0");
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        EXPECT_EQ(rows.hands.size(), 2U) << "the game reads its own waiting hands";
+        ASSERT_TRUE(history.Flush());
+        EXPECT_EQ(countSeen(), "2");
+
+        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
+        usleep(static_cast<useconds_t>(
+            std::chrono::microseconds(SqliteHandHistory::kLongestWait).count() + 10000));
+        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
+        EXPECT_EQ(countSeen(), "4") << "a hand waits no longer than the longest wait";
+        EXPECT_EQ(waitingCalls, 2);
+        ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten);
+    }
+    EXPECT_EQ(countSeen(), "5");
+}
+
 TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     WriteVersionOne(path);
     SqliteHandHistory history(path);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
+    ASSERT_TRUE(history.Flush());
     const Db db(path);
     EXPECT_EQ(db.One("PRAGMA user_version"), "3");
     EXPECT_EQ(db.Column("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
