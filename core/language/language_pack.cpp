@@ -1,5 +1,6 @@
 #include "language/language_pack.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace quintaro {
@@ -43,8 +44,30 @@ std::vector<LanguageEntry> ParseLanguagePack(std::string_view content) {
     return entries;
 }
 
+namespace {
+
+// Keys are ASCII: folding only a..z keeps the look-up free of the locale.
+char FoldedKeyChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::size_t LanguageTable::KeyHash::operator()(std::string_view key) const {
+    std::size_t hash = 14695981039346656037ULL; // FNV-1a over the folded key
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(FoldedKeyChar(c))) * 1099511628211ULL;
+    return hash;
+}
+
+bool LanguageTable::KeyEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldedKeyChar(x) == FoldedKeyChar(y);
+           });
+}
+
 std::string LanguageTable::GetText(std::string_view key) const {
-    const auto found = texts_.find(ToUpper(key));
+    const auto found = texts_.find(key);
     return found == texts_.end() ? std::string{} : found->second;
 }
 
@@ -52,6 +75,7 @@ bool LanguageTable::Replace(std::vector<LanguageEntry> entries) {
     if (entries.empty())
         return false;
     texts_.clear();
+    ++generation_;
     for (auto &entry : entries)
         texts_.try_emplace(std::move(entry.key), std::move(entry.text));
     return true;

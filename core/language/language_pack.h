@@ -1,5 +1,6 @@
 #pragma once
 // Language packs: "key;text" lines. Keys are compared without regard to case.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,11 +27,23 @@ class LanguageTable {
     // The praise texts msg00, msg01, ... up to the first gap.
     std::vector<std::string> PraiseTexts() const;
     bool Empty() const { return texts_.empty(); }
+    // Counts the replacements: what was lettered from the texts holds while it stays the same.
+    uint64_t Generation() const { return generation_; }
 
   private:
+    // Keys looked up as written, without regard to case and without a copy.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     // The first text of each key: a text is looked up at every event, so not by reading the
     // pack through.
-    std::unordered_map<std::string, std::string> texts_;
+    std::unordered_map<std::string, std::string, KeyHash, KeyEqual> texts_;
+    uint64_t generation_ = 0;
 };
 
 std::string ToUpper(std::string_view text);

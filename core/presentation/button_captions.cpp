@@ -5,7 +5,8 @@
 #include "language/language.h"
 #include "presentation/pictures.h"
 
-#include <vector>
+#include <array>
+#include <utility>
 
 namespace quintaro {
 namespace {
@@ -55,17 +56,31 @@ std::string OkCaption(const Stage &g) {
 } // namespace
 
 void LetterButtons(Stage &g) {
-    MainForm &m = g.main;
-    std::vector<ControlId> lettered = {m.ImgButNew,    m.ImgButLoad,   m.ImgButSave,
-                                       m.ImgButEnd,    m.ImgButSet,    m.ImgButRaise1,
-                                       m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass};
-    lettered.insert(lettered.end(), m.ImgButHold.begin() + 1, m.ImgButHold.end());
-    for (const ControlId id : lettered) {
-        Control &button = m[id];
+    const MainForm &m = g.main;
+    const std::array<ControlId, kLetteredButtons> lettered = {
+        m.ImgButNew,     m.ImgButLoad,    m.ImgButSave,    m.ImgButEnd,    m.ImgButSet,
+        m.ImgButRaise1,  m.ImgButRaise2,  m.ImgButRaise3,  m.ImgButPass,   m.ImgButHold[1],
+        m.ImgButHold[2], m.ImgButHold[3], m.ImgButHold[4], m.ImgButHold[5]};
+    // Lettered after every event: a button's words are looked up again only when its picture,
+    // the pack or (for Ok) the raise changed.
+    const TableState &s = g.state;
+    ButtonLettering now;
+    now.generation = g.language.texts.Generation();
+    now.raise = {HeartbeatRunning(s) ? 1.0 : 0.0, s.RaiseAmount, s.ComputerAhead ? 1.0 : 0.0};
+    for (std::size_t i = 0; i < kLetteredButtons; ++i)
+        now.pictures[i] = m[lettered[i]].picture;
+    const ButtonLettering before = std::exchange(g.lettering, now);
+    const bool allAgain = before.generation != now.generation;
+    const bool okAgain = allAgain || before.raise != now.raise;
+    for (std::size_t i = 0; i < kLetteredButtons; ++i) {
+        Control &button = g.main[lettered[i]];
+        const bool isOk = button.picture == picture::kOk;
+        if (!allAgain && before.pictures[i] == now.pictures[i] && !(isOk && okAgain))
+            continue;
         const char *key = CaptionKeyOf(button.picture);
         if (!key)
             button.caption.clear();
-        else if (button.picture == picture::kOk)
+        else if (isOk)
             button.caption = OkCaption(g);
         else
             button.caption = GetText(g, key);

@@ -15,8 +15,6 @@ int SlotOf(const std::array<ControlId, 6> &set, ControlId id) {
 } // namespace
 
 std::optional<Move> MoveOfControl(const MainForm &m, const TableState &s, ControlId id) {
-    if (const int row = m.ChipRowOf(id); row >= 0)
-        return Move::Chip(row, m[id].index);
     if (const int slot = SlotOf(m.ImgButCarta, id))
         return Move::Hold(slot);
     if (const int slot = SlotOf(m.ImgButHold, id))
@@ -41,6 +39,9 @@ std::optional<Move> MoveOfControl(const MainForm &m, const TableState &s, Contro
         return Move{s.DoubleGame == kHeartbeat ? MoveKind::Call : MoveKind::Collect};
     if (id == m.ImgButPass)
         return Move{MoveKind::Fold};
+    // The chips last: the buttons are asked for after every event.
+    if (const int row = m.ChipRowOf(id); row >= 0)
+        return Move::Chip(row, m[id].index);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/main_form.h"
 
+#include <algorithm>
+
 #include "engine/table_state.h"
 #include "presentation/pictures.h"
 
@@ -280,10 +282,11 @@ ControlId MainForm::DoubleGameItem(int game) const {
 }
 
 int MainForm::ChipRowOf(ControlId id) const {
-    const std::string &n = (*this)[id].name;
-    for (int j = 0; j < kChipRows; ++j)
-        if (n == kChipRowNames[static_cast<std::size_t>(j)])
+    for (int j = 0; j < kChipRows; ++j) {
+        const auto &row = chips[static_cast<std::size_t>(j)];
+        if (std::find(row.begin(), row.end(), id) != row.end())
             return j;
+    }
     return -1;
 }
 

@@ -12,6 +12,7 @@
 #include "model/form.h"
 #include "ports/ports.h"
 #include "ports/program_info.h"
+#include "presentation/button_lettering.h"
 #include "presentation/main_form.h"
 #include "presentation/open_windows.h"
 #include "presentation/sound_channel.h"
@@ -53,6 +54,8 @@ class Stage {
 
     // The rules over this table: its state, its random source and its presentation.
     Table Rules() { return {state, random, presenter}; }
+
+    ButtonLettering lettering;
 
     bool exited = false;        // the program is ending: no wait goes on, nothing new starts
     std::string paytableReturn; // worked out once, when first shown
