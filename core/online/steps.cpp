@@ -12,7 +12,12 @@ bool StepRunner::Start(Task<void> task) {
 }
 
 void StepRunner::Step() {
-    if (stepping_ || !wait_.waiting || !wait_.ready())
+    if (stepping_ || !wait_.waiting)
+        return;
+    stepping_ = true;
+    const bool over = wait_.ready();
+    stepping_ = false;
+    if (!over)
         return;
     auto handle = std::exchange(wait_.waiting, {});
     wait_.ready = nullptr;
