@@ -95,12 +95,14 @@ template <class T = void> class [[nodiscard]] Task {
     std::coroutine_handle<promise_type> handle_;
 };
 
-// co_await Until(ready): goes on at once when ready() holds, else at the first step at which
-// it does. ready() is asked once a step: it may do a little work, never wait.
+// co_await Until(ready): goes on at the first step at which ready() holds. Even a wait that
+// is already over gives the event loop its turn first, so that what the task showed before
+// it (a window) is on the screen for at least one round. ready() is asked once a step: it may
+// do a little work, never wait.
 class Until {
   public:
     explicit Until(std::function<bool()> ready) : ready_(std::move(ready)) {}
-    bool await_ready() { return ready_(); }
+    bool await_ready() const noexcept { return false; }
     template <class Promise> void await_suspend(std::coroutine_handle<Promise> waiting) {
         *waiting.promise().wait = {waiting, std::move(ready_)};
     }

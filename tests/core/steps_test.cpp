@@ -58,12 +58,15 @@ TEST(Steps, ATaskWaitsInStepsAndGoesOnOnlyOnceItsWaitIsOver) {
     EXPECT_EQ(held, 0);
 }
 
-TEST(Steps, ATaskWhoseWaitIsAlreadyOverRunsToItsEndAtTheStart) {
+TEST(Steps, AWaitAlreadyOverStillGivesTheLoopItsTurn) {
     StepRunner runner;
     bool ready = true;
     int held = 0;
     std::string result;
     ASSERT_TRUE(runner.Start(Ask(ready, held, result)));
+    EXPECT_TRUE(runner.Running());
+    EXPECT_EQ(result, "");
+    runner.Step();
     EXPECT_FALSE(runner.Running());
     EXPECT_EQ(result, "answer");
     EXPECT_EQ(held, 0);
@@ -94,6 +97,8 @@ TEST(Steps, AStepAskedForWithinAStepDoesNothing) {
             return done;
         });
     }(runner, looks, ready)));
+    EXPECT_EQ(looks, 0);
+    runner.Step();
     EXPECT_EQ(looks, 1);
     runner.Step();
     EXPECT_EQ(looks, 2);

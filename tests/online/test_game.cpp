@@ -36,11 +36,12 @@ void TestGame::InstallPollr(const std::string &url) {
 }
 
 void TestGame::StepUntilEnd() {
-    while (StepUpgradeCheck(*game)) {
+    while (game->upgrade.check.Running()) {
         if (betweenSteps)
             betweenSteps();
         // The network runs in real time: a loop waits for its events between two steps.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (StepUpgradeCheck(*game))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
