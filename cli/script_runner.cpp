@@ -9,9 +9,11 @@
 #include "virtual_clock.h"
 
 #include <charconv>
+#include <chrono>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace quintaro {
@@ -90,8 +92,16 @@ int ScriptRunner::Run(std::istream &script) {
             err_ << "line " << number << ": " << reason << '\n';
             return 2;
         }
+        FinishUpgradeCheck();
     }
     return 0;
+}
+
+void ScriptRunner::FinishUpgradeCheck() {
+    // The network and pollr keep real time, whatever the virtual clock says: the driver's loop
+    // steps the check in real time until it ends, so that the next line sees its outcome.
+    while (StepUpgradeCheck(sources_.game))
+        std::this_thread::sleep_for(std::chrono::milliseconds(kUpgradeStepMs));
 }
 
 std::string ScriptRunner::Press(const std::string &target) {

@@ -33,6 +33,8 @@ class ScriptRunner {
     std::string Execute(const std::string &line);
     std::string Press(const std::string &target);
     std::string Menu(const std::string &target);
+    // Runs the upgrade check that a command started to its end.
+    void FinishUpgradeCheck();
 
     DumpSources &sources_;
     VirtualClock &clock_;

@@ -14,7 +14,6 @@ class VirtualClock : public Clock {
     int64_t TimeOfDayMicros() override { return kStartOfDayMicros + now_ * 1000; }
     void Hold(int64_t ms) override { now_ += ms > 0 ? ms : 0; }
     void HoldWithTimers(int64_t ms) override { Advance(ms); }
-    void HandlePendingEvents() override { Advance(0); }
 
     // Moves time on by ms, ticking due timers in order of time.
     void Advance(int64_t ms);

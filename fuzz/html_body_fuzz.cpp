@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (token.empty())
         return 0;
     PageInternet internet(body);
-    CNetGet net(
-        internet, [] {}, "fuzz");
+    CNetGet net(internet, "fuzz");
     net.Init();
     net.ReadUrl("http://page/");
     if (net.GetRawHTML() != TrimmedOfSpaces(body))

@@ -1,6 +1,6 @@
 #pragma once
 // The game's HTTP port over libcurl. Each URL handle drives its own transfer through a multi
-// handle, so that every wait is bounded and lets the game process its events meanwhile.
+// handle, so that every wait is bounded and looks at the caller's wait hook meanwhile.
 #include "ports/internet.h"
 
 #include <cstdint>

@@ -133,26 +133,27 @@ VersionNumbers InstalledVersion(const Stage &g) {
 
 // Asks pollr, then fetches and reads upgrade.txt. Nothing (after its message) when the
 // check cannot go on; an empty offer when there is no connection.
-std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
+Task<std::optional<Offer>> FetchOffer(OnlineStage &g, CheckFiles &files) {
     Offer offer;
     // Without a folder of the user's for the downloads (no usable home) there is nowhere to
     // put them.
     if (g.info.cacheFolder.empty()) {
         Fail(g, "UpgDsk");
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    if (!CheckConnection(g, "")) {
+    auto probe = CheckConnection(g, "");
+    if (const bool connected = co_await probe; !connected) {
         if (!g.exited)
             ShowMessage(g, GetText(g, "peref"), 0, 0);
         offer.connected = false;
-        return offer;
+        co_return offer;
     }
     const std::string local = files.Track(g.info.cacheFolder + "/upgrade.txt");
-    if (auto error = DownloadWithProgress(g, DescriptionUrl(g), local, 5,
-                                          LimitsFor(g, kMaxDescriptionBytes));
-        !error.empty()) {
+    auto download =
+        DownloadWithProgress(g, DescriptionUrl(g), local, 5, LimitsFor(g, kMaxDescriptionBytes));
+    if (const std::string error = co_await download; !error.empty()) {
         Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
-        return std::nullopt;
+        co_return std::nullopt;
     }
     const std::string &section = g.info.productName;
     offer.ver = ReadIniValue(local, section, "Ver");
@@ -160,10 +161,10 @@ std::optional<Offer> FetchOffer(OnlineStage &g, CheckFiles &files) {
     auto size = DecimalNumber(ReadIniValue(local, section, "Dim"));
     if (!size || !SaneAnnouncedSize(*size)) {
         Fail(g, "UpgAns");
-        return std::nullopt;
+        co_return std::nullopt;
     }
     offer.sizeKb = *size;
-    return offer;
+    co_return offer;
 }
 
 std::string Versions(Stage &g, const VersionNumbers &offered) {
@@ -185,31 +186,34 @@ void TellSystemInstall(Stage &g, const VersionNumbers &offered) {
 
 // The manifest published beside the package, when its detached signature verifies against
 // the key built into the program and it offers exactly this package, newer than this
-// program; otherwise the reason (see Fail) in failure.
-std::optional<UpgradeManifest> TrustedManifest(OnlineStage &g, CheckFiles &files,
-                                               const std::string &url, const std::string &ver,
-                                               const char *&failure) {
+// program; otherwise the reason (see Fail) in failure. The caller awaits it at once, so its
+// arguments outlive it.
+Task<std::optional<UpgradeManifest>> TrustedManifest(OnlineStage &g, CheckFiles &files,
+                                                     const std::string &url, const std::string &ver,
+                                                     const char *&failure) {
     const std::string manifestFile = files.Track(g.info.cacheFolder + "/" + ver + ".manifest");
     const std::string signatureFile = files.Track(manifestFile + ".sig");
     failure = "UpgAns";
-    if (!g.ports.processes ||
-        !DownloadWithProgress(g, url + ".manifest", manifestFile, 0,
-                              LimitsFor(g, kMaxManifestBytes))
-             .empty() ||
-        !DownloadWithProgress(g, url + ".manifest.sig", signatureFile, 0,
-                              LimitsFor(g, kMaxSignatureBytes))
-             .empty())
-        return std::nullopt;
+    if (!g.ports.processes)
+        co_return std::nullopt;
+    auto manifestDownload = DownloadWithProgress(g, url + ".manifest", manifestFile, 0,
+                                                 LimitsFor(g, kMaxManifestBytes));
+    if (const std::string error = co_await manifestDownload; !error.empty())
+        co_return std::nullopt;
+    auto signatureDownload = DownloadWithProgress(g, url + ".manifest.sig", signatureFile, 0,
+                                                  LimitsFor(g, kMaxSignatureBytes));
+    if (const std::string error = co_await signatureDownload; !error.empty())
+        co_return std::nullopt;
     auto text = g.ports.files.ReadAll(manifestFile, kMaxManifestBytes);
     auto signature = g.ports.files.ReadAll(signatureFile, kMaxSignatureBytes);
     if (!text || !signature) {
         failure = "UpgDsk";
-        return std::nullopt;
+        co_return std::nullopt;
     }
     failure = "UpgSig";
     if (!g.ports.processes->SignatureValid(*text, *signature, UpgradePublicKey()))
-        return std::nullopt;
-    return ManifestForOffer(*text, g.info.productName, ver, InstalledVersion(g));
+        co_return std::nullopt;
+    co_return ManifestForOffer(*text, g.info.productName, ver, InstalledVersion(g));
 }
 
 // The bytes checked are the bytes of the file that runs.
@@ -220,29 +224,30 @@ bool PackageMatches(Stage &g, const std::string &package, const UpgradeManifest 
 }
 
 // Checks the manifest, downloads and checks the package and starts it; true once it runs.
-bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
+Task<bool> InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 0, 0);
     const std::string url = ReleaseFolderUrl(g) + offer.ver;
     const char *failure = nullptr;
-    auto manifest = TrustedManifest(g, files, url, offer.ver, failure);
+    auto trusted = TrustedManifest(g, files, url, offer.ver, failure);
+    auto manifest = co_await trusted;
     if (!manifest) {
         Fail(g, failure);
-        return false;
+        co_return false;
     }
     const std::string package = files.Track(g.info.cacheFolder + "/" + offer.ver);
-    if (auto error =
-            DownloadWithProgress(g, url, package, offer.sizeKb, LimitsFor(g, manifest->size));
-        !error.empty()) {
+    auto download =
+        DownloadWithProgress(g, url, package, offer.sizeKb, LimitsFor(g, manifest->size));
+    if (const std::string error = co_await download; !error.empty()) {
         Box(g, error, BoxButtons::Ok, BoxIcon::Critical);
-        return false;
+        co_return false;
     }
     if (!PackageMatches(g, package, *manifest)) {
         Fail(g, "UpgPkg");
-        return false;
+        co_return false;
     }
     if (!MakeExecutable(package)) {
         Fail(g, "UpgDsk");
-        return false;
+        co_return false;
     }
     // Read back under the product name by the upgrade program, whatever its own name.
     g.ports.settings.Write(ProductAppName(g), kSettingsSection, "Path",
@@ -250,13 +255,13 @@ bool InstallPackage(OnlineStage &g, CheckFiles &files, const Offer &offer) {
     ShowMessage(g, GetText(g, "WITPL"), 1, 0);
     Box(g, GetText(g, "VERU4"), BoxButtons::Ok, BoxIcon::Information);
     if (g.exited)
-        return false;
+        co_return false;
     if (!RunProgram(g, package, {})) {
         Fail(g, "UpgRun");
-        return false;
+        co_return false;
     }
     files.Keep(package);
-    return true;
+    co_return true;
 }
 
 } // namespace
@@ -270,29 +275,33 @@ std::string UpgradeServer(Stage &g) {
     return server;
 }
 
-bool CheckForUpgrade(OnlineStage &g) {
+Task<bool> CheckForUpgrade(OnlineStage &g) {
     CheckGuard guard(g);
     if (guard.Busy())
-        return false;
+        co_return false;
     ShowMessage(g, GetText(g, "WITPL"), 2000, 0);
     CheckFiles files(g);
-    auto offer = FetchOffer(g, files);
+    auto fetch = FetchOffer(g, files);
+    auto offer = co_await fetch;
     if (!offer)
-        return false;
+        co_return false;
     auto offered = ParseOfferedVersion(offer->ver);
     if (!offered || !IsPlainFileName(offer->ver)) {
         Fail(g, offer->connected ? "UpgAns" : "UpgNet");
-        return false;
+        co_return false;
     }
     if (!IsNewer(*offered, InstalledVersion(g))) {
         Box(g, GetText(g, "VERU5"), BoxButtons::Ok, BoxIcon::Information);
-        return false;
+        co_return false;
     }
     if (!g.info.upgradesItself) {
         TellSystemInstall(g, *offered);
-        return false;
+        co_return false;
     }
-    return UserAccepts(g, *offered, offer->message) && InstallPackage(g, files, *offer);
+    if (!UserAccepts(g, *offered, offer->message))
+        co_return false;
+    auto install = InstallPackage(g, files, *offer);
+    co_return co_await install;
 }
 
 } // namespace quintaro

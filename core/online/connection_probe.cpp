@@ -5,7 +5,6 @@
 #include "presentation/stage.h"
 
 #include <chrono>
-#include <thread>
 
 namespace quintaro {
 
@@ -13,9 +12,8 @@ namespace {
 
 constexpr int kDefaultProbeWaitSeconds = 15;
 // pollr is a real process, so its answer is awaited in real time, whatever clock the game
-// runs on; the folder is looked at every ProbeCheckInterval.
+// runs on; the folder is looked at every ProbeCheckInterval, at the first step after it.
 constexpr auto kProbeCheckInterval = std::chrono::milliseconds(100);
-constexpr auto kPauseBetweenEvents = std::chrono::milliseconds(10);
 
 std::string ProbeMarker(const Stage &g, const char *name) {
     return g.info.probeFolder + "/" + name;
@@ -33,11 +31,11 @@ void DeleteProbeMarkers(Stage &g) {
             g.ports.files.Remove(ProbeMarker(g, marker));
 }
 
-bool CheckConnection(Stage &g, const std::string &argument) {
+Task<bool> CheckConnection(Stage &g, std::string argument) {
     using std::chrono::steady_clock;
     // Without a folder of the user's for pollr's answer (no usable home), none can come.
     if (g.info.probeFolder.empty())
-        return false;
+        co_return false;
     DeleteProbeMarkers(g);
     const std::string probe = g.InFolder("/pollr");
     std::vector<std::string> arguments{"--markers", g.info.probeFolder};
@@ -45,27 +43,23 @@ bool CheckConnection(Stage &g, const std::string &argument) {
         arguments.push_back(argument);
     if (!g.ports.files.IsFile(probe) || !RunProgram(g, probe, arguments)) {
         DeleteProbeMarkers(g);
-        return false;
+        co_return false;
     }
     const auto deadline = steady_clock::now() + std::chrono::seconds(ProbeWaitSeconds(g));
-    auto nextLook = steady_clock::now() + kProbeCheckInterval;
-    for (;;) {
-        g.ports.clock.HandlePendingEvents();
+    for (auto nextLook = steady_clock::now();;) {
+        nextLook += kProbeCheckInterval;
+        co_await Until([&] { return g.exited || steady_clock::now() >= nextLook; });
         // The player left the game while it waited: no answer is needed any more.
         if (g.exited) {
             DeleteProbeMarkers(g);
-            return false;
+            co_return false;
         }
-        if (steady_clock::now() >= nextLook) {
-            nextLook += kProbeCheckInterval;
-            bool on = g.ports.files.IsFile(ProbeMarker(g, "pollron"));
-            bool off = !on && g.ports.files.IsFile(ProbeMarker(g, "pollroff"));
-            if (on || off || steady_clock::now() >= deadline) {
-                DeleteProbeMarkers(g);
-                return on;
-            }
+        bool on = g.ports.files.IsFile(ProbeMarker(g, "pollron"));
+        bool off = !on && g.ports.files.IsFile(ProbeMarker(g, "pollroff"));
+        if (on || off || steady_clock::now() >= deadline) {
+            DeleteProbeMarkers(g);
+            co_return on;
         }
-        std::this_thread::sleep_for(kPauseBetweenEvents);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Asks the probe program pollr whether the web can be reached: pollr leaves "pollron" or
 // "pollroff" in the folder it is told (the user's runtime folder, never the program's), and
-// the game waits for one of them while its table keeps running.
+// the game waits for one of them in steps while its table keeps running.
+#include "online/steps.h"
+
 #include <string>
 
 namespace quintaro {
@@ -13,8 +15,8 @@ class Stage;
 int ProbeWaitSeconds(Stage &g);
 
 // True when pollr reported that its address could be opened. A non-empty argument is passed
-// to pollr as its address. No marker survives the call.
-bool CheckConnection(Stage &g, const std::string &argument);
+// to pollr as its address. No marker survives the check.
+Task<bool> CheckConnection(Stage &g, std::string argument);
 void DeleteProbeMarkers(Stage &g);
 
 } // namespace quintaro

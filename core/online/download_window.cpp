@@ -2,12 +2,11 @@
 
 #include "language/language.h"
 #include "model/form.h"
-#include "online/net_get.h"
+#include "online/background_download.h"
 #include "online/upgrade.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace quintaro {
 
@@ -90,6 +89,20 @@ Form &ShowDownloadForm(OnlineStage &g, int64_t PrimoPiano, int64_t Sfondo, doubl
     return form;
 }
 
+// The download that Cancel stops, for as long as it runs.
+class CurrentDownload {
+  public:
+    CurrentDownload(OnlineStage &g, BackgroundDownload &transfer) : game_(g) {
+        game_.upgrade.download = &transfer;
+    }
+    ~CurrentDownload() { game_.upgrade.download = nullptr; }
+    CurrentDownload(const CurrentDownload &) = delete;
+    CurrentDownload &operator=(const CurrentDownload &) = delete;
+
+  private:
+    OnlineStage &game_;
+};
+
 } // namespace
 
 std::unique_ptr<Form> MakeDownloadForm() {
@@ -129,48 +142,40 @@ std::unique_ptr<Form> MakeDownloadForm() {
     return form;
 }
 
-std::string Download(OnlineStage &g, const std::string &Origine, const std::string &Destinazione,
-                     double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
-                     const DownloadLimits &limits) {
+Task<std::string> Download(OnlineStage &g, std::string Origine, std::string Destinazione,
+                           double MaxFile, int64_t PrimoPiano, int64_t Sfondo,
+                           DownloadLimits limits) {
     ShowDownloadForm(g, PrimoPiano, Sfondo, MaxFile);
     if (!g.ports.internet) {
         g.windows.Close("frmDownload");
-        return "Error";
+        co_return "Error";
     }
     // A fresh fetcher for every download: a Cancel of an earlier one never stops this one.
-    CNetGet net(
-        *g.ports.internet,
-        [&g] {
-            g.ports.clock.HandlePendingEvents();
-            // Leaving the game ends the download that runs now, as Cancel does.
-            if (g.exited)
-                DownloadLblStopClick(g);
-        },
-        g.info.exeName);
-    net.Init();
-    net.SetMaxBytes(limits.maxBytes);
-    net.SetDeadlineMs(limits.deadlineMs);
-    g.upgrade.downloads.push_back(&net);
-    bool ok = net.ReadUrl(Origine, Destinazione, [&](double kilobytes, const std::string &text) {
-        ShowProgress(g, MaxFile, kilobytes, text);
+    BackgroundDownload transfer(*g.ports.internet, g.info.exeName, limits, Origine, Destinazione);
+    const CurrentDownload current(g, transfer);
+    co_await Until([&] {
+        // Leaving the game ends the download that runs now, as Cancel does.
+        if (g.exited)
+            transfer.Stop();
+        // Every report comes before the end: those taken after it was seen are the last.
+        const bool done = transfer.Done();
+        for (const auto &progress : transfer.TakeProgress())
+            ShowProgress(g, MaxFile, progress.kilobytes, progress.caption);
+        return done;
     });
-    std::erase(g.upgrade.downloads, &net);
-    std::string result = net.sLastError;
-    if (result.empty() && !ok)
-        result = "Error";
-    net.Term();
     g.windows.Close("frmDownload");
-    return result;
+    co_return transfer.Result();
 }
 
-std::string DownloadWithProgress(OnlineStage &g, const std::string &url, const std::string &path,
-                                 double sizeKb, const DownloadLimits &limits) {
+Task<std::string> DownloadWithProgress(OnlineStage &g, const std::string &url,
+                                       const std::string &path, double sizeKb,
+                                       const DownloadLimits &limits) {
     return Download(g, url, path, sizeKb, kDownloadTextColour, kDownloadBarColour, limits);
 }
 
 void DownloadLblStopClick(OnlineStage &g) {
-    if (!g.upgrade.downloads.empty())
-        g.upgrade.downloads.back()->StopMe();
+    if (g.upgrade.download)
+        g.upgrade.download->Stop();
 }
 
 } // namespace quintaro

@@ -102,9 +102,8 @@ std::string LocaleDecimal(double n) {
     return text;
 }
 
-CNetGet::CNetGet(Internet &internet, std::function<void()> processEvents, std::string programName)
-    : internet_(internet), processEvents_(std::move(processEvents)),
-      programName_(std::move(programName)) {}
+CNetGet::CNetGet(Internet &internet, std::string programName)
+    : internet_(internet), programName_(std::move(programName)) {}
 
 CNetGet::~CNetGet() {
     if (isOpen_)
@@ -114,13 +113,9 @@ CNetGet::~CNetGet() {
 void CNetGet::ShowStatus(const std::string &text) {
     if (statusWindow_)
         statusWindow_(text);
-    if (processEvents_)
-        processEvents_();
 }
 
 bool CNetGet::KeepWaiting() {
-    if (processEvents_)
-        processEvents_();
     return !stopRequested_ && !PastDeadline();
 }
 

@@ -4,6 +4,7 @@
 // in sLastError.
 #include "ports/internet.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,9 +34,9 @@ class CNetGet {
   public:
     static constexpr std::size_t ReadBlockSize = 2048;
 
-    // processEvents handles pending user-interface events once; programName is the agent
-    // that Init uses when it is given none.
-    CNetGet(Internet &internet, std::function<void()> processEvents, std::string programName);
+    // programName is the agent that Init uses when it is given none. A fetcher waits for the
+    // network in its calls: the game runs it on a thread of its own (BackgroundDownload).
+    CNetGet(Internet &internet, std::string programName);
     ~CNetGet();
     CNetGet(const CNetGet &) = delete;
     CNetGet &operator=(const CNetGet &) = delete;
@@ -56,6 +57,7 @@ class CNetGet {
     void SetStatusWindow(StatusWindow window) { statusWindow_ = std::move(window); }
     std::string GetRawHTML() const;
     const std::string &GetLastError() const { return sLastError; }
+    // Safe from another thread: the read under way gives up at its next look.
     void StopMe() { stopRequested_ = true; }
 
     // A body longer than this many bytes fails the read (0: only the 32-bit count bounds it),
@@ -73,7 +75,6 @@ class CNetGet {
     bool PastDeadline() const;
 
     Internet &internet_;
-    std::function<void()> processEvents_;
     std::string programName_;
     NetHandle internetHandle_ = 0;
     NetHandle urlHandle_ = 0;
@@ -81,7 +82,7 @@ class CNetGet {
     std::string rawHtml_;
     StatusWindow statusWindow_;
     std::string userAgent_;
-    bool stopRequested_ = false;
+    std::atomic<bool> stopRequested_ = false;
     int64_t maxBytes_ = 0;
     int64_t deadlineMs_ = 0;
     std::chrono::steady_clock::time_point deadline_;

@@ -1,20 +1,21 @@
 #pragma once
 // The upgrade: the menu command "UpGrade" finds, offers, downloads, verifies and starts a
 // newer version; a program started under the name "upgrade" completes the hand-over.
+#include "online/steps.h"
 #include "presentation/stage.h"
 
 #include <string>
-#include <vector>
 
 namespace quintaro {
 
-class CNetGet;
+class BackgroundDownload;
 
-// The upgrade check under way, and its downloads, innermost last, so that a second check is
-// refused and Cancel reaches the fetcher that runs now.
+// The upgrade check under way, run a step at a time from the program's event loop, and its
+// download that runs now, so that a second check is refused and Cancel reaches the transfer.
 struct UpgradeSession {
     bool checkRunning = false;
-    std::vector<CNetGet *> downloads;
+    BackgroundDownload *download = nullptr;
+    StepRunner check;
 };
 
 // The stage with what the online services keep from one call to the next.
@@ -28,9 +29,9 @@ class OnlineStage : public Stage {
 // trailing slash.
 std::string UpgradeServer(Stage &g);
 
-// The pop-up menu command "UpGrade". A second command while a check runs is ignored. True
-// when the new version has been started and this program is to end now.
-[[nodiscard]] bool CheckForUpgrade(OnlineStage &g);
+// The pop-up menu command "UpGrade", in steps. A second check while one runs ends at once.
+// True when the new version has been started and this program is to end now.
+Task<bool> CheckForUpgrade(OnlineStage &g);
 // Run at every start, before the tray icon is created: when this program is named "upgrade"
 // (any case) it copies itself over the installed program named by the setting "Path" and
 // starts that copy; true then (also when that failed, after saying so): this program is to

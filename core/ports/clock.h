@@ -18,9 +18,6 @@ class Clock {
     virtual void Hold(int64_t ms) = 0;
     // The same, while the game's timers keep ticking (their changes shown as they fall due).
     virtual void HoldWithTimers(int64_t ms) = 0;
-    // Handles the input and timers that are waiting, while the game waits for the network (a
-    // download, the connection probe): the only waits left inside an event.
-    virtual void HandlePendingEvents() = 0;
 };
 
 } // namespace quintaro

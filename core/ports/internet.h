@@ -28,8 +28,9 @@ constexpr int kRedirectFailed = 12156;
 
 using NetHandle = std::uintptr_t; // 0: no handle
 
-// Called about every 50 ms while a call waits for the network, so that the table stays
-// responsive; returning false gives the wait up (the call fails with kOperationCancelled).
+// Called about every 50 ms while a call waits for the network, on the thread that made the
+// call, so that a stop or a deadline ends the wait soon; returning false gives the wait up
+// (the call fails with kOperationCancelled).
 using NetWaitHook = std::function<bool()>;
 
 class Internet {

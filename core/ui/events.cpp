@@ -32,11 +32,10 @@ class EventUnderWay {
 };
 
 // Input that arrives while an event is still being handled, in a wait that lets events run
-// (the Heartbeat's pause), would act on a half-finished step: every window refuses it, as
-// all but a modal window do. The upgrade check waits that way for the network, for long, and
-// keeps the download window's Cancel, the menu and leaving the game working meanwhile.
+// (the Heartbeat's pause, a modal box), would act on a half-finished step: every window
+// refuses it, as all but a modal window do.
 bool WaitingInsideAnEvent(const Game &g) {
-    return g.eventsUnderWay > 0 && !g.upgrade.checkRunning;
+    return g.eventsUnderWay > 0;
 }
 
 } // namespace
@@ -136,6 +135,16 @@ void RunDueTimers(Game &g, int64_t now) {
                 due->nextDue = next;
         g.windows.closed.clear();
     }
+}
+
+bool StepUpgradeCheck(Game &g) {
+    // A step never runs inside another event (from a modal box's own loop): the check goes on
+    // once that event has ended.
+    if (g.upgrade.check.Running() && g.eventsUnderWay == 0) {
+        const EventUnderWay underWay(g);
+        g.upgrade.check.Step();
+    }
+    return g.upgrade.check.Running();
 }
 
 int64_t NextTimerDue(Game &g) {

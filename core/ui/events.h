@@ -24,6 +24,11 @@ bool CloseBox(Game &g, Form &form);
 // Ticks every timer of every open window that is due by now, earliest first. A timer that
 // is overdue ticks once, then counts from now.
 void RunDueTimers(Game &g, int64_t now);
+// One step of the upgrade check under way, as the event loop runs it while the check waits
+// for a process or the network; true while the check still runs. The loop steps it again
+// after kUpgradeStepMs.
+bool StepUpgradeCheck(Game &g);
+constexpr int kUpgradeStepMs = 20;
 // The earliest time a timer is due, or -1 when none runs.
 int64_t NextTimerDue(Game &g);
 

@@ -156,6 +156,14 @@ void ToggleAutostart(Game &g) {
     WriteSetting(g, "avvio", g.AutostartDisabled ? "N" : "S");
 }
 
+// The check goes on in steps after the menu's handler has returned; the program ends once
+// the new version runs.
+Task<void> UpgradeThenLeave(Game &g) {
+    auto check = CheckForUpgrade(g);
+    if (const bool started = co_await check; started)
+        ExitGame(g);
+}
+
 } // namespace
 
 void RequestLoad(Game &g) {
@@ -214,8 +222,8 @@ void OnMenu(Game &g, ControlId item) {
     } else if (item == m.mnuStatistic) {
         ShowStatisticsWindow(g);
     } else if (item == m.mnuUpgrade) {
-        if (CheckForUpgrade(g))
-            ExitGame(g);
+        // Refused while a check runs.
+        g.upgrade.check.Start(UpgradeThenLeave(g));
     } else if (item == m.chiudi) {
         LeaveThroughExit(g);
     }

@@ -2,7 +2,6 @@
 
 #include "window/table_shell.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 
@@ -36,12 +35,6 @@ void QtClock::HoldWithTimers(int64_t ms) {
          next = shell_.RunGameTimers(NowMs()))
         Hold(next - NowMs());
     Hold(end - NowMs());
-}
-
-void QtClock::HandlePendingEvents() {
-    shell_.Sync();
-    QCoreApplication::processEvents();
-    shell_.Sync();
 }
 
 } // namespace quintaro::shell

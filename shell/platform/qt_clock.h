@@ -17,7 +17,6 @@ class QtClock : public Clock {
     int64_t TimeOfDayMicros() override;
     void Hold(int64_t ms) override;
     void HoldWithTimers(int64_t ms) override;
-    void HandlePendingEvents() override;
 
   private:
     TableShell &shell_;

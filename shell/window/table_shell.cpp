@@ -48,6 +48,8 @@ TableShell::TableShell() : qtTexts_(std::make_unique<QtTranslations>()) {
     playback_.setSingleShot(true);
     playback_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&playback_, &QTimer::timeout, [this] { PlayFrames(); });
+    upgradeSteps_.setInterval(kUpgradeStepMs);
+    QObject::connect(&upgradeSteps_, &QTimer::timeout, [this] { StepUpgrade(); });
 }
 
 TableShell::~TableShell() {
@@ -289,6 +291,9 @@ void TableShell::Sync(bool paintTableNow) {
     }
     AnnounceChanges();
     ScheduleTimer();
+    // A check started by the event just handled goes on in steps from the event loop.
+    if (game_->upgrade.check.Running() && !upgradeSteps_.isActive())
+        upgradeSteps_.start();
 }
 
 void TableShell::SyncBusyPointer() {
@@ -555,9 +560,16 @@ void TableShell::RunTimers() {
     Sync(true);
 }
 
+void TableShell::StepUpgrade() {
+    if (Busy() || !StepUpgradeCheck(*game_))
+        upgradeSteps_.stop();
+    Sync();
+}
+
 void TableShell::Quit() {
     quitting_ = true;
     playback_.stop();
+    upgradeSteps_.stop();
     if (busyPointer_)
         QGuiApplication::restoreOverrideCursor();
     busyPointer_ = false;

@@ -114,6 +114,7 @@ class TableShell {
     // The time between two pictures of the table's screen (ms).
     int FrameMs() const;
     void RunTimers();
+    void StepUpgrade();
     FormView *ViewHolding(const Control &control) const;
     // What the table's controls and their key badges need painted again after a change.
     QRegion SyncTable();
@@ -145,7 +146,8 @@ class TableShell {
     bool quitting_ = false;
     bool busyPointer_ = false;
     Timeline timeline_;
-    QTimer playback_; // the pause of the frame on the screen
+    QTimer playback_;     // the pause of the frame on the screen
+    QTimer upgradeSteps_; // the steps of the upgrade check while it runs
     SoundOutput *soundOutput_ = nullptr;
 };
 

@@ -17,7 +17,7 @@ class ConnectionProbeTest : public ::testing::Test {
     int eventRounds = 0;
     void SetUp() override {
         server.Serve("/", {"home"});
-        t.clock.onEvents = [&] { ++eventRounds; };
+        t.betweenSteps = [&] { ++eventRounds; };
     }
     bool NoMarkers() {
         return !t.files.IsFile(t.folder.Path("pollron")) &&
@@ -28,7 +28,7 @@ class ConnectionProbeTest : public ::testing::Test {
 TEST_F(ConnectionProbeTest, ReachableAddressAnswersTrueWhileTheTableRuns) {
     t.InstallPollr(server.Url("/"));
     WriteFile(t.folder.Path("pollroff"), "X\r\n");
-    EXPECT_TRUE(CheckConnection(t.g(), ""));
+    EXPECT_TRUE(t.Run(CheckConnection(t.g(), "")));
     EXPECT_TRUE(NoMarkers());
     EXPECT_GT(eventRounds, 0);
     EXPECT_EQ(t.processes.started, std::vector<std::string>{t.folder.Path("pollr")});
@@ -37,18 +37,18 @@ TEST_F(ConnectionProbeTest, ReachableAddressAnswersTrueWhileTheTableRuns) {
 TEST_F(ConnectionProbeTest, UnreachableAddressAnswersFalseAndAStaleOnDoesNotCount) {
     t.InstallPollr("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
     WriteFile(t.folder.Path("pollron"), "X\r\n");
-    EXPECT_FALSE(CheckConnection(t.g(), ""));
+    EXPECT_FALSE(t.Run(CheckConnection(t.g(), "")));
     EXPECT_TRUE(NoMarkers());
 }
 
 TEST_F(ConnectionProbeTest, ArgumentIsPassedToPollr) {
     t.InstallPollr("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
-    EXPECT_TRUE(CheckConnection(t.g(), server.Url("/")));
+    EXPECT_TRUE(t.Run(CheckConnection(t.g(), server.Url("/"))));
 }
 
 TEST_F(ConnectionProbeTest, WithoutPollrTheAnswerIsFalseAndMarkersAreGone) {
     WriteFile(t.folder.Path("pollron"), "X\r\n");
-    EXPECT_FALSE(CheckConnection(t.g(), ""));
+    EXPECT_FALSE(t.Run(CheckConnection(t.g(), "")));
     EXPECT_TRUE(NoMarkers());
     EXPECT_TRUE(t.processes.started.empty());
 }
@@ -57,7 +57,7 @@ TEST_F(ConnectionProbeTest, ProbeThatNeverAnswersCountsAsNoConnectionAfterTheWai
     WriteFile(t.folder.Path("pollr"), "#!/bin/sh\nexec sleep 3\n");
     std::filesystem::permissions(t.folder.Path("pollr"), std::filesystem::perms::owner_all);
     t.settings.Write("quintaro", "Impostazioni", "ProbeWait", "1");
-    EXPECT_FALSE(CheckConnection(t.g(), ""));
+    EXPECT_FALSE(t.Run(CheckConnection(t.g(), "")));
     EXPECT_TRUE(NoMarkers());
 }
 

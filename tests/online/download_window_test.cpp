@@ -28,11 +28,11 @@ class DownloadWindowTest : public ::testing::Test {
 
 TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
     std::string shownCaption;
-    t.clock.onEvents = [&] {
+    t.betweenSteps = [&] {
         if (Form *w = t.g().windows.Find("frmDownload"))
             shownCaption = w->caption + "|" + (*w)[*w->Find("LblStop")].caption;
     };
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy), "");
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy)), "");
     EXPECT_EQ(shownCaption, "Upgrade|Cancel");
     EXPECT_EQ(Painted(), (std::vector<std::string>{"Lblprimopiano_o=Please wait",
                                                    "Lblprimopiano_o=40%", "LblBarra.width=1584",
@@ -44,11 +44,11 @@ TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
 
 TEST_F(DownloadWindowTest, WithoutASizeAFullBarAndWholeKilobytes) {
     int barWidth = -1;
-    t.clock.onEvents = [&] {
+    t.betweenSteps = [&] {
         if (Form *w = t.g().windows.Find("frmDownload"); w && barWidth < 0)
             barWidth = (*w)[*w->Find("LblBarra")].width;
     };
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 0, kRoomy), "");
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 0, kRoomy)), "");
     EXPECT_EQ(barWidth, 3960);
     // 2.5 kilobytes round to the even 2.
     EXPECT_EQ(Painted(), (std::vector<std::string>{"Lblprimopiano_o=Please wait",
@@ -58,33 +58,35 @@ TEST_F(DownloadWindowTest, WithoutASizeAFullBarAndWholeKilobytes) {
 }
 
 TEST_F(DownloadWindowTest, CancelReturnsAnErrorAndKeepsThePartialFile) {
-    server.Serve("/big", {std::string(100000, 'y')});
-    t.clock.onEvents = [&] {
+    // Half the body comes at once, then nothing: the transfer waits for the rest on its own
+    // thread while the window shows what came.
+    server.Serve("/big", {std::string(8192, 'y'), 200, Behaviour::StallBody});
+    t.betweenSteps = [&] {
         Form *w = t.g().windows.Find("frmDownload");
         if (w && !(*w)[*w->Find("LblByte")].caption.empty())
             DownloadLblStopClick(t.g());
     };
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/big"), Target(), 100, kRoomy), "Error");
+    EXPECT_NE(t.Run(DownloadWithProgress(t.g(), server.Url("/big"), Target(), 8, kRoomy)), "");
     EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
-    EXPECT_EQ(ReadFile(Target()), std::string(2048, 'y'));
+    EXPECT_EQ(ReadFile(Target()), std::string(4096, 'y'));
 
     // The next download has a fetcher of its own that no earlier Cancel reaches.
-    t.clock.onEvents = {};
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy), "");
+    t.betweenSteps = {};
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy)), "");
     EXPECT_EQ(ReadFile(Target()), std::string(2560, 'x'));
 }
 
 TEST_F(DownloadWindowTest, FailuresReturnTheFetcherText) {
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/missing"), Target(), 5, kRoomy),
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/missing"), Target(), 5, kRoomy)),
               "The server answered with HTTP status 404.");
-    EXPECT_EQ(DownloadWithProgress(t.g(), "http://nothing.invalid/", Target(), 5, kRoomy),
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), "http://nothing.invalid/", Target(), 5, kRoomy)),
               "The server name could not be resolved.");
     EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
 }
 
 TEST_F(DownloadWindowTest, BodyBeyondItsLimitFails) {
     server.Serve("/huge", {std::string(3 * 1024 * 1024, 'z')});
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/huge"), Target(), 5, {5000, 60000}),
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/huge"), Target(), 5, {5000, 60000})),
               "The download is larger than announced.");
 }
 
@@ -92,7 +94,7 @@ TEST_F(DownloadWindowTest, SlowServerEndsAtTheDeadline) {
     Reply drip{std::string(4096, 's'), 200, Behaviour::Drip};
     drip.dripMs = 20; // well inside the idle limit of 400 ms
     server.Serve("/drip", drip);
-    EXPECT_EQ(DownloadWithProgress(t.g(), server.Url("/drip"), Target(), 4, {1 << 20, 500}),
+    EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/drip"), Target(), 4, {1 << 20, 500})),
               "The request has timed out.");
 }
 
@@ -100,9 +102,9 @@ TEST_F(DownloadWindowTest, LeavingTheGameEndsTheDownloadAtOnce) {
     Reply drip{std::string(4096, 's'), 200, Behaviour::Drip};
     drip.dripMs = 50; // the whole answer would take minutes
     server.Serve("/drip", drip);
-    t.clock.onEvents = [&] { t.g().exited = true; };
+    t.betweenSteps = [&] { t.g().exited = true; };
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_NE(DownloadWithProgress(t.g(), server.Url("/drip"), Target(), 4, kRoomy), "");
+    EXPECT_NE(t.Run(DownloadWithProgress(t.g(), server.Url("/drip"), Target(), 4, kRoomy)), "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 

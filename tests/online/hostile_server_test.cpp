@@ -102,7 +102,7 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
         t.processes.started.clear();
         c.arrange();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(CheckForUpgrade(t.g()));
+        EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
         // A generous bound: the probe, and each request within its ceiling of 2 s.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
         EXPECT_EQ(Boxes(), c.boxes);
@@ -115,7 +115,7 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
 TEST_F(HostileServerTest, AbsurdSizeIsRefusedBeforeAnyDownload) {
     Publish(Description(kPackageName, "9000000000000000"), kPackage, release);
     t.boxes.answers = {BoxAnswer::Ok};
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
     EXPECT_FALSE(Requested(OnSite(kPackageName + ".manifest")));
     EXPECT_FALSE(Requested(OnSite(kPackageName)));
 }

@@ -4,8 +4,8 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 enum class Behaviour {

@@ -36,7 +36,7 @@ class NetGetTest : public ::testing::Test {
     HttpTestServer server;
     TestFolder folder;
     RecordingInternet internet{NetLimits{2000, 400}};
-    CNetGet net{internet, [] {}, "quintaro-tests"};
+    CNetGet net{internet, "quintaro-tests"};
 
     void SetUp() override { net.Init(); }
     std::string Target() const { return folder.Path("target.bin"); }
@@ -156,8 +156,7 @@ TEST_F(NetGetTest, UnwritableTargetIsARuntimeFailure) {
 
 TEST(NetGetInit, WithoutAnAgentUsesTheProgramName) {
     CurlInternet internet;
-    CNetGet net(
-        internet, [] {}, "quintaro");
+    CNetGet net(internet, "quintaro");
     net.Init();
     EXPECT_TRUE(net.IsOpen());
     EXPECT_EQ(net.UserAgent(), "quintaro");

@@ -11,8 +11,7 @@ std::vector<std::string> Parse(const std::string &page, const std::string &token
                                std::optional<std::string> delimiter = std::nullopt,
                                bool *result = nullptr) {
     PageInternet internet(page);
-    CNetGet net(
-        internet, [] {}, "tests");
+    CNetGet net(internet, "tests");
     net.Init();
     net.ReadUrl("http://page/");
     KeyedTexts items;

@@ -1,6 +1,10 @@
 #include "test_game.h"
 
+#include "ui/events.h"
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace quintaro {
 
@@ -29,6 +33,16 @@ namespace quintaro {
 void TestGame::InstallPollr(const std::string &url) {
     fs::copy_file(POLLR_PATH, folder.Path("pollr"), fs::copy_options::overwrite_existing);
     WriteFile(folder.Path("pollr.url"), url + "\n");
+}
+
+void TestGame::StepUntilEnd() {
+    while (game->upgrade.check.Running()) {
+        if (betweenSteps)
+            betweenSteps();
+        // The network runs in real time: a loop waits for its events between two steps.
+        if (StepUpgradeCheck(*game))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void TestGame::SetTexts(const std::vector<std::pair<std::string, std::string>> &texts) {

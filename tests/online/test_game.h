@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quintaro {
 
@@ -20,12 +21,7 @@ class FakeClock : public Clock {
     int64_t TimeOfDayMicros() override { return now * 1000; }
     void Hold(int64_t ms) override { now += ms; }
     void HoldWithTimers(int64_t ms) override { now += ms; }
-    void HandlePendingEvents() override {
-        if (onEvents)
-            onEvents();
-    }
     int64_t now = 0;
-    std::function<void()> onEvents; // the user's input while events are processed
 };
 
 class NoSound : public SoundOutput {
@@ -73,6 +69,17 @@ struct TestGame {
     // Copies pollr into the game folder and points it at url.
     void InstallPollr(const std::string &url);
     void SetTexts(const std::vector<std::pair<std::string, std::string>> &texts);
+    // The program's event loop while the upgrade check runs: the player's input (betweenSteps)
+    // between one step and the next, until the check has ended.
+    void StepUntilEnd();
+    // Runs a part of the check to its end in the same way, for its result.
+    template <class T> T Run(Task<T> task) {
+        std::optional<T> result;
+        auto whole = [](Task<T> part, std::optional<T> &out) -> Task<void> { out = co_await part; };
+        game->upgrade.check.Start(whole(std::move(task), result));
+        StepUntilEnd();
+        return result.value();
+    }
 
     TestFolder folder;
     FakeClock clock;
@@ -85,6 +92,7 @@ struct TestGame {
     CurlInternet internet;
     RecordingProcesses processes;
     std::unique_ptr<Game> game;
+    std::function<void()> betweenSteps; // the user's input while the check waits
 };
 
 } // namespace quintaro

@@ -1,5 +1,6 @@
 // The upgrade check and the hand-over, against a local server and the real pollr.
 #include "online/upgrade.h"
+#include "presentation/messages.h"
 #include "program/exit.h"
 #include "ui/events.h"
 #include "upgrade_fixture.h"
@@ -22,6 +23,7 @@ const std::set<std::string> kGameFolder{"pollr", "pollr.url"};
 
 TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
     ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
+    t.StepUntilEnd();
     EXPECT_EQ(Boxes(),
               (std::vector<Shown>{kOffer, {"Starting the new version", BoxIcon::Information}}));
     EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::OkCancel);
@@ -39,7 +41,7 @@ TEST_F(UpgradeCheckTest, OfferAcceptedDownloadsVerifiesAndStartsThePackage) {
 
 TEST_F(UpgradeCheckTest, CancelAtTheOfferEndsTheCheck) {
     t.boxes.answers = {BoxAnswer::Cancel};
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
     EXPECT_EQ(Boxes(), std::vector<Shown>{kOffer});
     EXPECT_EQ(SavedPath(), "");
     EXPECT_FALSE(PackageStarted());
@@ -54,7 +56,7 @@ TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
     fs::create_directories(t.g().info.cacheFolder);
     fs::create_directories(t.g().info.probeFolder);
     t.SetTexts({{"VERU1", "Installed:"}, {"VERU2", "Offered:"}, {"VERU7", "Ask the system."}});
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
     EXPECT_EQ(Boxes(), (std::vector<Shown>{{"Installed: 1.0.0\nOffered: 1.3.0\nAsk the system.",
                                             BoxIcon::Information}}));
     EXPECT_EQ(t.boxes.shown[0].buttons, BoxButtons::Ok);
@@ -70,7 +72,7 @@ TEST_F(UpgradeCheckTest, SystemInstallNamesTheNewVersionAndDownloadsNoPackage) {
 TEST_F(UpgradeCheckTest, WithoutTheUsersFoldersTheCheckFailsAtOnce) {
     t.g().info.cacheFolder.clear();
     t.g().info.probeFolder.clear();
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
     EXPECT_EQ(Boxes(), std::vector<Shown>{kDiskFailed});
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_FALSE(PackageStarted());
@@ -156,7 +158,7 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
         t.boxes.shown.clear();
         t.processes.started.clear();
         c.arrange();
-        EXPECT_FALSE(CheckForUpgrade(t.g()));
+        EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_FALSE(PackageStarted());
         EXPECT_EQ(SavedPath(), "");
@@ -166,7 +168,7 @@ TEST_F(UpgradeCheckTest, EachFailureEndsWithItsMessageAndStartsNothing) {
 
 TEST_F(UpgradeCheckTest, PackageThatCannotStartIsAFailure) {
     t.processes.startSucceeds = false;
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
     EXPECT_EQ(Boxes().back(), kNotStarted);
 }
 
@@ -210,13 +212,13 @@ TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
         t.boxes.shown.clear();
         t.processes.started.clear();
         c.arrange();
-        t.clock.onEvents = [&] {
+        t.betweenSteps = [&] {
             if (!t.g().exited && c.leaveNow())
                 ExitGame(t.g());
         };
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(CheckForUpgrade(t.g()));
-        t.clock.onEvents = {};
+        EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
+        t.betweenSteps = {};
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
         EXPECT_TRUE(t.g().exited);
         EXPECT_EQ(Boxes(), c.boxes);
@@ -226,9 +228,9 @@ TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
     }
 }
 
-// The check, chosen from the menu, waits for the network with events running and keeps taking
-// input meanwhile, unlike a rule's pause: the download window's Cancel, pressed as the player
-// would, stops the download.
+// The check, chosen from the menu, waits for the network in steps of the event loop and keeps
+// taking input meanwhile, unlike a rule's pause: the download window's Cancel, pressed as the
+// player would, stops the download.
 TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
     const std::string large(1024 * 1024, 'p');
     auto largeRelease = SignWithBuildKey(kPackageName, large);
@@ -238,27 +240,89 @@ TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
     slow.dripMs = 10;
     server.Serve(OnSite(kPackageName), slow);
     bool cancelled = false;
-    t.clock.onEvents = [&] {
+    t.betweenSteps = [&] {
         if (Form *window = t.g().windows.Find("frmDownload"); window && !cancelled)
             cancelled = Press(t.g(), *window, *window->Find("LblStop"));
     };
     ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
-    t.clock.onEvents = {};
+    t.StepUntilEnd();
+    t.betweenSteps = {};
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(t.g().windows.Find("frmDownload"), nullptr);
     EXPECT_FALSE(PackageStarted());
     EXPECT_FALSE(t.g().exited);
 }
 
-TEST_F(UpgradeCheckTest, SecondCheckDuringOneIsIgnored) {
-    int nested = 0;
-    t.clock.onEvents = [&] {
-        if (nested++ == 0) {
-            EXPECT_FALSE(CheckForUpgrade(t.g()));
+// The menu's handler returns once the check has started; the check waits in steps of the
+// event loop, never inside an event, so while a package comes slowly the game's timers tick,
+// other windows open, and Cancel ends the download.
+TEST_F(UpgradeCheckTest, TheTableRunsOnWhileAPackageComesSlowly) {
+    const std::string large(1024 * 1024, 'p');
+    auto largeRelease = SignWithBuildKey(kPackageName, large);
+    ASSERT_TRUE(largeRelease);
+    Publish(Description(kPackageName), large, *largeRelease);
+    Reply slow{large, 200, Behaviour::Drip};
+    slow.dripMs = 10;
+    server.Serve(OnSite(kPackageName), slow);
+    Game &g = t.g();
+    ASSERT_TRUE(ChooseMenuItem(g, g.main.mnuUpgrade));
+    EXPECT_TRUE(g.upgrade.check.Running());
+    EXPECT_EQ(g.eventsUnderWay, 0);
+    EXPECT_TRUE(MessageShown(g)); // the wait text, for two seconds of the game's time
+
+    bool messageHidden = false, statisticsShown = false, cancelled = false;
+    t.betweenSteps = [&] {
+        EXPECT_EQ(g.eventsUnderWay, 0);
+        Form *window = g.windows.Find("frmDownload");
+        auto requests = server.Requests();
+        if (!window ||
+            std::find(requests.begin(), requests.end(), OnSite(kPackageName)) == requests.end())
+            return;
+        if (!messageHidden) {
+            t.clock.now += 2500;
+            RunDueTimers(g, t.clock.now);
+            messageHidden = !MessageShown(g);
+        } else if (!statisticsShown) {
+            statisticsShown =
+                ChooseMenuItem(g, g.main.mnuStatistic) && g.windows.Find("FrmStatistic") != nullptr;
+        } else if (!cancelled) {
+            cancelled = Press(g, *window, *window->Find("LblStop"));
         }
     };
+    const auto start = std::chrono::steady_clock::now();
+    t.StepUntilEnd();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_TRUE(messageHidden);
+    EXPECT_TRUE(statisticsShown);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(g.windows.Find("frmDownload"), nullptr);
+    EXPECT_FALSE(PackageStarted());
+    EXPECT_FALSE(g.exited);
+    EXPECT_EQ(FolderFiles(), kGameFolder);
+}
+
+TEST_F(UpgradeCheckTest, SecondCheckDuringOneIsIgnored) {
+    int rounds = 0;
+    StepRunner elsewhere;
+    bool secondEnded = false;
+    t.betweenSteps = [&] {
+        if (rounds++ > 0)
+            return;
+        // The menu takes the choice, and the check under way goes on alone.
+        EXPECT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
+        // A check started by other means ends at once.
+        elsewhere.Start([](OnlineStage &g, bool &ended) -> Task<void> {
+            auto second = CheckForUpgrade(g);
+            const bool started = co_await second;
+            EXPECT_FALSE(started);
+            ended = true;
+        }(t.g(), secondEnded));
+        EXPECT_TRUE(secondEnded);
+    };
     t.boxes.answers = {BoxAnswer::Cancel};
-    EXPECT_FALSE(CheckForUpgrade(t.g()));
+    ASSERT_TRUE(ChooseMenuItem(t.g(), t.g().main.mnuUpgrade));
+    t.StepUntilEnd();
+    EXPECT_GT(rounds, 0);
     EXPECT_EQ(Boxes(), std::vector<Shown>{kOffer});
 }
 

@@ -223,6 +223,28 @@ TEST_F(ShellTest, DownloadWindowIsDarkGreenOnTopAndTheCheckShowsTheBusyPointer) 
     EXPECT_FALSE(QGuiApplication::overrideCursor());
 }
 
+// The upgrade check waits in steps that the shell's event loop runs: the windows take the
+// player's clicks meanwhile, and the check ends from a step once its wait is over.
+TEST_F(ShellTest, TheUpgradeCheckWaitsInStepsOfTheEventLoop) {
+    bool answered = false;
+    int looks = 0;
+    ASSERT_TRUE(game->upgrade.check.Start([](bool &ready, int &count) -> Task<void> {
+        co_await Until([&] {
+            ++count;
+            return ready;
+        });
+    }(answered, looks)));
+    shell.Sync();
+    StartNewGame();
+    EXPECT_EQ(game->windows.Find("Info"), nullptr);
+    EXPECT_EQ(game->eventsUnderWay, 0);
+    const int looksSoFar = looks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looks > looksSoFar + 2; }));
+    EXPECT_TRUE(game->upgrade.check.Running());
+    answered = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !game->upgrade.check.Running(); }));
+}
+
 TEST_F(ShellTest, AboutWindowClosesWithEscAndEnter) {
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         FormView *about = shell.Window("Info");
