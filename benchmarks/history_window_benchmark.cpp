@@ -136,7 +136,7 @@ BENCHMARK(HistoryWindowOpens)
     ->Arg(1'000'000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(15);
+    ->Iterations(41);
 
 } // namespace
 } // namespace quintaro::shell

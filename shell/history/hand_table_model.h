@@ -15,7 +15,7 @@ using TextOf = std::function<std::string(const char *key)>;
 
 class HandTableModel : public QAbstractTableModel {
   public:
-    static constexpr std::size_t kPageRows = 200;
+    static constexpr std::size_t kPageRows = 50;
 
     HandTableModel(HandHistory &history, TextOf text, QObject *parent = nullptr);
     // Shows the newest page of the hands the query selects; false when they cannot be read.

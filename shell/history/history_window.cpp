@@ -1,5 +1,7 @@
 #include "history/history_window.h"
 
+#include "history/hand_cell_delegate.h"
+
 #include "coach/history_csv.h"
 #include "history/history_charts.h"
 #include "ports/hand_history.h"
@@ -54,6 +56,8 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    table_->setItemDelegate(new HandCellDelegate(table_));
     // Sized from the font, not from the rows: the rows come a page at a time.
     const QFontMetrics font(table_->font());
     for (int column = 0; column < model_->columnCount(); ++column)
