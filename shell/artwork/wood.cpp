@@ -5,6 +5,7 @@
 #include <QtMath>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace quintaro::artwork {
@@ -57,21 +58,69 @@ class GrainReach {
         return shows;
     }
 
-    // Whether a streak's point at `along` lies within half a stretch of wood, so that the
-    // pieces drawn reach past every pixel that shows.
-    bool Near(const std::vector<bool> &shows, qreal along) const {
-        for (const qreal probe : {along - kStretch / 2.0, along, along + kStretch / 2.0}) {
-            const int stretch = qFloor(probe / kStretch);
-            if (stretch >= 0 && stretch < stretches_ && shows[static_cast<std::size_t>(stretch)])
-                return true;
+    // The spans along the grain within half a stretch of the stretches that show wood, so
+    // that the streak drawn there reaches past every pixel that shows; from, to in order.
+    std::vector<std::pair<qreal, qreal>> Near(const std::vector<bool> &shows) const {
+        std::vector<std::pair<qreal, qreal>> spans;
+        for (int stretch = 0; stretch < stretches_; ++stretch) {
+            if (!shows[static_cast<std::size_t>(stretch)])
+                continue;
+            const qreal from = stretch * kStretch - kStretch / 2.0;
+            const qreal to = (stretch + 1) * kStretch + kStretch / 2.0;
+            if (!spans.empty() && from <= spans.back().second)
+                spans.back().second = to;
+            else
+                spans.emplace_back(from, to);
         }
-        return false;
+        return spans;
     }
 
   private:
     int lines_;
     int stretches_;
     std::vector<bool> wood_; // by line, then stretch
+};
+
+// The grain's streaks, blended one pixel column at a time into a transparent picture.
+class GrainPicture {
+  public:
+    GrainPicture(QSize size, bool vertical)
+        : image_(size, QImage::Format_ARGB32_Premultiplied), vertical_(vertical) {
+        image_.fill(Qt::transparent);
+    }
+
+    int Length() const { return vertical_ ? image_.height() : image_.width(); }
+    const QImage &Image() const { return image_; }
+
+    // One pixel column (row, for vertical grain) of a streak centred at `centre` across the
+    // grain and `half` pixels thick on either side: each pixel takes the colour in proportion
+    // to how much of it the streak covers, as an anti-aliased line would.
+    void Streak(int along, qreal centre, qreal half, const QColor &colour) {
+        const int size = vertical_ ? image_.width() : image_.height();
+        const int first = qMax(0, qFloor(centre - half));
+        const int last = qMin(size - 1, qFloor(centre + half));
+        for (int pixel = first; pixel <= last; ++pixel) {
+            const qreal covered =
+                qMin<qreal>(pixel + 1, centre + half) - qMax<qreal>(pixel, centre - half);
+            if (covered > 0)
+                Blend(vertical_ ? pixel : along, vertical_ ? along : pixel, colour,
+                      colour.alphaF() * qMin<qreal>(covered, 1));
+        }
+    }
+
+  private:
+    void Blend(int x, int y, const QColor &colour, qreal opacity) {
+        QRgb &target = reinterpret_cast<QRgb *>(image_.scanLine(y))[x];
+        const qreal keep = 1 - opacity;
+        const auto mix = [&](int source, int under) {
+            return qRound(source * opacity + under * keep);
+        };
+        target = qRgba(mix(colour.red(), qRed(target)), mix(colour.green(), qGreen(target)),
+                       mix(colour.blue(), qBlue(target)), mix(255, qAlpha(target)));
+    }
+
+    QImage image_;
+    bool vertical_;
 };
 
 } // namespace
@@ -90,15 +139,24 @@ void paintWood(QPainter &painter, const QPainterPath &shape, quint32 seed, bool 
     painter.setBrush(body);
     painter.drawPath(shape);
 
-    // Grain: long, gently waving streaks of darker and lighter wood. A streak is drawn only
-    // where the wood can show it: a thin ring of rail takes little of its bounding box, and
-    // stroking whole streaks there would be nearly all waste.
+    // Grain: long, gently waving streaks of darker and lighter wood, drawn pixel by pixel into
+    // a picture at the screen's resolution: stroking hundreds of thin waving paths costs the
+    // paint engine some fifty times more. A streak is drawn only where the wood can show it:
+    // a thin ring of rail takes little of its bounding box.
     painter.setClipPath(shape, Qt::IntersectClip);
     const GrainReach reach(shape, box, vertical);
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect area = toDevice.mapRect(box).toAlignedRect();
+    const qreal alongScale = vertical ? toDevice.m22() : toDevice.m11();
+    const qreal acrossScale = vertical ? toDevice.m11() : toDevice.m22();
+    GrainPicture grain(area.size(), vertical);
     std::mt19937 random(seed);
     std::uniform_real_distribution<qreal> unit(0, 1);
-    const qreal length = vertical ? box.height() : box.width();
     const qreal across = vertical ? box.width() : box.height();
+    // Where the box's edges fall in the picture, in device pixels.
+    const QPointF origin = toDevice.map(box.topLeft()) - QPointF(area.topLeft());
+    const qreal alongOrigin = vertical ? origin.y() : origin.x();
+    const qreal acrossOrigin = vertical ? origin.x() : origin.y();
     const int streaks = qMax(6, qRound(across * 1.2));
     for (int i = 0; i < streaks; ++i) {
         const qreal offset = unit(random) * across;
@@ -110,30 +168,23 @@ void paintWood(QPainter &painter, const QPainterPath &shape, quint32 seed, bool 
         const qreal width = 0.4 + unit(random) * 0.9;
         const std::vector<bool> shows =
             reach.Stretches(offset - wave - width, offset + wave + width);
-        QPainterPath streak;
-        bool drawing = false;
-        for (qreal s = -4; s <= length + 4; s += 4) {
-            if (!reach.Near(shows, s)) {
-                drawing = false;
-                continue;
-            }
-            const qreal d = offset + wave * std::sin(s / period * 6.28 + phase);
-            const QPointF point = vertical ? QPointF(box.left() + d, box.top() + s)
-                                           : QPointF(box.left() + s, box.top() + d);
-            if (drawing) {
-                streak.lineTo(point);
-            } else {
-                streak.moveTo(point);
-                drawing = true;
+        const QColor colour =
+            dark ? QColor(0x30, 0x08, 0x04, alpha) : QColor(0xff, 0xb0, 0x80, alpha / 2);
+        const qreal half = width * acrossScale / 2;
+        for (const auto &[from, to] : reach.Near(shows)) {
+            const int first = qMax(0, qFloor(alongOrigin + from * alongScale));
+            const int last = qMin(grain.Length() - 1, qCeil(alongOrigin + to * alongScale));
+            for (int pixel = first; pixel <= last; ++pixel) {
+                const qreal s = (pixel + 0.5 - alongOrigin) / alongScale;
+                const qreal d = offset + wave * std::sin(s / period * 6.28 + phase);
+                grain.Streak(pixel, acrossOrigin + d * acrossScale, half, colour);
             }
         }
-        if (streak.isEmpty())
-            continue;
-        painter.setPen(QPen(
-            dark ? QColor(0x30, 0x08, 0x04, alpha) : QColor(0xff, 0xb0, 0x80, alpha / 2), width));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(streak);
     }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(area.topLeft(), grain.Image());
+    painter.restore();
     painter.restore();
 
     // Lacquer: a bright edge on the lit side, a dark outline all around.
