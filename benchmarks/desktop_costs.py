@@ -166,6 +166,9 @@ def startups(kind, game, empty, display, game_dir, runs):
                     program = Program(command, display, home, game_dir,
                                       cache if kind == "cold" else None)
                     elapsed = program.first_frame_ms()
+                    # A player's session lasts beyond its first frame: what a start keeps for
+                    # the next one (pictures, the first frame) is written by then.
+                    time.sleep(1)
                     program.stop()
                 if run > 0:  # the first start makes the settings (and the warm cache)
                     times[name].append(elapsed)

@@ -247,8 +247,26 @@ const QImage &FormView::ScaledPicture(int number) const {
     return PictureCache::Shared().Picture(number, devicePixelRatioF() * scale_);
 }
 
+void FormView::ShowKeptFrame(QImage frame) {
+    keptFrame_ = std::move(frame);
+}
+
+void FormView::DropKeptFrame() {
+    if (!keptFrame_)
+        return;
+    keptFrame_.reset();
+    Rescale();
+    update();
+}
+
 void FormView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    // The controls are placed once the kept frame is on the screen.
+    if (!keptFrame_)
+        Rescale();
+}
+
+void FormView::Rescale() {
     if (!scalable_)
         return;
     // Below the design's size only where the screen is smaller than the design.
@@ -278,8 +296,29 @@ bool FormView::TakeRaiseRequest() {
 }
 
 void FormView::paintEvent(QPaintEvent *event) {
-    QPainter painter(this);
+    if (keptFrame_) {
+        QPainter(this).drawImage(QRectF(rect()), *keptFrame_);
+        return;
+    }
     const QRegion &region = event->region();
+    if (capturing_ && region.contains(rect())) {
+        capturing_ = false;
+        QImage frame(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(devicePixelRatioF());
+        frame.fill(palette().color(QPalette::Window));
+        {
+            QPainter painter(&frame);
+            Paint(painter, region);
+        }
+        QPainter(this).drawImage(QPointF(0, 0), frame);
+        captured_ = std::move(frame);
+        return;
+    }
+    QPainter painter(this);
+    Paint(painter, region);
+}
+
+void FormView::Paint(QPainter &painter, const QRegion &region) {
     // The controls with a part to paint, in drawing order, looked for once for all rectangles.
     painted_.clear();
     for (ControlId id : drawingOrder_) {
@@ -321,6 +360,9 @@ void FormView::PaintControl(QPainter &painter, DrawnControl &control, const QRec
 }
 
 bool FormView::event(QEvent *event) {
+    // The kept frame is only a picture: what it shows takes input once it is drawn for real.
+    if (keptFrame_ && (event->isInputEvent() || event->type() == QEvent::ToolTip))
+        return true;
     if (event->type() == QEvent::ToolTip) {
         ShowToolTip(*static_cast<QHelpEvent *>(event));
         return true;

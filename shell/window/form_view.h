@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QHelpEvent;
@@ -95,7 +96,19 @@ class FormView : public QWidget {
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+  public:
+    // Until it is dropped, the window shows this picture of itself (a first frame kept from an
+    // earlier start) and takes no input; its controls are placed and drawn only after.
+    void ShowKeptFrame(QImage frame);
+    void DropKeptFrame();
+    bool ShowingKeptFrame() const { return keptFrame_.has_value(); }
+    // The next paint of the whole window is drawn into a picture too, to be kept.
+    void CaptureNextFrame() { capturing_ = true; }
+    std::optional<QImage> TakeCapturedFrame() { return std::exchange(captured_, std::nullopt); }
+
   private:
+    // Places the controls at the window's scale, when it changed.
+    void Rescale();
     void CreateMissingControls();
     void Restack();
     // The control whose tooltip and pointer show at a point: the control there, or its box
@@ -104,6 +117,7 @@ class FormView : public QWidget {
     // Shows the hand over the controls that take a click.
     void FollowPointer(QPoint point);
     void ShowToolTip(QHelpEvent &event);
+    void Paint(QPainter &painter, const QRegion &region);
     void PaintControl(QPainter &painter, DrawnControl &control, const QRect &area);
 
     Form *form_;
@@ -125,6 +139,9 @@ class FormView : public QWidget {
     bool scalable_ = false;
     qreal scale_ = 1;
     QPoint origin_; // the top left corner of the scaled picture in the window
+    std::optional<QImage> keptFrame_;
+    bool capturing_ = false;
+    std::optional<QImage> captured_;
 };
 
 } // namespace quintaro::shell

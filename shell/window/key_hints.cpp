@@ -38,10 +38,10 @@ KeyHints::KeyHints(FormView &table, const MainForm &model)
     for (const KeyBinding &binding : KeyBindings(model))
         badges_.push_back(
             {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), {}, {}});
-    Measure();
 }
 
 void KeyHints::Measure() {
+    measured_ = true;
     for (Badge &badge : badges_) {
         const QFontMetrics metrics(FontOf(badge));
         const int height = metrics.height() + 1;
@@ -77,6 +77,10 @@ QRect KeyHints::PlaceFor(const Badge &badge) const {
 }
 
 QRegion KeyHints::Sync() {
+    // Measured at the first placing, not at the start: the lettering needs the fonts loaded,
+    // which a first frame kept from an earlier start goes without.
+    if (!measured_)
+        Measure();
     QRegion dirty;
     for (Badge &badge : badges_) {
         const QRect place = PlaceFor(badge);

@@ -57,6 +57,7 @@ class KeyHints {
     QFont font_;
     QFont cornerFont_;
     std::vector<Badge> badges_;
+    bool measured_ = false;
 };
 
 } // namespace quintaro::shell

@@ -61,6 +61,15 @@ void PictureCache::KeepOnDisk(const QString &folder) {
     store_.emplace(folder);
 }
 
+std::optional<QImage> PictureCache::KeptFrame(const QString &name) const {
+    return store_ ? store_->Load(name) : std::nullopt;
+}
+
+void PictureCache::KeepFrame(const QString &name, const QImage &frame) {
+    if (store_)
+        store_->Keep(name, frame);
+}
+
 template <class Draw> const QImage &PictureCache::Fetch(const Key &key, Draw draw) {
     auto it = images_.find(key);
     if (it != images_.end())

@@ -23,6 +23,11 @@ class PictureCache {
     // From now on pictures are also kept in folder and read from there before they are
     // drawn.
     void KeepOnDisk(const QString &folder);
+    // A picture of a whole window kept on disk under name (see first_frame_picture.h); none
+    // without a folder on disk.
+    bool KeepsOnDisk() const { return store_.has_value(); }
+    std::optional<QImage> KeptFrame(const QString &name) const;
+    void KeepFrame(const QString &name, const QImage &frame);
 
     static PictureCache &Shared();
 

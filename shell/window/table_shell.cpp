@@ -12,6 +12,7 @@
 #include "ui/window_state.h"
 #include "window/drawn_control.h"
 #include "window/first_frame.h"
+#include "window/first_frame_picture.h"
 #include "window/form_view.h"
 #include "window/key_hints.h"
 #include "window/keyboard_focus.h"
@@ -147,11 +148,13 @@ void TableShell::Attach(Game &game) {
             tableOnScreen_ = true;
             // The desktop has framed the window by now: its frame stays on the screen too.
             KeepOnScreen(*table_);
+            KeepFirstFrame();
+            table_->DropKeptFrame();
             Sync();
         },
         kOtherWindowsLatestMs, &timer_);
+    // Shown at the first Sync, once the game is loaded: its first frame is the loaded table.
     RestoreTableSize();
-    Sync();
 }
 
 void TableShell::RestoreTableSize() {
@@ -259,9 +262,47 @@ void TableShell::SyncTableState() {
     changingState_ = false;
 }
 
+bool TableShell::ShowKeptFirstFrame() {
+    if (table_->ShowingKeptFrame())
+        return true;
+    const WindowState &state = game_->window;
+    // Looked for once, when the loaded game first shows its table as a plain window.
+    if (keptFrameLooked_ || shownOnce_ || !state.visible || !PictureCache::Shared().KeepsOnDisk())
+        return false;
+    keptFrameLooked_ = true;
+    if (state.minimized || state.fullScreen)
+        return false;
+    firstFrameName_ = FirstFrameName();
+    std::optional<QImage> frame = PictureCache::Shared().KeptFrame(firstFrameName_);
+    if (!frame || frame->size() != table_->size() * table_->devicePixelRatioF()) {
+        // Drawn for real this time, and kept for the next start.
+        table_->CaptureNextFrame();
+        return false;
+    }
+    table_->ShowKeptFrame(std::move(*frame));
+    return true;
+}
+
+void TableShell::KeepFirstFrame() {
+    std::optional<QImage> frame = table_->TakeCapturedFrame();
+    // Kept under the name of the table as it was looked for, when it still is that table.
+    if (frame && !firstFrameName_.isEmpty() && FirstFrameName() == firstFrameName_)
+        PictureCache::Shared().KeepFrame(firstFrameName_, *frame);
+    firstFrameName_.clear();
+}
+
+QString TableShell::FirstFrameName() const {
+    return FirstFramePictureName(game_->main, table_->size(), table_->devicePixelRatioF());
+}
+
 void TableShell::Sync(bool paintTableNow) {
     if (!game_ || quitting_)
         return;
+    // Until the kept first frame is on the screen nothing else of the table is made ready.
+    if (ShowKeptFirstFrame()) {
+        SyncTableState();
+        return;
+    }
     qtTexts_->Follow(GetText(*game_, "Locale"));
     // The table is placed first: the other windows open centred on it.
     SyncTableState();
@@ -290,7 +331,9 @@ void TableShell::Sync(bool paintTableNow) {
         }
     }
     AnnounceChanges();
-    ScheduleTimer();
+    // The table's first frame shows it as loaded: its timers start once that is on the screen.
+    if (!keptFrameLooked_ || tableOnScreen_)
+        ScheduleTimer();
     // A check started by the event just handled goes on in steps from the event loop.
     if (game_->upgrade.check.Running() && !upgradeSteps_.isActive())
         upgradeSteps_.start();

@@ -107,6 +107,12 @@ class TableShell {
     void ChooseMenu(ControlId item);
     void SyncWindowSet();
     void SyncTableState();
+    // Shows the first frame kept from an earlier start when it is the very frame the table
+    // would draw now; true while it shows.
+    bool ShowKeptFirstFrame();
+    // Keeps the first frame drawn for real for the next start.
+    void KeepFirstFrame();
+    QString FirstFrameName() const;
     void SyncBusyPointer();
     void RestoreTableSize();
     void StoreTableSize();
@@ -140,6 +146,8 @@ class TableShell {
     int64_t lastFrame_ = 0;   // the game's time of the last timer run
     QTimer sizeToStore_;      // the size is stored once a resize has come to rest
     bool shownOnce_ = false;
+    bool keptFrameLooked_ = false; // the first frame kept from an earlier start was looked for
+    QString firstFrameName_;       // ... under this name
     // The table's first frame is on the screen: the other windows open after it.
     bool tableOnScreen_ = false;
     bool changingState_ = false;

@@ -1,0 +1,78 @@
+#include "window/first_frame_picture.h"
+
+#include <QCryptographicHash>
+#include <cstring>
+#include <string>
+
+namespace quintaro::shell {
+namespace {
+
+class Fingerprint {
+  public:
+    void Add(const std::string &text) {
+        Add(static_cast<int64_t>(text.size()));
+        hash_.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    void Add(int64_t number) {
+        char bytes[sizeof number];
+        std::memcpy(bytes, &number, sizeof number);
+        hash_.addData(QByteArrayView(bytes, sizeof bytes));
+    }
+    void Add(double number) {
+        char bytes[sizeof number];
+        std::memcpy(bytes, &number, sizeof number);
+        hash_.addData(QByteArrayView(bytes, sizeof bytes));
+    }
+    QString Hex() const { return QString::fromLatin1(hash_.result().toHex()); }
+
+  private:
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+};
+
+// Everything of a control that shows on the table (not its tooltip, tag or cursor).
+void AddControl(Fingerprint &print, const Control &c) {
+    print.Add(c.name);
+    for (const int64_t number : {int64_t{c.index},
+                                 int64_t(c.kind),
+                                 int64_t{c.left},
+                                 int64_t{c.top},
+                                 int64_t{c.width},
+                                 int64_t{c.height},
+                                 int64_t{c.picture},
+                                 c.colour,
+                                 c.backColour,
+                                 int64_t{c.visible},
+                                 int64_t{c.enabled},
+                                 int64_t{c.checked},
+                                 int64_t{c.separator},
+                                 int64_t{c.stretch},
+                                 int64_t{c.border},
+                                 int64_t{c.autoSize},
+                                 int64_t{c.fitText},
+                                 int64_t{c.selectable},
+                                 int64_t(c.align),
+                                 int64_t{c.font.bold},
+                                 int64_t{c.font.underline},
+                                 int64_t{c.z}})
+        print.Add(number);
+    print.Add(c.caption);
+    print.Add(c.font.face);
+    print.Add(c.font.points);
+    print.Add(c.parent);
+}
+
+} // namespace
+
+QString FirstFramePictureName(const Form &form, QSize logicalSize, qreal devicePixelRatio) {
+    Fingerprint print;
+    for (const int64_t number :
+         {form.backColour, int64_t{form.background}, int64_t{form.width}, int64_t{form.height},
+          int64_t{logicalSize.width()}, int64_t{logicalSize.height()}})
+        print.Add(number);
+    print.Add(static_cast<double>(devicePixelRatio));
+    for (const Control &control : form.Controls())
+        AddControl(print, control);
+    return QStringLiteral("frame-%1.qpic").arg(print.Hex());
+}
+
+} // namespace quintaro::shell
