@@ -60,6 +60,9 @@ int main(int argc, char **argv) {
 
     const InstanceLock instanceLock;
     ProgramInfo info = DescribeProgram(line.gameArguments);
+    // A first start shows the first frame made when the program was built, where it matches.
+    PictureCache::Shared().FindFramesAlsoIn(
+        QString::fromStdString(info.dataFolder + "/first-frames"));
     info.otherInstanceRunning = instanceLock.OtherInstanceRunning();
 
     TableShell shell;

@@ -34,9 +34,11 @@ class GrainReach {
             fill.drawPath(shape.translated(-box.topLeft()));
         }
         wood_.assign(static_cast<std::size_t>(lines_ * stretches_), false);
-        for (int y = 0; y < mask.height(); ++y) {
+        const int width = mask.width();
+        const int height = mask.height();
+        for (int y = 0; y < height; ++y) {
             const uchar *row = mask.constScanLine(y);
-            for (int x = 0; x < mask.width(); ++x) {
+            for (int x = 0; x < width; ++x) {
                 if (row[x] == 0)
                     continue;
                 const int line = qMin(vertical ? x : y, lines_ - 1);
@@ -87,6 +89,8 @@ class GrainPicture {
     GrainPicture(QSize size, bool vertical)
         : image_(size, QImage::Format_ARGB32_Premultiplied), vertical_(vertical) {
         image_.fill(Qt::transparent);
+        pixels_ = reinterpret_cast<QRgb *>(image_.bits());
+        stride_ = static_cast<int>(image_.bytesPerLine() / sizeof(QRgb));
     }
 
     int Length() const { return vertical_ ? image_.height() : image_.width(); }
@@ -95,32 +99,35 @@ class GrainPicture {
     // One pixel column (row, for vertical grain) of a streak centred at `centre` across the
     // grain and `half` pixels thick on either side: each pixel takes the colour in proportion
     // to how much of it the streak covers, as an anti-aliased line would.
-    void Streak(int along, qreal centre, qreal half, const QColor &colour) {
+    void Streak(int along, qreal centre, qreal half, QRgb colour) {
         const int size = vertical_ ? image_.width() : image_.height();
         const int first = qMax(0, qFloor(centre - half));
         const int last = qMin(size - 1, qFloor(centre + half));
+        const qreal opacity = qAlpha(colour) / 255.0;
         for (int pixel = first; pixel <= last; ++pixel) {
             const qreal covered =
                 qMin<qreal>(pixel + 1, centre + half) - qMax<qreal>(pixel, centre - half);
             if (covered > 0)
                 Blend(vertical_ ? pixel : along, vertical_ ? along : pixel, colour,
-                      colour.alphaF() * qMin<qreal>(covered, 1));
+                      opacity * qMin<qreal>(covered, 1));
         }
     }
 
   private:
-    void Blend(int x, int y, const QColor &colour, qreal opacity) {
-        QRgb &target = reinterpret_cast<QRgb *>(image_.scanLine(y))[x];
+    void Blend(int x, int y, QRgb colour, qreal opacity) {
+        QRgb &target = pixels_[y * stride_ + x];
         const qreal keep = 1 - opacity;
         const auto mix = [&](int source, int under) {
             return qRound(source * opacity + under * keep);
         };
-        target = qRgba(mix(colour.red(), qRed(target)), mix(colour.green(), qGreen(target)),
-                       mix(colour.blue(), qBlue(target)), mix(255, qAlpha(target)));
+        target = qRgba(mix(qRed(colour), qRed(target)), mix(qGreen(colour), qGreen(target)),
+                       mix(qBlue(colour), qBlue(target)), mix(255, qAlpha(target)));
     }
 
     QImage image_;
     bool vertical_;
+    QRgb *pixels_;
+    int stride_;
 };
 
 } // namespace
@@ -168,16 +175,24 @@ void paintWood(QPainter &painter, const QPainterPath &shape, quint32 seed, bool 
         const qreal width = 0.4 + unit(random) * 0.9;
         const std::vector<bool> shows =
             reach.Stretches(offset - wave - width, offset + wave + width);
-        const QColor colour =
-            dark ? QColor(0x30, 0x08, 0x04, alpha) : QColor(0xff, 0xb0, 0x80, alpha / 2);
+        const QRgb colour =
+            dark ? qRgba(0x30, 0x08, 0x04, alpha) : qRgba(0xff, 0xb0, 0x80, alpha / 2);
         const qreal half = width * acrossScale / 2;
         for (const auto &[from, to] : reach.Near(shows)) {
             const int first = qMax(0, qFloor(alongOrigin + from * alongScale));
             const int last = qMin(grain.Length() - 1, qCeil(alongOrigin + to * alongScale));
+            // The wave's angle grows by the same step from pixel to pixel: its sine is turned
+            // on rather than worked out afresh.
+            const qreal step = 6.28 / (period * alongScale);
+            const qreal angle = ((first + 0.5 - alongOrigin) / alongScale) / period * 6.28 + phase;
+            qreal sine = std::sin(angle), cosine = std::cos(angle);
+            const qreal stepSine = std::sin(step), stepCosine = std::cos(step);
             for (int pixel = first; pixel <= last; ++pixel) {
-                const qreal s = (pixel + 0.5 - alongOrigin) / alongScale;
-                const qreal d = offset + wave * std::sin(s / period * 6.28 + phase);
+                const qreal d = offset + wave * sine;
                 grain.Streak(pixel, acrossOrigin + d * acrossScale, half, colour);
+                const qreal turned = sine * stepCosine + cosine * stepSine;
+                cosine = cosine * stepCosine - sine * stepSine;
+                sine = turned;
             }
         }
     }

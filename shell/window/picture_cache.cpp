@@ -61,8 +61,15 @@ void PictureCache::KeepOnDisk(const QString &folder) {
     store_.emplace(folder);
 }
 
+void PictureCache::FindFramesAlsoIn(const QString &folder) {
+    installedFrames_.emplace(folder);
+}
+
 std::optional<QImage> PictureCache::KeptFrame(const QString &name) const {
-    return store_ ? store_->Load(name) : std::nullopt;
+    std::optional<QImage> frame = store_ ? store_->Load(name) : std::nullopt;
+    if (!frame && installedFrames_)
+        frame = installedFrames_->Load(name);
+    return frame;
 }
 
 void PictureCache::KeepFrame(const QString &name, const QImage &frame) {

@@ -26,6 +26,9 @@ class PictureCache {
     // A picture of a whole window kept on disk under name (see first_frame_picture.h); none
     // without a folder on disk.
     bool KeepsOnDisk() const { return store_.has_value(); }
+    // Where the program's installation brings first frames made when it was built, for the
+    // windows of a first start.
+    void FindFramesAlsoIn(const QString &folder);
     std::optional<QImage> KeptFrame(const QString &name) const;
     void KeepFrame(const QString &name, const QImage &frame);
 
@@ -38,6 +41,7 @@ class PictureCache {
 
     std::map<Key, QImage> images_;
     std::optional<PictureStore> store_;
+    std::optional<PictureStore> installedFrames_;
 };
 
 } // namespace quintaro::shell
