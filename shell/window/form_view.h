@@ -104,7 +104,11 @@ class FormView : public QWidget {
     bool ShowingKeptFrame() const { return keptFrame_.has_value(); }
     // The next paint of the whole window is drawn into a picture too, to be kept.
     void CaptureNextFrame() { capturing_ = true; }
-    std::optional<QImage> TakeCapturedFrame() { return std::exchange(captured_, std::nullopt); }
+    // That picture, when the window has been painted whole since; capturing ends.
+    std::optional<QImage> TakeCapturedFrame() {
+        capturing_ = false;
+        return std::exchange(captured_, std::nullopt);
+    }
 
   private:
     // Places the controls at the window's scale, when it changed.

@@ -266,8 +266,10 @@ bool TableShell::ShowKeptFirstFrame() {
     if (table_->ShowingKeptFrame())
         return true;
     const WindowState &state = game_->window;
-    // Looked for once, when the loaded game first shows its table as a plain window.
-    if (keptFrameLooked_ || shownOnce_ || !state.visible || !PictureCache::Shared().KeepsOnDisk())
+    // Looked for once, when the loaded game first shows its table as a plain window, before
+    // the first frame (a start in the tray has had its "first frame" when the table shows).
+    if (keptFrameLooked_ || shownOnce_ || tableOnScreen_ || !state.visible ||
+        !PictureCache::Shared().KeepsOnDisk())
         return false;
     keptFrameLooked_ = true;
     if (state.minimized || state.fullScreen)
