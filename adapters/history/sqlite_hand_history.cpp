@@ -287,16 +287,14 @@ HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     int result = InsertWaiting(hand);
     if (result != SQLITE_OK && Failed(result)) {
         // The hands waiting in the damaged file are written again into the new one.
-        std::vector<coach::HandRecord> again = std::move(waiting_);
-        again.push_back(hand);
-        RollBack();
+        const std::vector<coach::HandRecord> again = std::move(waiting_);
         Close();
         if (!MoveAside() || Open() != Opened::kReady)
             return notWritten();
         result = SQLITE_OK;
-        for (std::size_t i = 0; i + 1 < again.size() && result == SQLITE_OK; ++i)
-            if ((result = InsertWaiting(again[i])) == SQLITE_OK)
-                waiting_.push_back(again[i]);
+        for (const coach::HandRecord &earlier : again)
+            if (result == SQLITE_OK && (result = InsertWaiting(earlier)) == SQLITE_OK)
+                waiting_.push_back(earlier);
         if (result == SQLITE_OK)
             result = InsertWaiting(hand);
     }

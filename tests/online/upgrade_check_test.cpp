@@ -232,13 +232,7 @@ TEST_F(UpgradeCheckTest, LeavingDuringAWaitEndsItAtOnceAndStartsNothing) {
 // taking input meanwhile, unlike a rule's pause: the download window's Cancel, pressed as the
 // player would, stops the download.
 TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
-    const std::string large(1024 * 1024, 'p');
-    auto largeRelease = SignWithBuildKey(kPackageName, large);
-    ASSERT_TRUE(largeRelease);
-    Publish(Description(kPackageName), large, *largeRelease);
-    Reply slow{large, 200, Behaviour::Drip};
-    slow.dripMs = 10;
-    server.Serve(OnSite(kPackageName), slow);
+    ASSERT_NO_FATAL_FAILURE(PublishSlowPackage());
     bool cancelled = false;
     t.betweenSteps = [&] {
         if (Form *window = t.g().windows.Find("frmDownload"); window && !cancelled)
@@ -257,13 +251,7 @@ TEST_F(UpgradeCheckTest, TheDownloadWindowTakesItsCancelWhileTheCheckWaits) {
 // event loop, never inside an event, so while a package comes slowly the game's timers tick,
 // other windows open, and Cancel ends the download.
 TEST_F(UpgradeCheckTest, TheTableRunsOnWhileAPackageComesSlowly) {
-    const std::string large(1024 * 1024, 'p');
-    auto largeRelease = SignWithBuildKey(kPackageName, large);
-    ASSERT_TRUE(largeRelease);
-    Publish(Description(kPackageName), large, *largeRelease);
-    Reply slow{large, 200, Behaviour::Drip};
-    slow.dripMs = 10;
-    server.Serve(OnSite(kPackageName), slow);
+    ASSERT_NO_FATAL_FAILURE(PublishSlowPackage());
     Game &g = t.g();
     ASSERT_TRUE(ChooseMenuItem(g, g.main.mnuUpgrade));
     EXPECT_TRUE(g.upgrade.check.Running());

@@ -60,6 +60,16 @@ void UpgradeCheckTest::Publish(const std::string &description, const std::string
     server.Serve(OnSite(kPackageName + ".manifest.sig"), {files.manifestSignature});
 }
 
+void UpgradeCheckTest::PublishSlowPackage() {
+    const std::string large(1024 * 1024, 'p');
+    const auto largeRelease = SignWithBuildKey(kPackageName, large);
+    ASSERT_TRUE(largeRelease);
+    Publish(Description(kPackageName), large, *largeRelease);
+    Reply slow{large, 200, Behaviour::Drip};
+    slow.dripMs = 10;
+    server.Serve(OnSite(kPackageName), slow);
+}
+
 std::vector<Shown> UpgradeCheckTest::Boxes() {
     std::vector<Shown> boxes;
     for (const auto &b : t.boxes.shown)

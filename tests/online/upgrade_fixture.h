@@ -40,6 +40,8 @@ class UpgradeCheckTest : public ::testing::Test {
     // upgrade.txt, and the package under kPackageName with what the release tool put beside it.
     void Publish(const std::string &description, const std::string &package,
                  const ReleaseFiles &files);
+    // A signed package of a megabyte published, whose download drips slowly.
+    void PublishSlowPackage();
     // A path under the folder of the packages.
     static std::string OnSite(const std::string &name) { return "/software/quintaro/" + name; }
     static std::string DescriptionPath() { return "/software/Quintaro/upgrade.txt"; }
