@@ -131,17 +131,40 @@ std::string LongSession(int rounds) {
     return script;
 }
 
-pid_t StartCli(const HistoryMachine &machine, const std::string &scriptFile) {
+// The session reads its script from a pipe whose writing end the test keeps open, so it
+// cannot run out of lines and end before the kill however fast the machine is.
+struct PipedCli {
+    pid_t child = -1;
+    int script = -1; // the writing end
+};
+
+PipedCli StartCli(const HistoryMachine &machine) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
     const pid_t child = fork();
     if (child == 0) {
         setenv("XDG_CONFIG_HOME", (machine.Root() + "/config").c_str(), 1);
-        if (!freopen("/dev/null", "w", stdout))
+        close(ends[1]);
+        if (dup2(ends[0], STDIN_FILENO) < 0 || !freopen("/dev/null", "w", stdout))
             _exit(126);
         execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed", "5",
-              scriptFile.c_str(), static_cast<char *>(nullptr));
+              static_cast<char *>(nullptr));
         _exit(127);
     }
-    return child;
+    close(ends[0]);
+    return {child, ends[1]};
+}
+
+// Writes the script while the session plays it; stops where the session is gone.
+void Feed(int fd, const std::string &script) {
+    std::size_t written = 0;
+    while (written < script.size()) {
+        const ssize_t n = write(fd, script.data() + written, script.size() - written);
+        if (n <= 0)
+            return;
+        written += static_cast<std::size_t>(n);
+    }
 }
 
 int CountRows(const std::string &path) {
@@ -158,15 +181,18 @@ int CountRows(const std::string &path) {
 TEST(HistorySession, KillNineKeepsEveryFinishedHand) {
     const std::string script = LongSession(30);
     HistoryMachine killed;
-    WriteFile(killed.Root() + "/long.txt", script);
-    const pid_t child = StartCli(killed, killed.Root() + "/long.txt");
-    ASSERT_GT(child, 0);
+    signal(SIGPIPE, SIG_IGN); // a write after the kill fails instead of ending the test
+    const PipedCli cli = StartCli(killed);
+    ASSERT_GT(cli.child, 0);
+    std::thread feeder(Feed, cli.script, script);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (CountRows(killed.Database()) < 40 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    kill(child, SIGKILL);
+    kill(cli.child, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(cli.child, &status, 0);
+    feeder.join();
+    close(cli.script);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the session ended before the kill";
 
     const Db db(killed.Database());
