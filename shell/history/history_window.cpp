@@ -57,6 +57,7 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
+    table_->setShowGrid(false); // the cells draw it
     table_->setItemDelegate(new HandCellDelegate(table_));
     // Sized from the font, not from the rows: the rows come a page at a time.
     const QFontMetrics font(table_->font());
