@@ -1,6 +1,7 @@
 #include "history_command.h"
 
 #include "coach/history_csv.h"
+#include "coach/history_pages.h"
 #include "json_writer.h"
 #include "ports/hand_history.h"
 
@@ -13,36 +14,31 @@ namespace {
 
 enum class Format { kText, kCsv, kJson };
 
-// The hands as a JSON array; false, with the reason on err, when a number does not read back.
-bool WriteJson(const std::vector<coach::HandRecord> &hands, std::ostream &out, std::ostream &err) {
+// The hand as a JSON object; false, with the reason on err, when a number does not read back.
+bool WriteJson(const coach::HandRecord &hand, std::ostream &out, std::ostream &err) {
     static const std::set<std::string> kTextColumns = {"played_at", "dealt", "final", "outcome"};
     const auto &columns = coach::HistoryColumns();
+    const auto fields = coach::HistoryFields(hand);
     JsonWriter json;
-    json.BeginArray();
-    for (const auto &hand : hands) {
-        const auto fields = coach::HistoryFields(hand);
-        json.BeginObject();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            json.Key(columns[i]);
-            if (kTextColumns.contains(columns[i])) {
-                json.String(fields[i]);
-                continue;
-            }
-            const std::string &text = fields[i];
-            double number = 0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc{} || end != text.data() + text.size()) {
-                err << "quintaro-cli: hand " << hand.Id << ": " << columns[i] << " = " << text
-                    << " is not a number JSON can hold\n";
-                return false;
-            }
-            json.Number(number);
+    json.BeginObject();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        json.Key(columns[i]);
+        if (kTextColumns.contains(columns[i])) {
+            json.String(fields[i]);
+            continue;
         }
-        json.EndObject();
+        const std::string &text = fields[i];
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc{} || end != text.data() + text.size()) {
+            err << "quintaro-cli: hand " << hand.Id << ": " << columns[i] << " = " << text
+                << " is not a number JSON can hold\n";
+            return false;
+        }
+        json.Number(number);
     }
-    json.EndArray();
-    out << json.Text() << '\n';
+    json.EndObject();
+    out << json.Text();
     return true;
 }
 
@@ -90,29 +86,53 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
             return 2;
         }
     }
-    StoredHands rows;
-    if (!history.ReadNewest(limit, rows)) {
+    // The hands are written as they are read, a page at a time, so that a history of any
+    // length takes little memory: the opening of the output with the first page, its end after
+    // the last.
+    bool started = false, written = true;
+    const auto writePage = [&](const std::vector<coach::HandRecord> &hands) {
+        if (hands.empty())
+            return true;
+        if (format == Format::kCsv) {
+            out << (started ? "" : coach::HistoryCsvHeader()) << coach::HistoryCsvRows(hands);
+        } else if (format == Format::kJson) {
+            for (const auto &hand : hands) {
+                out << (started ? ',' : '[');
+                started = true;
+                if (!WriteJson(hand, out, err))
+                    return written = false;
+            }
+        } else {
+            WriteText(hands, out);
+        }
+        started = true;
+        return true;
+    };
+    std::size_t unreadable = 0;
+    bool read = false;
+    if (limit > 0) {
+        StoredHands rows;
+        read = history.ReadNewest(limit, rows);
+        std::reverse(rows.hands.begin(), rows.hands.end());
+        unreadable = rows.unreadable;
+        read = read && writePage(rows.hands);
+    } else {
+        read = coach::ForEachPageOldestFirst(history, writePage, unreadable);
+    }
+    if (!written)
+        return 1;
+    if (!read) {
         err << "quintaro-cli: the hand history cannot be read: " << history.Detail() << '\n';
         return 1;
     }
-    if (rows.unreadable > 0)
-        err << "quintaro-cli: " << rows.unreadable
+    if (format == Format::kCsv && !started)
+        out << coach::HistoryCsvHeader();
+    if (format == Format::kJson)
+        out << (started ? "]" : "[]") << '\n';
+    if (unreadable > 0)
+        err << "quintaro-cli: " << unreadable
             << " rows of the hand history hold values the game never writes; they are left "
                "out\n";
-    std::vector<coach::HandRecord> &hands = rows.hands;
-    std::reverse(hands.begin(), hands.end());
-    switch (format) {
-    case Format::kCsv:
-        out << coach::HistoryCsv(hands);
-        break;
-    case Format::kJson:
-        if (!WriteJson(hands, out, err))
-            return 1;
-        break;
-    case Format::kText:
-        WriteText(hands, out);
-        break;
-    }
     return 0;
 }
 

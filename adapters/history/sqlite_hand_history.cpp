@@ -314,26 +314,29 @@ HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     return written;
 }
 
-bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t upTo,
-                                 StoredHands &rows) {
+bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t bound,
+                                 RowOrder order, StoredHands &rows) {
     rows = {};
     if (!Ready())
         return false;
-    Statement select(db_, (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id <= ?1" +
-                           where + " ORDER BY id DESC LIMIT ?2")
+    const bool oldestFirst = order == RowOrder::kOldestFirst;
+    Statement select(db_, (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id " +
+                           (oldestFirst ? "> ?1" : "<= ?1") + where + " ORDER BY id " +
+                           (oldestFirst ? "ASC" : "DESC") + " LIMIT ?2")
                               .c_str());
     if (select.result != SQLITE_OK) {
         Failed(select.result);
         return false;
     }
     sqlite3_stmt *s = select.get();
-    sqlite3_bind_int64(s, 1, upTo);
+    sqlite3_bind_int64(s, 1, bound);
     sqlite3_bind_int64(s, 2, limit == 0 ? -1 : static_cast<sqlite3_int64>(limit));
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
         sqlite3_value *values[kHandColumnCount];
         for (int i = 0; i < kHandColumnCount; ++i)
             values[i] = sqlite3_column_value(s, i);
+        rows.lastRead = sqlite3_column_int64(s, 0);
         const coach::StoredHand row = StoredFromValues(values);
         if (auto hand = coach::HandFromStored(row))
             rows.hands.push_back(std::move(*hand));
@@ -349,7 +352,11 @@ bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, in
 }
 
 bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
-    return ReadRows("", limit, std::numeric_limits<int64_t>::max(), rows);
+    return ReadRows("", limit, std::numeric_limits<int64_t>::max(), RowOrder::kNewestFirst, rows);
+}
+
+bool SqliteHandHistory::ReadOldestAfter(int64_t after, std::size_t limit, StoredHands &rows) {
+    return limit > 0 && ReadRows("", limit, after, RowOrder::kOldestFirst, rows);
 }
 
 bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
@@ -364,7 +371,7 @@ bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, Stor
         where += " AND cost > 0";
     const int64_t upTo =
         query.OlderThan > 0 ? query.OlderThan - 1 : std::numeric_limits<int64_t>::max();
-    return limit > 0 && ReadRows(where, limit, upTo, rows);
+    return limit > 0 && ReadRows(where, limit, upTo, RowOrder::kNewestFirst, rows);
 }
 
 bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
@@ -448,7 +455,7 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
         if (const int r = sqlite3_step(oldest.get()); r != SQLITE_ROW)
             return failed(r);
         StoredHands found;
-        if (!ReadRows("", 1, sqlite3_column_int64(oldest.get(), 0), found))
+        if (!ReadRows("", 1, sqlite3_column_int64(oldest.get(), 0), RowOrder::kNewestFirst, found))
             return false;
         if (!found.hands.empty())
             added.Best = found.hands.front();
@@ -493,8 +500,8 @@ void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
     if (read.Hands > 0) {
         StoredHands best;
         const int64_t id = sqlite3_column_int64(s, 7);
-        if (id > read.SummedThrough || !ReadRows("", 1, id, best) || best.hands.empty() ||
-            best.hands.front().Id != id)
+        if (id > read.SummedThrough || !ReadRows("", 1, id, RowOrder::kNewestFirst, best) ||
+            best.hands.empty() || best.hands.front().Id != id)
             return;
         read.Best = best.hands.front();
     }

@@ -27,6 +27,7 @@ class SqliteHandHistory : public HandHistory {
     HistoryWrite Append(const coach::HandRecord &hand) override;
     bool ReadNewest(std::size_t limit, StoredHands &rows) override;
     bool ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) override;
+    bool ReadOldestAfter(int64_t after, std::size_t limit, StoredHands &rows) override;
     bool AddTotals(HistoryTotals &totals, int64_t span) override;
     bool ReadNewestGameCredit(std::vector<double> &credit) override;
     std::string Detail() const override { return detail_; }
@@ -63,9 +64,11 @@ class SqliteHandHistory : public HandHistory {
     // hands up to totals.SummedThrough are kept for the next calls.
     void LoadKeptTotals(HistoryTotals &totals);
     void KeepTotals(const HistoryTotals &totals);
-    // The rows with ids up to upTo that also meet where (an SQL text starting with AND),
-    // newest first; limit 0 reads them all.
-    bool ReadRows(const std::string &where, std::size_t limit, int64_t upTo, StoredHands &rows);
+    enum class RowOrder { kNewestFirst, kOldestFirst };
+    // The rows that also meet where (an SQL text starting with AND): those with ids up to
+    // bound, newest first, or those after it, oldest first; limit 0 reads them all.
+    bool ReadRows(const std::string &where, std::size_t limit, int64_t bound, RowOrder order,
+                  StoredHands &rows);
 
     std::string path_;
     std::string detail_;

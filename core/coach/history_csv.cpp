@@ -17,6 +17,14 @@ std::string Real(double value) {
     return text;
 }
 
+// One line of fields, ending in CRLF.
+std::string CsvRow(const std::vector<std::string> &fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "," : "") + CsvField(fields[i]);
+    return line + "\r\n";
+}
+
 } // namespace
 
 const std::vector<std::string> &HistoryColumns() {
@@ -58,22 +66,24 @@ std::string CsvField(const std::string &text) {
     return quoted + "\"";
 }
 
-std::string HistoryCsv(const std::vector<HandRecord> &hands) {
-    const auto row = [](const std::vector<std::string> &fields) {
-        std::string line;
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            line += (i ? "," : "") + CsvField(fields[i]);
-        return line + "\r\n";
-    };
+std::string HistoryCsvHeader() {
     std::vector<std::string> header = HistoryColumns();
     header.insert(header.end(), {"dealt_cards", "final_cards"});
-    std::string csv = row(header);
+    return CsvRow(header);
+}
+
+std::string HistoryCsvRows(const std::vector<HandRecord> &hands) {
+    std::string csv;
     for (const HandRecord &hand : hands) {
         std::vector<std::string> fields = HistoryFields(hand);
         fields.insert(fields.end(), {CardNamesText(hand.Dealt), CardNamesText(hand.Final)});
-        csv += row(fields);
+        csv += CsvRow(fields);
     }
     return csv;
+}
+
+std::string HistoryCsv(const std::vector<HandRecord> &hands) {
+    return HistoryCsvHeader() + HistoryCsvRows(hands);
 }
 
 } // namespace quintaro::coach

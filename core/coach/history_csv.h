@@ -16,5 +16,8 @@ std::string CsvField(const std::string &text);
 // The hands in the order given, after the header: the columns of HistoryColumns(), then the
 // cards as a player reads them, dealt_cards and final_cards ("J♥ J♠ 10♣ Q♦ K♥").
 std::string HistoryCsv(const std::vector<HandRecord> &hands);
+// The same in parts, for a history written out a page at a time.
+std::string HistoryCsvHeader();
+std::string HistoryCsvRows(const std::vector<HandRecord> &hands);
 
 } // namespace quintaro::coach

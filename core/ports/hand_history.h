@@ -17,6 +17,7 @@ namespace quintaro {
 struct StoredHands {
     std::vector<coach::HandRecord> hands;
     std::size_t unreadable = 0;
+    int64_t lastRead = 0; // the id of the last row read, a hand or not
 };
 
 // The hands a page of the history holds: all, one final category (0..8), or mistakes only,
@@ -64,6 +65,10 @@ class HandHistory {
     // The newest rows of the query, newest first, at most limit (above 0) of them. False when
     // the history cannot be read or cannot be searched.
     virtual bool ReadPage(const HandQuery &, std::size_t, StoredHands &) { return false; }
+    // The rows after the row with id after, oldest first, at most limit (above 0) of them:
+    // the whole history read from its start a page at a time. The rows that do not hold a hand
+    // the game writes are left out and counted. False when the history cannot be read.
+    virtual bool ReadOldestAfter(int64_t, std::size_t, StoredHands &) { return false; }
     // Adds about the next span ids of hands to totals, and marks them complete after the
     // newest. False when the history cannot be read or cannot be summed.
     virtual bool AddTotals(HistoryTotals &, int64_t) { return false; }

@@ -3,11 +3,11 @@
 #include "history/hand_cell_delegate.h"
 
 #include "coach/history_csv.h"
+#include "coach/history_pages.h"
 #include "history/history_charts.h"
 #include "ports/hand_history.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -215,18 +216,27 @@ void HistoryWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 bool HistoryWindow::SaveCsv(const QString &path) const {
-    // Read for the export alone, when the player asks for it.
-    StoredHands rows;
-    if (!history_.ReadNewest(0, rows))
+    // Read and written a page at a time, so that a history of any length is saved in little
+    // memory; the file is there only once all of it is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    std::reverse(rows.hands.begin(), rows.hands.end());
-    const std::string csv = coach::HistoryCsv(rows.hands);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto write = [&file](const std::string &text) {
+        return file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+    };
+    std::size_t unreadable = 0;
+    if (!write(coach::HistoryCsvHeader()) ||
+        !coach::ForEachPageOldestFirst(
+            history_,
+            [&write](const std::vector<coach::HandRecord> &hands) {
+                return write(coach::HistoryCsvRows(hands));
+            },
+            unreadable)) {
+        file.cancelWriting();
         return false;
-    return file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-               static_cast<qint64>(csv.size()) &&
-           file.flush();
+    }
+    return file.commit();
 }
 
 void HistoryWindow::AskSaveCsv() {

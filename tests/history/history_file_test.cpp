@@ -1,5 +1,6 @@
 // The SQLite history in-process: older files upgraded in place, newer and read-only files
 // left untouched, and what it writes read back both ways.
+#include "coach/history_pages.h"
 #include "coach/history_report.h"
 #include "history_db.h"
 #include "sqlite_hand_history.h"
@@ -9,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -212,6 +215,10 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         EXPECT_EQ(rows.hands.size(), 2U);
         ASSERT_TRUE(history.ReadPage({}, 10, page));
         EXPECT_EQ(page.hands.size(), 2U);
+        StoredHands oldest;
+        ASSERT_TRUE(history.ReadOldestAfter(std::numeric_limits<int64_t>::min(), 10, oldest));
+        EXPECT_EQ(oldest.unreadable, 1U);
+        EXPECT_EQ(oldest.hands.size(), 2U);
         coach::HistoryReport report;
         ASSERT_TRUE(coach::LoadHistoryReport(history, report));
         EXPECT_EQ(report.Unreadable, 1U);
@@ -223,6 +230,43 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         fs::remove(path + "-wal");
         fs::remove(path + "-shm");
     }
+}
+
+// A whole history read a page at a time, oldest first, for the exports: every hand once and in
+// order, also where a page ends on rows that hold no hand; the reading stops where asked to.
+TEST_F(HistoryFile, PagesFromTheOldestHandEveryHandOnce) {
+    constexpr int kRows = 4100; // the pages hold 4096 rows
+    {
+        SqliteHandHistory history(path);
+        for (int i = 0; i < kRows; ++i)
+            ASSERT_EQ(history.Append(SampleHand(i % 50 == 0)), HistoryWrite::kWritten);
+    }
+    Db(path, SQLITE_OPEN_READWRITE)
+        .Exec("UPDATE hands SET category = 30000 WHERE id IN (3, 4095, 4096)");
+    SqliteHandHistory history(path);
+    std::vector<int64_t> ids;
+    std::size_t unreadable = 0, pages = 0;
+    ASSERT_TRUE(coach::ForEachPageOldestFirst(
+        history,
+        [&](const std::vector<coach::HandRecord> &hands) {
+            ++pages;
+            for (const auto &hand : hands)
+                ids.push_back(hand.Id);
+            return true;
+        },
+        unreadable));
+    EXPECT_EQ(pages, 2U);
+    EXPECT_EQ(unreadable, 3U);
+    ASSERT_EQ(ids.size(), std::size_t{kRows - 3});
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a hand read twice";
+    EXPECT_EQ(ids.front(), 1);
+    EXPECT_EQ(ids.back(), kRows);
+
+    pages = 0;
+    EXPECT_FALSE(coach::ForEachPageOldestFirst(
+        history, [&](const std::vector<coach::HandRecord> &) { return ++pages > 5; }, unreadable));
+    EXPECT_EQ(pages, 1U) << "a page the caller could not take ends the reading";
 }
 
 // The sums are kept in the file for the next opening of the History window: whatever changes

@@ -2,6 +2,7 @@
 // lifetime figures, both charts drawn (with a screenshot in the build folder) and the CSV; what
 // a hand finally paid; the window on the screen; the empty history; and a history of thousands
 // of hands read a page at a time, its figures against plain sums over all its rows.
+#include "coach/history_csv.h"
 #include "generated_hands.h"
 #include "history/history_window.h"
 #include "sqlite_hand_history.h"
@@ -364,6 +365,14 @@ TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
         if (hand->GameNumber == all.hands.front().GameNumber)
             credit.push_back(hand->CreditAfter);
     EXPECT_EQ(report.CurrentGameCredit, credit);
+
+    // Saved a page at a time, the file is the whole history's CSV, oldest hand first.
+    const QString saved = folder.filePath("saved.csv");
+    ASSERT_TRUE(window.SaveCsv(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              coach::HistoryCsv({all.hands.rbegin(), all.hands.rend()}));
 
     HandTableModel &table = window.Table();
     EXPECT_EQ(table.rowCount(), static_cast<int>(HandTableModel::kPageRows))
