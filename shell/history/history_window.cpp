@@ -7,6 +7,7 @@
 #include "history/history_charts.h"
 #include "ports/hand_history.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -242,7 +243,13 @@ bool HistoryWindow::SaveCsv(const QString &path) const {
 void HistoryWindow::AskSaveCsv() {
     const QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(text_("HisSa")),
                                                       "quintaro-history.csv", "CSV (*.csv)");
-    if (!path.isEmpty() && !SaveCsv(path))
+    if (path.isEmpty())
+        return;
+    // A history of a million hands takes a few seconds to write.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = SaveCsv(path);
+    QApplication::restoreOverrideCursor();
+    if (!saved)
         QMessageBox::warning(this, windowTitle(),
                              QString::fromStdString(text_("HisSf")) + "\n" + path);
 }
