@@ -26,7 +26,7 @@
 namespace quintaro::shell {
 namespace {
 
-constexpr int kAllHands = 0;
+// The filter's entries: all hands, the mistakes only, then each final category.
 constexpr int kMistakesOnly = 1;
 constexpr int kFirstCategory = 2;
 // Hands summed in one turn of the event loop, a few milliseconds' work: the window stays
