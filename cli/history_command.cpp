@@ -117,7 +117,15 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
         unreadable = rows.unreadable;
         read = read && writePage(rows.hands);
     } else {
-        read = coach::ForEachPageOldestFirst(history, writePage, unreadable);
+        coach::OldestFirstPages pages(history);
+        std::vector<coach::HandRecord> hands;
+        read = true;
+        while (read && written && !pages.Done()) {
+            read = pages.Next(hands);
+            if (read)
+                writePage(hands);
+        }
+        unreadable = pages.Unreadable();
     }
     if (!written)
         return 1;

@@ -1,6 +1,6 @@
 #include "coach/history_pages.h"
 
-#include <limits>
+#include <utility>
 
 namespace quintaro::coach {
 namespace {
@@ -10,21 +10,19 @@ constexpr std::size_t kPageRows = 4096;
 
 } // namespace
 
-bool ForEachPageOldestFirst(HandHistory &history,
-                            const std::function<bool(const std::vector<HandRecord> &)> &each,
-                            std::size_t &unreadable) {
-    int64_t after = std::numeric_limits<int64_t>::min();
-    while (true) {
-        StoredHands page;
-        if (!history.ReadOldestAfter(after, kPageRows, page))
-            return false;
-        unreadable += page.unreadable;
-        if (!page.hands.empty() && !each(page.hands))
-            return false;
-        if (page.hands.size() + page.unreadable < kPageRows)
-            return true;
-        after = page.lastRead;
-    }
+bool OldestFirstPages::Next(std::vector<HandRecord> &hands) {
+    hands.clear();
+    if (done_)
+        return true;
+    StoredHands page;
+    if (!history_.ReadOldestAfter(after_, kPageRows, page))
+        return false;
+    unreadable_ += page.unreadable;
+    // A page that ends on rows holding no hand goes on after them.
+    after_ = page.lastRead;
+    done_ = page.hands.size() + page.unreadable < kPageRows;
+    hands = std::move(page.hands);
+    return true;
 }
 
 } // namespace quintaro::coach

@@ -6,16 +6,27 @@
 #include "ports/hand_history.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace quintaro::coach {
 
-// Hands each page of hands to each, oldest first; the rows that do not hold a hand are left
-// out and added to unreadable. False when the history cannot be read, or as soon as each
-// returns false.
-bool ForEachPageOldestFirst(HandHistory &history,
-                            const std::function<bool(const std::vector<HandRecord> &)> &each,
-                            std::size_t &unreadable);
+class OldestFirstPages {
+  public:
+    explicit OldestFirstPages(HandHistory &history) : history_(history) {}
+
+    // The next page of hands, oldest first (none once every row is read); the rows that do
+    // not hold a hand are left out and counted. False when the history cannot be read.
+    bool Next(std::vector<HandRecord> &hands);
+    bool Done() const { return done_; }
+    std::size_t Unreadable() const { return unreadable_; }
+
+  private:
+    HandHistory &history_;
+    int64_t after_ = std::numeric_limits<int64_t>::min(); // the id of the last row read
+    std::size_t unreadable_ = 0;
+    bool done_ = false;
+};
 
 } // namespace quintaro::coach

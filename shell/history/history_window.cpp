@@ -2,12 +2,9 @@
 
 #include "history/hand_cell_delegate.h"
 
-#include "coach/history_csv.h"
-#include "coach/history_pages.h"
 #include "history/history_charts.h"
 #include "ports/hand_history.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -16,7 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,7 +38,8 @@ QString Percent(double share) {
 HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     : QWidget(parent, Qt::Window), history_(history), text_(std::move(text)),
       model_(new HandTableModel(history_, text_, this)), figures_(new QLabel),
-      filter_(new QComboBox), table_(new QTableView), charts_(new QVBoxLayout),
+      save_(new QPushButton(QString::fromStdString(text_("HisSa")))), filter_(new QComboBox),
+      table_(new QTableView), charts_(new QVBoxLayout),
       empty_(new QLabel(QString::fromStdString(text_("HisNh")))) {
     setWindowTitle(QString::fromStdString(text_("Histo")));
     figures_->setWordWrap(true);
@@ -52,8 +49,9 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
         filter_->addItem(CategoryName(text_, category));
     connect(filter_, &QComboBox::currentIndexChanged, this,
             [this](int entry) { ChooseFilter(entry); });
-    auto *save = new QPushButton(QString::fromStdString(text_("HisSa")));
-    connect(save, &QPushButton::clicked, this, [this] { AskSaveCsv(); });
+    connect(save_, &QPushButton::clicked, this, [this] { AskSaveCsv(); });
+    csvSteps_.setInterval(0);
+    connect(&csvSteps_, &QTimer::timeout, this, [this] { SaveSomeMore(); });
 
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -78,7 +76,7 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     auto *tools = new QHBoxLayout;
     tools->addWidget(filter_);
     tools->addStretch();
-    tools->addWidget(save);
+    tools->addWidget(save_);
     auto *left = new QVBoxLayout;
     left->addWidget(figures_);
     left->addLayout(tools);
@@ -216,42 +214,41 @@ void HistoryWindow::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-bool HistoryWindow::SaveCsv(const QString &path) const {
-    // Read and written a page at a time, so that a history of any length is saved in little
-    // memory; the file is there only once all of it is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+bool HistoryWindow::SaveCsv(const QString &path) {
+    if (csvSave_)
         return false;
-    const auto write = [&file](const std::string &text) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    };
-    std::size_t unreadable = 0;
-    if (!write(coach::HistoryCsvHeader()) ||
-        !coach::ForEachPageOldestFirst(
-            history_,
-            [&write](const std::vector<coach::HandRecord> &hands) {
-                return write(coach::HistoryCsvRows(hands));
-            },
-            unreadable)) {
-        file.cancelWriting();
+    auto save = std::make_unique<HistoryCsvSave>(history_, path);
+    if (!save->Begin())
         return false;
-    }
-    return file.commit();
+    csvSave_ = std::move(save);
+    save_->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    csvSteps_.start();
+    return true;
+}
+
+void HistoryWindow::SaveSomeMore() {
+    const HistoryCsvSave::Step step = csvSave_->WriteNextPage();
+    if (step == HistoryCsvSave::Step::kMore)
+        return;
+    const QString path = csvSave_->Path();
+    csvSteps_.stop();
+    csvSave_.reset();
+    save_->setEnabled(true);
+    unsetCursor();
+    if (step == HistoryCsvSave::Step::kFailed)
+        TellSaveFailed(path);
+}
+
+void HistoryWindow::TellSaveFailed(const QString &path) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(text_("HisSf")) + "\n" + path);
 }
 
 void HistoryWindow::AskSaveCsv() {
     const QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(text_("HisSa")),
                                                       "quintaro-history.csv", "CSV (*.csv)");
-    if (path.isEmpty())
-        return;
-    // A history of a million hands takes a few seconds to write.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = SaveCsv(path);
-    QApplication::restoreOverrideCursor();
-    if (!saved)
-        QMessageBox::warning(this, windowTitle(),
-                             QString::fromStdString(text_("HisSf")) + "\n" + path);
+    if (!path.isEmpty() && !SaveCsv(path))
+        TellSaveFailed(path);
 }
 
 } // namespace quintaro::shell

@@ -5,14 +5,17 @@
 // time, so a long history opens as fast as a short one and is never held in memory.
 #include "coach/history_report.h"
 #include "history/hand_table_model.h"
+#include "history/history_csv_save.h"
 
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QChartView;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QVBoxLayout;
 
@@ -29,8 +32,12 @@ class HistoryWindow : public QWidget {
 
     // Reads the history again; false (and says so in the window) when it cannot be read.
     bool Reload();
-    // Every hand, oldest first, as RFC 4180 CSV; false when the file cannot be written.
-    bool SaveCsv(const QString &path) const;
+    // Starts saving every hand, oldest first, as RFC 4180 CSV, a page per turn of the event
+    // loop; false when the file cannot be made or a save is under way. A save that fails later
+    // leaves no file and says so.
+    bool SaveCsv(const QString &path);
+    // Whether a save is under way; the Save button waits meanwhile.
+    bool SavingCsv() const { return csvSave_ != nullptr; }
     // The filter's entries: all hands, mistakes only, then the final hands 0..8.
     void ChooseFilter(int entry);
 
@@ -56,6 +63,8 @@ class HistoryWindow : public QWidget {
     void ShowFigures();
     void ShowCharts();
     void AskSaveCsv();
+    void SaveSomeMore();
+    void TellSaveFailed(const QString &path);
     void PlaceOnScreen();
 
     HandHistory &history_;
@@ -64,8 +73,11 @@ class HistoryWindow : public QWidget {
     std::vector<double> credit_;
     coach::HistoryReport report_;
     QTimer summing_;
+    std::unique_ptr<HistoryCsvSave> csvSave_;
+    QTimer csvSteps_;
     HandTableModel *model_;
     QLabel *figures_;
+    QPushButton *save_;
     QComboBox *filter_;
     QTableView *table_;
     QVBoxLayout *charts_;

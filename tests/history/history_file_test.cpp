@@ -233,7 +233,7 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
 }
 
 // A whole history read a page at a time, oldest first, for the exports: every hand once and in
-// order, also where a page ends on rows that hold no hand; the reading stops where asked to.
+// order, also where a page ends on rows that hold no hand.
 TEST_F(HistoryFile, PagesFromTheOldestHandEveryHandOnce) {
     constexpr int kRows = 4100; // the pages hold 4096 rows
     {
@@ -244,29 +244,25 @@ TEST_F(HistoryFile, PagesFromTheOldestHandEveryHandOnce) {
     Db(path, SQLITE_OPEN_READWRITE)
         .Exec("UPDATE hands SET category = 30000 WHERE id IN (3, 4095, 4096)");
     SqliteHandHistory history(path);
+    coach::OldestFirstPages pages(history);
     std::vector<int64_t> ids;
-    std::size_t unreadable = 0, pages = 0;
-    ASSERT_TRUE(coach::ForEachPageOldestFirst(
-        history,
-        [&](const std::vector<coach::HandRecord> &hands) {
-            ++pages;
-            for (const auto &hand : hands)
-                ids.push_back(hand.Id);
-            return true;
-        },
-        unreadable));
-    EXPECT_EQ(pages, 2U);
-    EXPECT_EQ(unreadable, 3U);
+    std::vector<coach::HandRecord> hands;
+    int read = 0;
+    while (!pages.Done()) {
+        ASSERT_TRUE(pages.Next(hands));
+        ++read;
+        for (const auto &hand : hands)
+            ids.push_back(hand.Id);
+    }
+    EXPECT_EQ(read, 2);
+    EXPECT_EQ(pages.Unreadable(), 3U);
     ASSERT_EQ(ids.size(), std::size_t{kRows - 3});
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a hand read twice";
     EXPECT_EQ(ids.front(), 1);
     EXPECT_EQ(ids.back(), kRows);
-
-    pages = 0;
-    EXPECT_FALSE(coach::ForEachPageOldestFirst(
-        history, [&](const std::vector<coach::HandRecord> &) { return ++pages > 5; }, unreadable));
-    EXPECT_EQ(pages, 1U) << "a page the caller could not take ends the reading";
+    ASSERT_TRUE(pages.Next(hands));
+    EXPECT_TRUE(hands.empty()) << "nothing after the end";
 }
 
 // The sums are kept in the file for the next opening of the History window: whatever changes

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -70,6 +71,22 @@ void FillHistory(SqliteHandHistory &history) {
         hand.CreditAfter = 48 + i;
         ASSERT_EQ(history.Append(hand), HistoryWrite::kWritten) << history.Detail();
     }
+}
+
+// A save runs while the window takes input; the player sees it end when the Save button can be
+// pressed again. The file appears only then.
+bool SavedWhenTheSaveButtonIsBack(HistoryWindow &window, const QString &path) {
+    QPushButton *save = nullptr;
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        if (button->text() == QString::fromStdString(Text("HisSa")))
+            save = button;
+    if (save == nullptr || save->isEnabled() || QFile::exists(path))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!save->isEnabled() && waited.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return save->isEnabled() && !window.SavingCsv() && QFile::exists(path);
 }
 
 class HistoryWindowTest : public testing::Test {
@@ -151,6 +168,7 @@ TEST_F(HistoryWindowTest, ChartsAreDrawnAndLeaveAScreenshot) {
 TEST_F(HistoryWindowTest, SavesTheSameCsvAsTheCommandLine) {
     const QString path = folder.filePath("saved.csv");
     ASSERT_TRUE(window->SaveCsv(path));
+    ASSERT_TRUE(SavedWhenTheSaveButtonIsBack(*window, path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -369,6 +387,9 @@ TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
     // Saved a page at a time, the file is the whole history's CSV, oldest hand first.
     const QString saved = folder.filePath("saved.csv");
     ASSERT_TRUE(window.SaveCsv(saved));
+    EXPECT_FALSE(window.SaveCsv(folder.filePath("other.csv"))) << "one save at a time";
+    ASSERT_TRUE(SavedWhenTheSaveButtonIsBack(window, saved));
+    EXPECT_FALSE(QFile::exists(folder.filePath("other.csv")));
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(),
