@@ -76,13 +76,12 @@ const UnshapedText &UnshapedText::For(const QFont &font) {
     return *found;
 }
 
-template <typename Self> auto *UnshapedText::FindIn(Self &self, char16_t character) {
-    decltype(&self.ascii_[0]) found = nullptr;
-    if (character < self.ascii_.size())
-        found = &self.ascii_[character];
-    else if (character >= kFirstSuit && character < kFirstSuit + self.suits_.size())
-        found = &self.suits_[character - kFirstSuit];
-    return found;
+int UnshapedText::SlotOf(char16_t character) {
+    if (character < 128)
+        return character;
+    if (character >= kFirstSuit && character < kFirstSuit + 8)
+        return 128 + (character - kFirstSuit);
+    return -1;
 }
 
 UnshapedText::UnshapedText(const QFont &font) : font_(font), raw_(QRawFont::fromFont(font)) {
@@ -94,9 +93,9 @@ UnshapedText::UnshapedText(const QFont &font) : font_(font), raw_(QRawFont::from
     const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
     if (glyphs.size() != characters.size() || advances.size() != characters.size())
         return;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        *FindIn(*this, characters[i].unicode()) = {glyphs[i], advances[i].x(), i < numerals.size()};
-    }
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        glyphs_[static_cast<std::size_t>(SlotOf(characters[i].unicode()))] = {
+            glyphs[i], advances[i].x(), i < numerals.size()};
     numerals_ = SideBySide(EveryPair(numerals));
     cardNames_ = SideBySide(EveryCard());
 }
@@ -125,7 +124,8 @@ bool UnshapedText::SideBySide(const QString &text) const {
 }
 
 const UnshapedText::Glyph *UnshapedText::Find(char16_t character) const {
-    return FindIn(*this, character);
+    const int slot = SlotOf(character);
+    return slot < 0 ? nullptr : &glyphs_[static_cast<std::size_t>(slot)];
 }
 
 bool UnshapedText::Draw(QPainter &painter, const QRectF &rect, Qt::Alignment alignment,

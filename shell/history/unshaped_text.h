@@ -36,16 +36,16 @@ class UnshapedText {
         qreal advance = 0;
         bool numeral = false; // a digit, a blank or a separator of numbers
     };
-    template <typename Self> static auto *FindIn(Self &self, char16_t character);
+    // The glyph's place in glyphs_: ASCII, then the suits U+2660 to U+2667; -1 for any other.
+    static int SlotOf(char16_t character);
     const Glyph *Find(char16_t character) const;
     bool SideBySide(const QString &text) const;
 
     QFont font_;
     QRawFont raw_;
-    std::array<Glyph, 128> ascii_{};
-    std::array<Glyph, 8> suits_{}; // U+2660 to U+2667
-    bool numerals_ = false;        // numbers, dates and times are drawn unshaped
-    bool cardNames_ = false;       // card names are
+    std::array<Glyph, 128 + 8> glyphs_{};
+    bool numerals_ = false;  // numbers, dates and times are drawn unshaped
+    bool cardNames_ = false; // card names are
 };
 
 } // namespace quintaro::shell

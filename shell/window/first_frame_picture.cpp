@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace quintaro::shell {
 namespace {
@@ -13,12 +14,9 @@ class Fingerprint {
         Add(static_cast<int64_t>(text.size()));
         hash_.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     }
-    void Add(int64_t number) {
-        char bytes[sizeof number];
-        std::memcpy(bytes, &number, sizeof number);
-        hash_.addData(QByteArrayView(bytes, sizeof bytes));
-    }
-    void Add(double number) {
+    // A number by its bytes.
+    template <class Number> void Add(Number number) {
+        static_assert(std::is_arithmetic_v<Number>);
         char bytes[sizeof number];
         std::memcpy(bytes, &number, sizeof number);
         hash_.addData(QByteArrayView(bytes, sizeof bytes));
