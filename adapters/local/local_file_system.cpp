@@ -14,11 +14,6 @@ bool LocalFileSystem::IsFile(const std::string &path) {
     return fs::is_regular_file(path, error);
 }
 
-bool LocalFileSystem::IsDirectory(const std::string &path) {
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
-
 std::vector<std::string> LocalFileSystem::List(const std::string &folder) {
     std::vector<std::string> names;
     std::error_code error;

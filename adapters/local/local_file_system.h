@@ -7,7 +7,6 @@ namespace quintaro {
 class LocalFileSystem : public FileSystem {
   public:
     bool IsFile(const std::string &path) override;
-    bool IsDirectory(const std::string &path) override;
     std::vector<std::string> List(const std::string &folder) override;
     std::optional<std::string> ReadAll(const std::string &path, std::size_t most) override;
     bool Remove(const std::string &path) override;

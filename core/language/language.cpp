@@ -2,6 +2,7 @@
 
 #include "coach/double_up_odds_panel.h"
 #include "coach/trainer.h"
+#include "language/category_keys.h"
 #include "presentation/advisor.h"
 #include "presentation/button_captions.h"
 #include "presentation/main_form.h"
@@ -110,10 +111,8 @@ void ApplyLanguage(Stage &g) {
     MainForm &m = g.main;
     const int index = std::clamp(g.language.index, 0, kMaxPacks - 1);
     LoadLanguage(g, m[m.mnuLanguage[static_cast<std::size_t>(index)]].caption);
-    static constexpr const char *kRowKeys[] = {"Jacks", "TwoPa", "Three", "Strai",
-                                               "FullH", "Flush", "FourK", "Royal"};
     for (int i = 1; i <= 8; ++i)
-        m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption = GetText(g, kRowKeys[i - 1]);
+        m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption = GetText(g, PaytableRowTextKey(i));
     for (int i = 1; i <= 8; ++i)
         m[m.LblPunteggio[static_cast<std::size_t>(i + 10)]].caption =
             m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;

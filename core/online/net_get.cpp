@@ -1,7 +1,6 @@
 #include "online/net_get.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -19,19 +18,6 @@ namespace {
 struct RuntimeFailure {
     std::string description;
 };
-
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-std::size_t FindNoCase(const std::string &text, const std::string &token, std::size_t from) {
-    if (token.empty() || from > text.size())
-        return std::string::npos;
-    auto it =
-        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), token.begin(),
-                    token.end(), [](char a, char b) { return Lower(a) == Lower(b); });
-    return it == text.end() ? std::string::npos : static_cast<std::size_t>(it - text.begin());
-}
 
 std::string SystemErrorText(const std::string &what, const std::string &path) {
     return what + " " + path + ": " + std::strerror(errno);
@@ -76,23 +62,6 @@ class TargetFile {
 
 } // namespace
 
-bool KeyedTexts::Add(const std::string &text) {
-    auto same = [&](const std::string &item) {
-        return item.size() == text.size() && FindNoCase(item, text, 0) == 0;
-    };
-    if (std::any_of(items_.begin(), items_.end(), same))
-        return false;
-    items_.push_back(text);
-    return true;
-}
-
-std::string StripControlChars(const std::string &text) {
-    std::string out;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(out),
-                 [](char c) { return c < 9 || c > 13; });
-    return out;
-}
-
 std::string LocaleDecimal(double n) {
     char buffer[64];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
@@ -133,7 +102,6 @@ void CNetGet::Init(const std::optional<std::string> &vInUserAgent) {
     userAgent_ = vInUserAgent ? *vInUserAgent : programName_;
     Term();
     urlHandle_ = 0;
-    rawHtml_.clear();
     sLastError.clear();
     internetHandle_ = internet_.Open(userAgent_);
     isOpen_ = internetHandle_ != 0;
@@ -149,14 +117,7 @@ void CNetGet::Term() {
     ShowStatus("Ready");
 }
 
-std::string CNetGet::GetRawHTML() const {
-    auto first = rawHtml_.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return rawHtml_.substr(first, rawHtml_.find_last_not_of(' ') - first + 1);
-}
-
-bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> &vFileName,
+bool CNetGet::ReadUrl(const std::string &sUrl, const std::string &fileName,
                       const ProgressLabel &label) {
     std::optional<TargetFile> file;
     auto closeUrl = [&] {
@@ -168,8 +129,7 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
         // The server's pace counts, not the game's: the deadline runs in real time.
         deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs_);
         ShowStatus("Opening: " + sUrl);
-        if (vFileName)
-            file.emplace(*vFileName);
+        file.emplace(fileName);
         auto whileWaiting = [this] { return KeepWaiting(); };
         urlHandle_ = internet_.OpenUrl(internetHandle_, sUrl, whileWaiting);
         if (!urlHandle_) {
@@ -183,9 +143,7 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
             closeUrl();
             file.reset();
         } else {
-            rawHtml_.clear();
-            if (file)
-                file->Empty();
+            file->Empty();
             int32_t total = 0;
             char buffer[ReadBlockSize];
             for (;;) {
@@ -210,47 +168,16 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::optional<std::string> 
                 ShowStatus("Reading Url: " + std::to_string(total) + " bytes read");
                 if (bytesRead == 0)
                     break;
-                if (file)
-                    file->Write(buffer, bytesRead);
-                else
-                    rawHtml_.append(buffer, bytesRead);
+                file->Write(buffer, bytesRead);
             }
             closeUrl();
-            if (file)
-                file->Close();
+            file->Close();
             result = true;
         }
     } catch (const RuntimeFailure &failure) {
         sLastError = failure.description;
         closeUrl();
         return false;
-    }
-    ShowStatus("Ready");
-    return result;
-}
-
-bool CNetGet::ParseHTML(const std::string &sToken, KeyedTexts &colItems,
-                        const std::optional<std::string> &vDelimiter) {
-    ShowStatus("Parsing page...");
-    bool result = false;
-    if (rawHtml_.size() > sToken.size()) {
-        const std::string delimiters = vDelimiter ? *vDelimiter : std::string("\">?#");
-        auto isDelimiter = [&](char c) {
-            return std::any_of(delimiters.begin(), delimiters.end(),
-                               [&](char d) { return Lower(d) == Lower(c); });
-        };
-        std::size_t found = FindNoCase(rawHtml_, sToken, 0);
-        while (found != std::string::npos) {
-            std::size_t start = found + sToken.size();
-            std::size_t end = start;
-            while (end < rawHtml_.size() && !isDelimiter(rawHtml_[end]))
-                ++end;
-            std::string value = StripControlChars(rawHtml_.substr(start, end - start));
-            if (!value.empty())
-                colItems.Add(value);
-            found = FindNoCase(rawHtml_, sToken, end + 1);
-        }
-        result = true;
     }
     ShowStatus("Ready");
     return result;

@@ -10,20 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quintaro {
-
-// Texts keyed by themselves; keys compare without regard to case.
-class KeyedTexts {
-  public:
-    // False (and nothing added) when the key is already present.
-    bool Add(const std::string &text);
-    const std::vector<std::string> &Items() const { return items_; }
-
-  private:
-    std::vector<std::string> items_;
-};
 
 // Receives the kilobytes read so far and their caption, once per block.
 using ProgressLabel = std::function<void(double kilobytes, const std::string &caption)>;
@@ -45,18 +33,13 @@ class CNetGet {
 
     void CheckError();
     void Init(const std::optional<std::string> &vInUserAgent = std::nullopt);
-    bool ParseHTML(const std::string &sToken, KeyedTexts &colItems,
-                   const std::optional<std::string> &vDelimiter = std::nullopt);
-    // Without a file the body goes to memory (GetRawHTML). Callers judge success by
-    // sLastError: a transfer broken off while reading returns true with an error text.
-    bool ReadUrl(const std::string &sUrl,
-                 const std::optional<std::string> &vFileName = std::nullopt,
+    // The body goes to the file fileName. Callers judge success by sLastError: a transfer
+    // broken off while reading returns true with an error text.
+    bool ReadUrl(const std::string &sUrl, const std::string &fileName,
                  const ProgressLabel &label = {});
     void Term();
     static std::string TranslateErrorCode(int32_t lErrorCode);
     void SetStatusWindow(StatusWindow window) { statusWindow_ = std::move(window); }
-    std::string GetRawHTML() const;
-    const std::string &GetLastError() const { return sLastError; }
     // Safe from another thread: the read under way gives up at its next look.
     void StopMe() { stopRequested_ = true; }
 
@@ -79,7 +62,6 @@ class CNetGet {
     NetHandle internetHandle_ = 0;
     NetHandle urlHandle_ = 0;
     bool isOpen_ = false;
-    std::string rawHtml_;
     StatusWindow statusWindow_;
     std::string userAgent_;
     std::atomic<bool> stopRequested_ = false;
@@ -88,8 +70,6 @@ class CNetGet {
     std::chrono::steady_clock::time_point deadline_;
 };
 
-// The characters 9 to 13 removed.
-std::string StripControlChars(const std::string &text);
 // n in the shortest decimal form, with the decimal separator of the program's locale.
 std::string LocaleDecimal(double n);
 

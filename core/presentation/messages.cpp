@@ -2,6 +2,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/rounding.h"
+#include "language/category_keys.h"
 #include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/sounds.h"
@@ -92,9 +93,9 @@ void ShowLoseMessage(Stage &g) {
 }
 
 std::string CategoryName(Stage &g, int category) {
-    static constexpr const char *kKeys[] = {"HighC", "Pair",  "TwoPa", "Three", "Strai",
-                                            "FullH", "Flush", "FourK", "Royal"};
-    return category >= 0 && category <= 8 ? GetText(g, kKeys[category]) : "";
+    return category >= 0 && category <= 8
+               ? GetText(g, kCategoryTextKeys[static_cast<std::size_t>(category)])
+               : "";
 }
 
 void ShowShowdownEnding(Stage &g, bool playerWon) {

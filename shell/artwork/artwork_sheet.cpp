@@ -12,6 +12,8 @@ using namespace quintaro::artwork;
 
 namespace {
 
+constexpr const char *kEnglishPack = QUINTARO_ENGLISH_PACK;
+
 struct Tile {
     QString label;
     QImage normal;
@@ -103,10 +105,10 @@ int main(int argc, char **argv) {
     const QString sheetPath = out.filePath(QStringLiteral("artwork-sheet.png"));
     const QString previewPath = out.filePath(QStringLiteral("table-preview.png"));
     const QString previewPath2 = out.filePath(QStringLiteral("table-preview@2x.png"));
-    QImage preview2 = renderTablePreview(2);
+    QImage preview2 = renderTablePreview(2, kEnglishPack);
     preview2.setDevicePixelRatio(1);
-    if (!contactSheet(tiles).save(sheetPath) || !renderTablePreview(1).save(previewPath) ||
-        !preview2.save(previewPath2)) {
+    if (!contactSheet(tiles).save(sheetPath) ||
+        !renderTablePreview(1, kEnglishPack).save(previewPath) || !preview2.save(previewPath2)) {
         std::fprintf(stderr, "artwork-sheet: cannot write into %s\n", qPrintable(out.path()));
         return 1;
     }

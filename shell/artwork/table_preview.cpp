@@ -1,7 +1,11 @@
 #include "table_preview.h"
 
 #include "artwork/artwork.h"
+#include "engine/paytable.h"
+#include "language/category_keys.h"
+#include "language/language_pack.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace quintaro::artwork {
@@ -19,7 +23,7 @@ QPointF twipsAt(int left, int top) {
 
 } // namespace
 
-QImage renderTablePreview(qreal dpr) {
+QImage renderTablePreview(qreal dpr, const char *englishPackPath) {
     QImage table = renderNamed(NamedPicture::TableBackground, dpr);
     QPainter painter(&table);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -85,17 +89,20 @@ QImage renderTablePreview(qreal dpr) {
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    const char *names[] = {"Jacks or Better", "Two Pair", "Three of a Kind", "Straight",
-                           "Full House",      "Flush",    "Four of a Kind",  "Royal Flush"};
-    const int multipliers[] = {1, 2, 3, 4, 7, 10, 12, 20};
+    // The game's paytable at the preview's bet of five chips, named by the English pack.
+    constexpr int kPreviewBet = 5;
+    LanguageTable english;
+    QFile pack(QString::fromUtf8(englishPackPath));
+    if (pack.open(QIODevice::ReadOnly))
+        english.Replace(ParseLanguagePack(pack.readAll().toStdString()));
     const int tops[] = {1830, 1590, 1350, 1110, 870, 630, 390, 165};
-    for (int row = 0; row < 8; ++row) {
+    for (int row = 1; row <= 8; ++row) {
         painter.setPen(QColor(0xff, 0xff, 0x00));
-        painter.drawText(twips(7080, tops[row], 1905, 255), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromLatin1(names[row]));
+        painter.drawText(twips(7080, tops[row - 1], 1905, 255), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(english.GetText(PaytableRowTextKey(row))));
         painter.setPen(QColor(0xcd, 0xea, 0xa2));
-        painter.drawText(twips(8520, tops[row], 870, 255), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(5 * multipliers[row]));
+        painter.drawText(twips(8520, tops[row - 1], 870, 255), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(PaytableValue(kPreviewBet, row)));
     }
     return table;
 }

@@ -16,7 +16,6 @@ class QtSoundOutput : public SoundOutput {
     explicit QtSoundOutput(const std::string &folder);
     void Start(const std::string &path, int flags, bool loop, bool fileExists) override;
     // False when the machine has no audio output: the game is then silent.
-    bool HasDevice() const { return hasDevice_; }
 
   private:
     QSoundEffect &EffectFor(const std::string &path);

@@ -36,7 +36,6 @@ class TableShell {
 
     // Builds the table window from the game's model; before the game starts up.
     void Attach(Game &game);
-    bool Attached() const { return game_ != nullptr; }
 
     // Brings every window in step with the model; the event loop paints the changes, or, with
     // paintTableNow, the table's are painted before it returns (a frame of the attract mode,

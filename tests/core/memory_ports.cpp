@@ -28,12 +28,6 @@ void MemorySettings::Set(const std::string &key, const std::string &value) {
     values[kGameKeyPrefix + key] = value;
 }
 
-bool MemoryFiles::IsDirectory(const std::string &path) {
-    const std::string prefix = path + "/";
-    const auto it = files.lower_bound(prefix);
-    return it != files.end() && it->first.starts_with(prefix);
-}
-
 std::vector<std::string> MemoryFiles::List(const std::string &folder) {
     const std::string prefix = folder + "/";
     std::set<std::string> names;

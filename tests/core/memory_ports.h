@@ -25,7 +25,6 @@ class MemorySettings : public SettingsStore {
 class MemoryFiles : public FileSystem {
   public:
     bool IsFile(const std::string &path) override { return files.contains(path); }
-    bool IsDirectory(const std::string &path) override;
     std::vector<std::string> List(const std::string &folder) override;
     std::optional<std::string> ReadAll(const std::string &path, std::size_t most) override;
     bool Remove(const std::string &path) override { return files.erase(path) > 0; }

@@ -56,12 +56,6 @@ TEST_F(NetGetTest, FileHoldsExactlyTheBodyReadInBlocksWithKilobyteLabels) {
     EXPECT_EQ(labels, (std::vector<std::string>{"2", "4", "4.8828125", "4.8828125"}));
 }
 
-TEST_F(NetGetTest, BodyInMemoryKeepsLineBreaksAndDropsOuterBlanks) {
-    server.Serve("/page", {"  <a href=\"x\">\r\n  "});
-    ASSERT_TRUE(net.ReadUrl(server.Url("/page")));
-    EXPECT_EQ(net.GetRawHTML(), "<a href=\"x\">\r\n");
-}
-
 TEST_F(NetGetTest, ErrorStatusFailsAndLeavesTheOldFile) {
     for (int status : {404, 500}) {
         SCOPED_TRACE(status);
