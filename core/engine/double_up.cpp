@@ -23,6 +23,9 @@ void SetUpHeartbeat(const Table &t) {
     DealCards(t, s.PlayerHand, 5, minRank);
     minRank = 10;
     DealCards(t, s.ComputerHand, 5, minRank);
+    const std::array<bool, 6> all{false, true, true, true, true, true};
+    t.facts.Happened(fact::CardsDealt{Row::Player, CardsAt(s.PlayerHand, all), false});
+    t.facts.Happened(fact::CardsDealt{Row::Computer, CardsAt(s.ComputerHand, all), false});
     s.FirstReveal = true;
     ClearCardMarks(s.PlayerHand);
     ClearCardMarks(s.ComputerHand);
@@ -36,6 +39,11 @@ void RotateDoubleGame(TableState &s) {
     if (s.DoubleGameTurn == 5)
         s.DoubleGameTurn = 1;
     s.DoubleGame = kGameOfTurn[s.DoubleGameTurn];
+}
+
+void ToggleDoubleGame(TableState &s, int game) {
+    if (game == kRedAndBlack || game == kUpAndDown || game == kHeartbeat)
+        s.GamesAllowed[static_cast<std::size_t>(game)] = !GameAllowed(s, game);
 }
 
 void StartDoubleUp(const Table &t) {
@@ -52,7 +60,7 @@ void StartDoubleUp(const Table &t) {
     do {
         RotateDoubleGame(s);
     } while (!GameAllowed(s, s.DoubleGame));
-    t.events.DoubleUpStarted();
+    t.facts.Happened(fact::DoubleUpStarted{s.DoubleGame, s.Win});
     if (s.DoubleGame == kHeartbeat)
         SetUpHeartbeat(t);
     else
@@ -72,6 +80,8 @@ void GuessingStep(const Table &t) {
     }
     int minRank = 1;
     DealCards(t, s.ComputerHand, 1, minRank);
+    t.facts.Happened(fact::CardDrawn{
+        s.ComputerShown, s.ComputerHand[static_cast<std::size_t>(s.ComputerNext)].Card});
     t.events.ComputerCardShown(s.ComputerShown, s.ComputerNext, false);
     // The last unseen card (the deck less every card the hand dealt) is drawn: the win is
     // collected, as no card is left to guess against it.
@@ -104,10 +114,15 @@ void JudgeGuess(const Table &t, Guess choice) {
         judged = false;
     }
     if (judged) {
-        if (right)
+        const bool first = choice == Guess::First;
+        const auto card = static_cast<int16_t>(drawn);
+        if (right) {
             DoublingWon(t);
-        else
+            t.facts.Happened(fact::GuessJudged{first, true, card, s.Win});
+        } else {
+            t.facts.Happened(fact::GuessJudged{first, false, card, 0});
             EnterPhase(t, TablePhase::DoubleLost);
+        }
     }
     t.events.CreditChanged(CreditChips::OneByOne);
     t.events.BetChanged(BetChips::Set);

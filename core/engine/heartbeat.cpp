@@ -24,6 +24,19 @@ void ComputerRaises(const Table &t) {
     t.events.PaytableChanged();
 }
 
+void ReportStep(const Table &t, fact::ShowdownStep::Ending ending) {
+    const TableState &s = t.state;
+    const auto turned = [](const CardArray &hand, int shown) {
+        std::array<bool, 6> places{};
+        for (int i = 1; i <= 5; ++i)
+            places[static_cast<std::size_t>(i)] = i <= shown;
+        return CardsAt(hand, places);
+    };
+    t.facts.Happened(fact::ShowdownStep{turned(s.PlayerHand, s.PlayerShown),
+                                        turned(s.ComputerHand, s.ComputerShown), s.ComputerAhead,
+                                        s.RaiseAmount, ending});
+}
+
 void PlayerLeads(const Table &t) {
     TableState &s = t.state;
     s.RaiseLimit = s.Bet;
@@ -52,6 +65,7 @@ void HeartbeatRevealStep(const Table &t) {
     s.ComputerAhead = ComputerWinsShowdown(player, computer);
     if (s.PlayerShown == 5 && s.ComputerShown == 5) {
         if (s.ComputerAhead) {
+            ReportStep(t, fact::ShowdownStep::Ending::ComputerWon);
             t.events.ShowdownLost();
             EnterPhase(t, TablePhase::DoubleLost);
         } else {
@@ -59,6 +73,7 @@ void HeartbeatRevealStep(const Table &t) {
             s.Win = s.Bet;
             // Nothing is left to raise: chips put on the pot now would be lost at collecting.
             s.ChipsEnabled = false;
+            ReportStep(t, fact::ShowdownStep::Ending::PlayerWon);
             t.events.ShowdownWon();
             s.DoubleGame = kNoDoubleGame;
             s.Stats.HeartbeatWins += 1;
@@ -73,6 +88,7 @@ void HeartbeatRevealStep(const Table &t) {
         PlayerLeads(t);
     t.events.RaiseCaptionChanged();
     s.FirstReveal = false;
+    ReportStep(t, fact::ShowdownStep::Ending::None);
 }
 
 void HeartbeatStep(const Table &t) {
@@ -97,7 +113,7 @@ void HeartbeatStep(const Table &t) {
     }
     if (!s.ComputerAhead && ComputerFolds(s)) {
         // The press that makes the computer fold is a step of the game like any other.
-        t.events.DoubleUpStep();
+        ReportStep(t, fact::ShowdownStep::Ending::ComputerFolded);
         t.events.ComputerFolded();
         t.events.Sound(RuleSound::Click);
         t.events.Pause(0.3);
@@ -108,6 +124,7 @@ void HeartbeatStep(const Table &t) {
     if (s.ComputerAhead)
         s.Credit -= s.RaiseAmount;
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
+    t.facts.Happened(fact::PotSettled{s.Bet, s.Credit});
     t.events.CreditChanged(CreditChips::Set);
     t.events.BetChanged(s.ComputerAhead ? BetChips::PlayerAdds : BetChips::ComputerAdds);
     EnterPhase(t, TablePhase::Doubling);

@@ -84,11 +84,11 @@ bool Play(const Table &t, const Move &move) {
     switch (move.kind) {
     case MoveKind::NewGame:
         t.state.LoadRequested = false;
-        EnterPhase(t, TablePhase::NewGame);
+        StartGame(t, SavedHolding{});
         break;
     case MoveKind::LoadGame:
         t.state.LoadRequested = true;
-        EnterPhase(t, TablePhase::NewGame);
+        StartGame(t, move.holding);
         break;
     case MoveKind::DealOrDraw:
         DealOrDraw(t);

@@ -11,7 +11,7 @@ namespace quintaro {
 
 enum class MoveKind {
     NewGame,     // fifty chips, a fresh game
-    LoadGame,    // a new game that takes the saved holding, when there is one
+    LoadGame,    // a new game from the saved holding the move carries
     DealOrDraw,  // the deal while betting, the draw while holding
     Hold,        // slot 1..5 held or let go
     MoveChip,    // chip index (0..9 credit pile, 10..19 bet pile) of a row
@@ -31,11 +31,14 @@ struct Move {
     int slot = 0;  // Hold: 1..5
     int row = 0;   // MoveChip: 0 (value 1) .. kChipRows - 1
     int index = 0; // MoveChip: 0..19
+    // LoadGame: what the saved game holds, read before the move (a new game's without one).
+    SavedHolding holding{};
 
     bool operator==(const Move &) const = default;
 
     static Move Hold(int slot) { return {MoveKind::Hold, slot, 0, 0}; }
     static Move Chip(int row, int index) { return {MoveKind::MoveChip, 0, row, index}; }
+    static Move Load(const SavedHolding &holding) { return {MoveKind::LoadGame, 0, 0, 0, holding}; }
 };
 
 // Every move the state allows, chips included (each chip that lies in a pile).

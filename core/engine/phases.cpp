@@ -26,29 +26,38 @@ void HoldMarkedCards(const Table &t) {
     for (std::size_t i = 1; i <= 5; ++i)
         t.state.Held[i] = t.state.PlayerHand[i].Marked;
     t.events.HoldsChanged();
+    t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
 void ClearHolds(const Table &t) {
     t.state.Held = {};
     t.events.HoldsChanged();
+    t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
+void ReportScore(const Table &t, bool final) {
+    const TableState &s = t.state;
+    const bool won = IsWinningHand(s.PlayerResult);
+    t.facts.Happened(fact::HandScored{s.PlayerResult.Category, won ? s.Win : 0, final});
+}
+
+// The table opens without a game: one chip shows on the bet, none in the credit.
 void Opening(const Table &t) {
     t.events.TableOpened();
     t.state.Bet = 1;
+    t.state.Credit = 0;
+    t.state.ChipsEnabled = true;
 }
 
-void NewGame(const Table &t) {
+void NewGame(const Table &t, const SavedHolding &holding) {
     TableState &s = t.state;
     RuleEvents &e = t.events;
-    s.Stats = Statistics{};
-    e.NewGameStarted();
+    s.Stats = holding.Stats;
     CloseRaise(t);
     e.AttractModeLeft();
     s.Bet = 1;
-    s.Credit = 49; // a new game is 50 chips, one of them staked at once
-    if (s.LoadRequested)
-        e.SavedGameWanted();
+    s.Credit = holding.Credit - 1; // one chip of the holding is staked at once
+    t.facts.Happened(fact::GameStarted{s.LoadRequested, holding});
     e.CreditChanged(CreditChips::Set);
     e.BetChanged(BetChips::Set);
     e.PaytableChanged();
@@ -99,7 +108,7 @@ void HandOver(const Table &t) {
         e.PlayButtonLit(false);
         return;
     }
-    e.HandFinished(0, s.Credit);
+    t.facts.Happened(fact::HandFinished{0, s.Credit});
     StakeLastBet(t);
     e.CreditChanged(CreditChips::Set);
     e.BetChanged(BetChips::Set);
@@ -118,7 +127,7 @@ void Collecting(const Table &t) {
     const int64_t payout = s.Win;
     const double creditBeforePayout = s.Credit;
     CollectWin(t);
-    e.HandFinished(payout, creditBeforePayout);
+    t.facts.Happened(fact::HandFinished{payout, creditBeforePayout});
     e.OddsChanged();
     ClearHand(s.PlayerHand);
     e.PlayerCardsShown(false);
@@ -137,7 +146,7 @@ void DoubleLost(const Table &t) {
     RuleEvents &e = t.events;
     CloseRaise(t);
     s.Win = 0;
-    e.HandFinished(0, s.Credit);
+    t.facts.Happened(fact::HandFinished{0, s.Credit});
     e.OddsChanged();
     StakeLastBet(t);
     e.CreditChanged(CreditChips::OneByOne);
@@ -154,7 +163,6 @@ void DoubleLost(const Table &t) {
 }
 
 void Doubling(const Table &t) {
-    t.events.DoubleUpStep();
     if (t.state.DoubleGame == kHeartbeat)
         HeartbeatRevealStep(t);
     else
@@ -198,7 +206,7 @@ void EnterPhase(const Table &t, TablePhase phase) {
         Opening(t);
         break;
     case TablePhase::NewGame:
-        NewGame(t);
+        NewGame(t, SavedHolding{});
         break;
     case TablePhase::Betting:
         Betting(t);
@@ -221,6 +229,11 @@ void EnterPhase(const Table &t, TablePhase phase) {
     }
 }
 
+void StartGame(const Table &t, const SavedHolding &holding) {
+    t.state.Phase = TablePhase::NewGame;
+    NewGame(t, holding);
+}
+
 void DealOrDraw(const Table &t) {
     TableState &s = t.state;
     RuleEvents &e = t.events;
@@ -230,7 +243,7 @@ void DealOrDraw(const Table &t) {
         MoveChip(t, 0, 0);
     e.WinBlinkStopped();
     if (s.Phase == TablePhase::Betting) {
-        e.HandDealt();
+        t.facts.Happened(fact::Drawing{true, {}});
         ClearUnheld(s.PlayerHand, false);
         e.CardsCovered(s.PlayerHand, Row::Player, true, false);
         e.MessageHidden();
@@ -240,24 +253,30 @@ void DealOrDraw(const Table &t) {
         int minRank = s.Stats.HandsPlayed >= 10 ? 1 : ToInt16(10 - s.Stats.HandsPlayed);
         DealCards(t, s.PlayerHand, 5, minRank);
         EnterPhase(t, TablePhase::Holding);
+        t.facts.Happened(fact::CardsDealt{
+            Row::Player, CardsAt(s.PlayerHand, {false, true, true, true, true, true}), true});
         e.PlayerCardsShown(true);
         ScorePlayerHand(t);
+        ReportScore(t, false);
         HoldMarkedCards(t);
         e.AdviceChanged();
         return;
     }
-    e.HoldChosen();
+    t.facts.Happened(fact::Drawing{false, s.Held});
     ClearUnheld(s.PlayerHand, false);
     e.CardsCovered(s.PlayerHand, Row::Player, true, false);
     e.Pause(0.7);
     ClearMarks(s.PlayerHand);
     int minRank = 1;
     DealCards(t, s.PlayerHand, CountUnheld(s), minRank);
+    std::array<bool, 6> drawn{};
+    for (std::size_t i = 1; i <= 5; ++i)
+        drawn[i] = !s.Held[i];
+    t.facts.Happened(fact::CardsDealt{Row::Player, CardsAt(s.PlayerHand, drawn), true});
     e.PlayerCardsShown(true);
     ScorePlayerHand(t);
-    e.FinalHandShown();
+    ReportScore(t, true);
     HoldMarkedCards(t);
-    e.VerdictChanged();
     EnterPhase(t, TablePhase::HandOver);
     e.AdviceChanged();
 }
@@ -268,6 +287,7 @@ void ToggleHold(const Table &t, int index) {
     s.Held[slot] = !s.Held[slot];
     s.PlayerHand[slot].Marked = s.Held[slot];
     t.events.HoldsChanged();
+    t.facts.Happened(fact::HoldsChanged{s.Held, true});
     t.events.AdviceChanged();
     t.events.Sound(RuleSound::Hold);
 }

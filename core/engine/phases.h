@@ -6,6 +6,9 @@ namespace quintaro {
 
 // Sets the phase and runs its steps; re-entrant: a phase may enter the next one and go on.
 void EnterPhase(const Table &t, TablePhase phase);
+// A new game from holding (fifty chips and no statistics for a new one): one chip of it is
+// staked at once.
+void StartGame(const Table &t, const SavedHolding &holding);
 // The play button: the deal while betting, the draw otherwise.
 void DealOrDraw(const Table &t);
 // A press on HOLD bar (or card) i, 1..5.

@@ -3,10 +3,9 @@
 // step in order; whoever listens (the table's presentation, the coach, a test) decides how it
 // looks and sounds. Every event is reported after the state it concerns has changed.
 #include "engine/cards.h"
+#include "engine/rule_facts.h"
 
 namespace quintaro {
-
-enum class Row { Player, Computer };
 
 // How the credit's chip pile reaches its new count.
 enum class CreditChips { Set, OneByOne };
@@ -24,9 +23,6 @@ class RuleEvents {
     virtual void TableOpened() = 0;
     virtual void AttractModeEntered() = 0;
     virtual void AttractModeLeft() = 0;
-    virtual void NewGameStarted() = 0;
-    // The state now holds fifty chips; a requested load puts the saved holding into it.
-    virtual void SavedGameWanted() = 0;
     virtual void GameChoiceOffered(bool offered) = 0; // Load and New
     virtual void GameOver() = 0;
 
@@ -59,12 +55,10 @@ class RuleEvents {
 
     // Double-up games.
     virtual void NoDoubleGameAllowed() = 0;
-    virtual void DoubleUpStarted() = 0;
     virtual void HeartbeatTableShown() = 0;
     virtual void GuessButtonsShown() = 0;
     virtual void DoubleUpButtonsShown() = 0;
     virtual void DoubleUpClosed() = 0;
-    virtual void DoubleUpStep() = 0;
     virtual void DoubleWon() = 0; // a guess was right; WinStreak counts them
     virtual void DoubleLost() = 0;
     virtual void ShowdownWon() = 0;
@@ -78,12 +72,7 @@ class RuleEvents {
     virtual void RaiseAboveLimitRefused() = 0;
     virtual void RaiseBelowCallRefused() = 0;
 
-    // The coach's moments of a hand.
-    virtual void HandDealt() = 0;
-    virtual void HoldChosen() = 0;
-    virtual void FinalHandShown() = 0;
-    virtual void HandFinished(int64_t payout, double creditBeforePayout) = 0;
-    virtual void VerdictChanged() = 0;
+    // The coach's panels.
     virtual void AdviceChanged() = 0;
     virtual void OddsChanged() = 0;
 

@@ -41,6 +41,14 @@ struct Statistics {
     bool operator==(const Statistics &) const = default;
 };
 
+// The chips and the statistics a game starts from: a new game's fifty chips and no
+// statistics, or those of the saved game.
+struct SavedHolding {
+    double Credit = 50;
+    Statistics Stats{};
+    bool operator==(const SavedHolding &) const = default;
+};
+
 struct TableState {
     TablePhase Phase = TablePhase::Attract;
     double Credit = 0;

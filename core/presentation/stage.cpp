@@ -5,7 +5,10 @@ namespace quintaro {
 Stage::Stage(Ports p, ProgramInfo i, uint64_t seed)
     : ports(p), info(std::move(i)),
       random(seed, [&clock = p.clock] { return clock.TimeOfDayMicros(); }),
-      sounds(p.sound, p.clock, p.files) {}
+      sounds(p.sound, p.clock, p.files) {
+    facts.Listen(presenter);
+    facts.Listen(coachListener);
+}
 
 std::vector<std::pair<Form *, Timer *>> Stage::AllTimers() {
     std::vector<std::pair<Form *, Timer *>> all;

@@ -4,6 +4,7 @@
 // windows beside it as data, the language, the sounds, the coach and the ports to the
 // platform. The presentation, the coach, the stored settings and the online services take a
 // Stage; the program (Game) is a Stage with the program's own parts added.
+#include "coach/coach_listener.h"
 #include "coach/coach_state.h"
 #include "engine/random_source.h"
 #include "engine/table.h"
@@ -51,9 +52,13 @@ class Stage {
     WindowState window;
     coach::CoachState coach;
     TablePresenter presenter{*this};
+    // The rules' facts go to the presentation, then the coach, then whoever listens besides.
+    FactBus facts;
+    coach::CoachListener coachListener{*this};
 
-    // The rules over this table: its state, its random source and its presentation.
-    Table Rules() { return {state, random, presenter}; }
+    // The rules over this table: its state, its random source, its presentation and the
+    // listeners of its facts.
+    Table Rules() { return {state, random, presenter, facts}; }
 
     ButtonLettering lettering;
 

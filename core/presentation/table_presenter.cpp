@@ -1,7 +1,6 @@
 #include "presentation/table_presenter.h"
 
 #include "coach/double_up_odds_panel.h"
-#include "coach/hand_recorder.h"
 #include "coach/trainer.h"
 #include "engine/number_text.h"
 #include "engine/rounding.h"
@@ -16,7 +15,6 @@
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
 #include "presentation/table_speed.h"
-#include "storage/saved_game.h"
 
 namespace quintaro {
 
@@ -36,15 +34,6 @@ void TablePresenter::AttractModeEntered() {
 void TablePresenter::AttractModeLeft() {
     g_.main.TimerPre->Stop();
     g_.main.Timermusic->Stop();
-}
-
-void TablePresenter::NewGameStarted() {
-    coach::NoteNewGame(g_);
-    coach::UpdateTrainerPlaque(g_);
-}
-
-void TablePresenter::SavedGameWanted() {
-    RestoreSavedGame(g_);
 }
 
 void TablePresenter::GameChoiceOffered(bool offered) {
@@ -148,10 +137,6 @@ void TablePresenter::NoDoubleGameAllowed() {
     g_.ports.desktop.PopupMenu();
 }
 
-void TablePresenter::DoubleUpStarted() {
-    coach::NoteDoubleUpStart(g_);
-}
-
 void TablePresenter::HeartbeatTableShown() {
     MainForm &m = g_.main;
     ShowRaiseCaption(g_);
@@ -182,10 +167,6 @@ void TablePresenter::DoubleUpButtonsShown() {
 
 void TablePresenter::DoubleUpClosed() {
     HideDoubleUpButtons(g_);
-}
-
-void TablePresenter::DoubleUpStep() {
-    coach::NoteDoubleUpStep(g_);
 }
 
 void TablePresenter::DoubleWon() {
@@ -253,28 +234,6 @@ void TablePresenter::RaiseBelowCallRefused() {
     ShowMessage(g_, GetText(g_, "rain0"), 1000, 0);
 }
 
-void TablePresenter::HandDealt() {
-    coach::NoteDeal(g_);
-    coach::UpdateTrainerPlaque(g_);
-    g_.look.Win1Played = g_.look.Win2Played = false;
-}
-
-void TablePresenter::HoldChosen() {
-    coach::NoteHold(g_);
-}
-
-void TablePresenter::FinalHandShown() {
-    coach::NoteFinalHand(g_);
-}
-
-void TablePresenter::HandFinished(int64_t payout, double creditBeforePayout) {
-    coach::FinishHand(g_, payout, creditBeforePayout);
-}
-
-void TablePresenter::VerdictChanged() {
-    coach::UpdateTrainerPlaque(g_);
-}
-
 void TablePresenter::AdviceChanged() {
     UpdateAdvisorPanel(g_);
 }
@@ -303,6 +262,12 @@ void TablePresenter::Pause(double seconds) {
 
 void TablePresenter::PauseWithTimers(int milliseconds) {
     g_.ports.clock.HoldWithTimers(ScaledPauseMs(g_, milliseconds));
+}
+
+void TablePresenter::Happened(const RuleFact &fact) {
+    // A new hand may play each winning tune again.
+    if (const auto *drawing = std::get_if<fact::Drawing>(&fact); drawing && drawing->newHand)
+        g_.look.Win1Played = g_.look.Win2Played = false;
 }
 
 } // namespace quintaro

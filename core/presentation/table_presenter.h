@@ -1,21 +1,19 @@
 #pragma once
-// The table's listener of the rules: turns each rule event into what the player sees and
-// hears on the form model, and tells the coach the moments of the hand.
+// The table's listener of the rules: turns each rule event and fact into what the player sees
+// and hears on the form model.
 #include "engine/rule_events.h"
 
 namespace quintaro {
 
 class Stage;
 
-class TablePresenter final : public RuleEvents {
+class TablePresenter final : public RuleEvents, public FactListener {
   public:
     explicit TablePresenter(Stage &g) : g_(g) {}
 
     void TableOpened() override;
     void AttractModeEntered() override;
     void AttractModeLeft() override;
-    void NewGameStarted() override;
-    void SavedGameWanted() override;
     void GameChoiceOffered(bool offered) override;
     void GameOver() override;
 
@@ -42,12 +40,10 @@ class TablePresenter final : public RuleEvents {
     void MessageHidden() override;
 
     void NoDoubleGameAllowed() override;
-    void DoubleUpStarted() override;
     void HeartbeatTableShown() override;
     void GuessButtonsShown() override;
     void DoubleUpButtonsShown() override;
     void DoubleUpClosed() override;
-    void DoubleUpStep() override;
     void DoubleWon() override;
     void DoubleLost() override;
     void ShowdownWon() override;
@@ -61,17 +57,14 @@ class TablePresenter final : public RuleEvents {
     void RaiseAboveLimitRefused() override;
     void RaiseBelowCallRefused() override;
 
-    void HandDealt() override;
-    void HoldChosen() override;
-    void FinalHandShown() override;
-    void HandFinished(int64_t payout, double creditBeforePayout) override;
-    void VerdictChanged() override;
     void AdviceChanged() override;
     void OddsChanged() override;
 
     void Sound(RuleSound sound) override;
     void Pause(double seconds) override;
     void PauseWithTimers(int milliseconds) override;
+
+    void Happened(const RuleFact &fact) override;
 
   private:
     Stage &g_;

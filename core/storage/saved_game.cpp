@@ -140,15 +140,16 @@ bool HasSavedGame(Stage &g) {
     return SavedCredit(g).has_value();
 }
 
-void RestoreSavedGame(Stage &g) {
-    TableState &s = g.state;
+SavedHolding ReadSavedHolding(Stage &g) {
+    SavedHolding holding;
     if (const auto credit = SavedCredit(g))
-        s.Credit = *credit - 1;
+        holding.Credit = *credit;
     for (std::size_t i = 0; i < 6; ++i)
         if (const auto value = ReadSavedNumber(g, kStatisticKeys[i], LargestStatistic(i)))
-            *StatisticField(s.Stats, i) = *value;
+            *StatisticField(holding.Stats, i) = *value;
     if (const auto best = ReadSavedNumber(g, "S7", kStraightFlush))
-        s.Stats.BestCategory = ToInt16(*best);
+        holding.Stats.BestCategory = ToInt16(*best);
+    return holding;
 }
 
 } // namespace quintaro

@@ -1,5 +1,7 @@
 #pragma once
 // The saved game: the player's holding and the seven statistics, stored scrambled.
+#include "engine/table_state.h"
+
 #include <string>
 
 namespace quintaro {
@@ -20,8 +22,8 @@ bool WriteSavedGame(Stage &g);
 bool HoldingSaved(Stage &g);
 // Whether the store holds a saved game: a credit that the game could have written.
 bool HasSavedGame(Stage &g);
-// Restores credit and statistics into the table state; a value that is missing, does not
-// convert or lies outside what the game can write leaves its field as it is.
-void RestoreSavedGame(Stage &g);
+// The credit and statistics of the saved game, for the load; a value that is missing, does
+// not convert or lies outside what the game can write stays as a new game has it.
+SavedHolding ReadSavedHolding(Stage &g);
 
 } // namespace quintaro

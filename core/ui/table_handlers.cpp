@@ -4,6 +4,7 @@
 #include "coach/ranked_holds_window.h"
 #include "coach/trainer.h"
 #include "desktop/autostart.h"
+#include "engine/double_up.h"
 #include "engine/moves.h"
 #include "language/language.h"
 #include "online/upgrade.h"
@@ -180,7 +181,7 @@ void RequestLoad(Game &g) {
     }
     // Without a saved game the load starts a new game, and says so.
     ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
-    Play(g.Rules(), Move{MoveKind::LoadGame});
+    Play(g.Rules(), Move::Load(ReadSavedHolding(g)));
     PlayClick(g);
 }
 
@@ -194,8 +195,7 @@ void OnTableMouse(Game &g, ControlId id, MouseEvent event) {
 void OnMenu(Game &g, ControlId item) {
     MainForm &m = g.main;
     if (const int game = DoubleGameOfItem(m, item); game != kNoDoubleGame) {
-        bool &allowed = g.state.GamesAllowed[static_cast<std::size_t>(game)];
-        allowed = !allowed;
+        ToggleDoubleGame(g.state, game);
         ShowAllowedGames(g.main, g.state);
     } else if (item == m.avvioautom) {
         ToggleAutostart(g);

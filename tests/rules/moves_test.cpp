@@ -22,7 +22,8 @@ class Moves : public testing::Test {
     TableState s;
     RandomSource random{11};
     test::RecordingEvents events;
-    Table t{s, random, events};
+    test::RecordingFacts facts;
+    Table t{s, random, events, facts};
 };
 
 // The moves that must leave the player's chips (credit and bet) as they are. A Heartbeat opened
@@ -73,11 +74,13 @@ TEST_F(Moves, RandomMovesKeepTheRulesWhole) {
             ++refused;
             ASSERT_EQ(s, before) << MoveName(move) << " refused in " << PhaseName(before.Phase)
                                  << " changed the state";
-            ASSERT_TRUE(events.Take().empty()) << MoveName(move) << " refused, yet reported";
+            ASSERT_TRUE(events.Take().empty()) << MoveName(move) << " refused, yet shown";
+            ASSERT_TRUE(facts.Take().empty()) << MoveName(move) << " refused, yet reported";
             continue;
         }
         ++played;
         events.Take();
+        facts.Take();
         ASSERT_GE(s.Credit, 0) << MoveName(move);
         ASSERT_GE(s.Bet, 0) << MoveName(move);
         ASSERT_GE(s.Win, 0) << MoveName(move);

@@ -1,13 +1,31 @@
 #pragma once
-// A listener of the rules that writes down each event by name, with its arguments.
+// Listeners of the rules: one keeps the facts they report, one writes down each event of the
+// table's presentation by name, with its arguments.
 #include "engine/rule_events.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quintaro::test {
+
+class RecordingFacts final : public FactListener {
+  public:
+    std::vector<RuleFact> facts;
+
+    // The facts reported since the last call.
+    std::vector<RuleFact> Take() { return std::exchange(facts, {}); }
+    void Happened(const RuleFact &fact) override { facts.push_back(fact); }
+    // The last fact of type F reported, or nothing.
+    template <typename F> std::optional<F> Last() const {
+        for (auto it = facts.rbegin(); it != facts.rend(); ++it)
+            if (const F *fact = std::get_if<F>(&*it))
+                return *fact;
+        return std::nullopt;
+    }
+};
 
 class RecordingEvents final : public RuleEvents {
   public:
@@ -22,8 +40,6 @@ class RecordingEvents final : public RuleEvents {
     void TableOpened() override { Note("TableOpened"); }
     void AttractModeEntered() override { Note("AttractModeEntered"); }
     void AttractModeLeft() override { Note("AttractModeLeft"); }
-    void NewGameStarted() override { Note("NewGameStarted"); }
-    void SavedGameWanted() override { Note("SavedGameWanted"); }
     void GameChoiceOffered(bool offered) override { Note("GameChoiceOffered", offered); }
     void GameOver() override { Note("GameOver"); }
     void CreditChanged(CreditChips how) override {
@@ -64,12 +80,10 @@ class RecordingEvents final : public RuleEvents {
     void DoubleOffered(bool offered) override { Note("DoubleOffered", offered); }
     void MessageHidden() override { Note("MessageHidden"); }
     void NoDoubleGameAllowed() override { Note("NoDoubleGameAllowed"); }
-    void DoubleUpStarted() override { Note("DoubleUpStarted"); }
     void HeartbeatTableShown() override { Note("HeartbeatTableShown"); }
     void GuessButtonsShown() override { Note("GuessButtonsShown"); }
     void DoubleUpButtonsShown() override { Note("DoubleUpButtonsShown"); }
     void DoubleUpClosed() override { Note("DoubleUpClosed"); }
-    void DoubleUpStep() override { Note("DoubleUpStep"); }
     void DoubleWon() override { Note("DoubleWon"); }
     void DoubleLost() override { Note("DoubleLost"); }
     void ShowdownWon() override { Note("ShowdownWon"); }
@@ -82,13 +96,6 @@ class RecordingEvents final : public RuleEvents {
     void RaiseClosed() override { Note("RaiseClosed"); }
     void RaiseAboveLimitRefused() override { Note("RaiseAboveLimitRefused"); }
     void RaiseBelowCallRefused() override { Note("RaiseBelowCallRefused"); }
-    void HandDealt() override { Note("HandDealt"); }
-    void HoldChosen() override { Note("HoldChosen"); }
-    void FinalHandShown() override { Note("FinalHandShown"); }
-    void HandFinished(int64_t payout, double) override {
-        Note("HandFinished " + std::to_string(payout));
-    }
-    void VerdictChanged() override { Note("VerdictChanged"); }
     void AdviceChanged() override { Note("AdviceChanged"); }
     void OddsChanged() override { Note("OddsChanged"); }
     void Sound(RuleSound sound) override {

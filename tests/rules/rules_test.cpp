@@ -1,8 +1,9 @@
-// The rules driven alone: a state, a random source and a listener that writes the events down;
-// no table window, no form model.
+// The rules driven alone: a state, a random source and listeners that keep what the rules
+// report; no table window, no form model.
 #include "card_uniforms.h"
 #include "engine/double_up.h"
 #include "engine/heartbeat.h"
+#include "engine/moves.h"
 #include "engine/phases.h"
 #include "hand_builder.h"
 #include "recording_events.h"
@@ -12,7 +13,8 @@
 namespace quintaro {
 namespace {
 
-using Events = std::vector<std::string>;
+using Facts = std::vector<RuleFact>;
+using Ending = fact::ShowdownStep::Ending;
 
 class Rules : public testing::Test {
   protected:
@@ -22,7 +24,8 @@ class Rules : public testing::Test {
     TableState s;
     RandomSource random{7};
     test::RecordingEvents events;
-    Table t{s, random, events};
+    test::RecordingFacts facts;
+    Table t{s, random, events, facts};
 };
 
 TEST_F(Rules, HeartbeatRaiseIsCutToTheCreditThenCalled) {
@@ -37,10 +40,9 @@ TEST_F(Rules, HeartbeatRaiseIsCutToTheCreditThenCalled) {
     random.Queue({0.99}); // a raise of 40, more than the credit
 
     HeartbeatRevealStep(t); // a king against a pair of tens
-    EXPECT_EQ(events.Take(),
-              (Events{"ComputerCardShown 2 2 yes", "PlayerCardShown 1 1 yes", "RaiseChanged",
-                      "ComputerRaised", "PauseWithTimers 1500", "RaiseChanged",
-                      "BetChanged computer adds", "PaytableChanged", "RaiseCaptionChanged"}));
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::ShowdownStep{
+                  {0, 113, 0, 0, 0, 0}, {0, 110, 210, 0, 0, 0}, true, 25, Ending::None}}));
     EXPECT_TRUE(s.ComputerAhead);
     EXPECT_EQ(s.RaiseAmount, 25);
     EXPECT_EQ(s.Bet, 65);
@@ -48,12 +50,10 @@ TEST_F(Rules, HeartbeatRaiseIsCutToTheCreditThenCalled) {
     EXPECT_FALSE(s.ChipsEnabled);
 
     HeartbeatStep(t); // the player calls; the next king turns, and the player leads
-    const Events call = events.Take();
-    const Events start(call.begin(), call.begin() + 5);
-    EXPECT_EQ(start, (Events{"MessageHidden", "Sound click", "CreditChanged",
-                             "BetChanged player adds", "DoubleUpStep"}));
-    EXPECT_NE(std::find(call.begin(), call.end(), "PlayerMayRaise"), call.end());
-    EXPECT_EQ(call.back(), "OddsChanged");
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::PotSettled{90, 0},
+                     fact::ShowdownStep{
+                         {0, 113, 213, 0, 0, 0}, {0, 110, 210, 0, 0, 0}, false, 0, Ending::None}}));
     EXPECT_EQ(s.Credit, 0);
     EXPECT_EQ(s.Bet, 90);
     EXPECT_EQ(s.PlayerShown, 2);
@@ -71,26 +71,24 @@ TEST_F(Rules, RedAndBlackRunWinsOnceThenLoses) {
     Queue({412}); // the first card of the row
 
     StartDoubleUp(t);
-    EXPECT_EQ(events.Take(), (Events{"Sound drumroll", "CardsCovered computer all",
-                                     "DoubleUpStarted", "GuessButtonsShown", "DoubleUpButtonsShown",
-                                     "DoubleUpStep", "ComputerCardShown 1 1 no", "OddsChanged"}));
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::DoubleUpStarted{kRedAndBlack, 4}, fact::CardDrawn{1, 412}}));
     EXPECT_EQ(s.DoubleGame, kRedAndBlack);
     EXPECT_EQ(s.Phase, TablePhase::Doubling);
 
     Queue({105}); // a heart: red is right
     JudgeGuess(t, Guess::First);
-    EXPECT_TRUE(events.Saw("DoubleWon"));
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::CardDrawn{2, 105}, fact::GuessJudged{true, true, 105, 8}}));
     EXPECT_EQ(s.Win, 8);
     EXPECT_EQ(s.Bet, 8);
     EXPECT_EQ(s.WinStreak, 1);
     EXPECT_EQ(s.Stats.RedBlackWins, 1);
-    events.Take();
 
     Queue({306}); // a club: red is wrong
     JudgeGuess(t, Guess::First);
-    const Events lost = events.Take();
-    EXPECT_NE(std::find(lost.begin(), lost.end(), "HandFinished 0"), lost.end());
-    EXPECT_EQ(lost[lost.size() - 3], "DoubleLost");
+    EXPECT_EQ(facts.Take(), (Facts{fact::CardDrawn{3, 306}, fact::GuessJudged{true, false, 306, 0},
+                                   fact::HandFinished{0, 10}, fact::HoldsChanged{}}));
     EXPECT_EQ(s.Win, 0);
     EXPECT_EQ(s.Phase, TablePhase::Betting);
     EXPECT_EQ(s.Bet, 1);
@@ -106,9 +104,7 @@ TEST_F(Rules, LosingTheLastChipIsGameOverWithoutABettingRound) {
     s.PlayerResult.Category = kNoCombination;
 
     EnterPhase(t, TablePhase::HandOver);
-    EXPECT_EQ(events.Take(), (Events{"CardsSelectable no", "HandFinished 0", "BetDigitsChanged",
-                                     "PaytableChanged", "CreditDigitsChanged", "GameOver",
-                                     "CreditChanged", "BetChanged", "PaytableChanged"}));
+    EXPECT_EQ(facts.Take(), (Facts{fact::HandFinished{0, 0}, fact::GameOver{}}));
     EXPECT_EQ(s.Phase, TablePhase::Attract);
     EXPECT_EQ(s.Bet, 0);
     EXPECT_EQ(s.Credit, 0);
@@ -123,23 +119,81 @@ TEST_F(Rules, HeldCardsStayThroughTheDraw) {
     DealOrDraw(t);
     ASSERT_EQ(s.Phase, TablePhase::Holding);
     // The pair found is held for the player.
-    EXPECT_EQ(s.Held, (std::array<bool, 6>{false, true, true, false, false, false}));
+    const std::array<bool, 6> pair{false, true, true, false, false, false};
+    EXPECT_EQ(s.Held, pair);
+    // Twos do not pay.
+    EXPECT_EQ(
+        facts.Take(),
+        (Facts{fact::Drawing{true, {}}, fact::CardsDealt{Row::Player, {0, 102, 202, 307, 409, 111}},
+               fact::HandScored{kPair, 0, false}, fact::HoldsChanged{pair, false}}));
 
     ToggleHold(t, 5);
     EXPECT_TRUE(s.Held[5]);
-    EXPECT_TRUE(events.Saw("Sound hold"));
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::HoldsChanged{{false, true, true, false, false, true}, true}}));
     ToggleHold(t, 5);
     EXPECT_FALSE(s.Held[5]);
+    facts.Take();
     Queue({302, 105, 313}); // three of a kind: twos
     DealOrDraw(t);
     EXPECT_EQ(s.PlayerHand[1].Card, 102);
     EXPECT_EQ(s.PlayerHand[2].Card, 202);
     EXPECT_EQ(s.PlayerHand[3].Card, 302);
-    EXPECT_EQ(s.PlayerResult.Category, kThreeOfAKind);
     // After the draw the bars show the combination found.
-    EXPECT_EQ(s.Held, (std::array<bool, 6>{false, true, true, true, false, false}));
+    const std::array<bool, 6> three{false, true, true, true, false, false};
+    EXPECT_EQ(s.Held, three);
+    EXPECT_EQ(
+        facts.Take(),
+        (Facts{fact::Drawing{false, pair}, fact::CardsDealt{Row::Player, {0, 0, 0, 302, 105, 313}},
+               fact::HandScored{kThreeOfAKind, 3, true}, fact::HoldsChanged{three, false}}));
     EXPECT_EQ(s.Phase, TablePhase::HandOver);
     EXPECT_EQ(s.Win, 3);
+}
+
+// A game the player turns off is passed over by the rotation; a number that is no game
+// changes nothing.
+TEST_F(Rules, TheRotationPassesOverAGameTurnedOff) {
+    ToggleDoubleGame(s, kHeartbeat);
+    const TableState before = s;
+    for (const int notAGame : {int{kNoDoubleGame}, 4, -1})
+        ToggleDoubleGame(s, notAGame);
+    EXPECT_EQ(s, before);
+    EXPECT_EQ(s.GamesAllowed, (std::array<bool, 4>{false, true, true, false}));
+
+    s.Phase = TablePhase::HandOver;
+    s.Win = s.Bet = 2;
+    StartDoubleUp(t); // the rotation's first turn is Heartbeat's
+    EXPECT_EQ(facts.Last<fact::DoubleUpStarted>(), (fact::DoubleUpStarted{kRedAndBlack, 2}));
+
+    ToggleDoubleGame(s, kHeartbeat);
+    EXPECT_TRUE(s.GamesAllowed[kHeartbeat]);
+}
+
+// The load takes the holding it carries; a new game, fifty chips and no statistics, whatever
+// the game before held.
+TEST_F(Rules, ALoadStartsFromTheHoldingItCarries) {
+    s.Phase = TablePhase::Betting;
+    s.Credit = 7;
+    s.Stats.HandsPlayed = 3;
+    SavedHolding saved;
+    saved.Credit = 1234;
+    saved.Stats.HandsPlayed = 80;
+    saved.Stats.BestCategory = kThreeOfAKind;
+
+    ASSERT_TRUE(Play(t, Move::Load(saved)));
+    EXPECT_EQ(s.Credit, 1233); // one chip is on the bet
+    EXPECT_EQ(s.Bet, 1);
+    EXPECT_EQ(s.Stats, saved.Stats);
+    EXPECT_TRUE(s.LoadRequested);
+    EXPECT_EQ(s.Phase, TablePhase::Betting);
+    EXPECT_EQ(facts.Last<fact::GameStarted>(), (fact::GameStarted{true, saved}));
+
+    facts.Take();
+    ASSERT_TRUE(Play(t, Move{MoveKind::NewGame}));
+    EXPECT_EQ(s.Credit, 49);
+    EXPECT_EQ(s.Stats, Statistics{});
+    EXPECT_FALSE(s.LoadRequested);
+    EXPECT_EQ(facts.Last<fact::GameStarted>(), (fact::GameStarted{false, SavedHolding{}}));
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "coach/coach_listener.h"
+
+#include "coach/hand_recorder.h"
+#include "coach/trainer.h"
+
+namespace quintaro::coach {
+
+void CoachListener::Happened(const RuleFact &fact) {
+    if (std::holds_alternative<fact::GameStarted>(fact)) {
+        NoteNewGame(g_);
+        UpdateTrainerPlaque(g_);
+    } else if (const auto *drawing = std::get_if<fact::Drawing>(&fact)) {
+        if (drawing->newHand) {
+            NoteDeal(g_);
+            UpdateTrainerPlaque(g_);
+        } else {
+            NoteHold(g_);
+        }
+    } else if (const auto *scored = std::get_if<fact::HandScored>(&fact)) {
+        if (scored->final) {
+            NoteFinalHand(g_);
+            UpdateTrainerPlaque(g_);
+        }
+    } else if (std::holds_alternative<fact::DoubleUpStarted>(fact)) {
+        NoteDoubleUpStart(g_);
+    } else if (std::holds_alternative<fact::CardDrawn>(fact) ||
+               std::holds_alternative<fact::ShowdownStep>(fact)) {
+        NoteDoubleUpStep(g_); // each step of a double-up game draws or turns cards
+    } else if (const auto *finished = std::get_if<fact::HandFinished>(&fact)) {
+        FinishHand(g_, finished->payout, finished->creditBeforePayout);
+    }
+}
+
+} // namespace quintaro::coach
