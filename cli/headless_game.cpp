@@ -1,5 +1,6 @@
 #include "headless_game.h"
 
+#include "presentation/table_speed.h"
 #include "ui/events.h"
 
 namespace quintaro {
@@ -12,6 +13,12 @@ HeadlessGame::HeadlessGame(SettingsStore &settings, Internet *internet, Processe
     clock.runTimers = [this](int64_t now) {
         RunDueTimers(game, now);
         return NextTimerDue(game);
+    };
+    clock.onHold = [this](int64_t ms) { frames.Record(clock.NowMs(), ms); };
+    // A control painted at once stays as long as the window holds it, while the clock stays.
+    screen.onRepaint = [this](const Control &control) {
+        if (control.repaintHoldMs > 0 && control.visible)
+            frames.Record(clock.NowMs(), ScaledPauseMs(game, control.repaintHoldMs));
     };
 }
 

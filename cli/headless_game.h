@@ -3,6 +3,7 @@
 // requests recorded for the next dump. The settings store and the online ports come from the
 // caller, and so does the hand history: the driver uses the real ones, the fuzz target of its
 // scripts fakes.
+#include "frame_log.h"
 #include "local_file_system.h"
 #include "program/game.h"
 #include "recording_ports.h"
@@ -18,7 +19,7 @@ class HeadlessGame {
     HeadlessGame(const HeadlessGame &) = delete;
     HeadlessGame &operator=(const HeadlessGame &) = delete;
 
-    DumpSources Sources() { return {game, sound, boxes, desktop}; }
+    DumpSources Sources() { return {game, sound, boxes, desktop, &frames}; }
 
     VirtualClock clock;
     RecordingSoundOutput sound;
@@ -27,6 +28,7 @@ class HeadlessGame {
     RecordingDesktop desktop{"quintaro"};
     NoScreen screen;
     Game game;
+    FrameLog frames{game.main};
 };
 
 } // namespace quintaro

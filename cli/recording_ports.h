@@ -8,6 +8,7 @@
 #include "xdg_autostart.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,12 @@ class RecordingDesktop : public Desktop {
 
 class NoScreen : public Screen {
   public:
-    void Repaint(const Control &) override {}
+    void Repaint(const Control &control) override {
+        if (onRepaint)
+            onRepaint(control);
+    }
+    // Told of each control painted at once, as a chip in flight is.
+    std::function<void(const Control &)> onRepaint;
 };
 
 } // namespace quintaro

@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include "frame_log.h"
 #include "program/game.h"
 #include "recording_ports.h"
 #include "state_dump.h"
@@ -68,6 +69,8 @@ ScriptRunner::ScriptRunner(DumpSources &sources, VirtualClock &clock, std::ostre
     : sources_(sources), clock_(clock), out_(out), err_(err) {}
 
 int ScriptRunner::Run(std::istream &script) {
+    if (sources_.frames)
+        sources_.frames->Baseline();
     int number = 0;
     std::string line;
     while (!sources_.game.exited) {
@@ -142,7 +145,9 @@ std::string ScriptRunner::Execute(const std::string &line) {
          command == "answer" || command == "wait") &&
         arguments != 1)
         return command + " takes one argument";
-    if ((command == "dump" || command == "minimize" || command == "restore") && arguments != 0)
+    if ((command == "dump" || command == "frames" || command == "minimize" ||
+         command == "restore") &&
+        arguments != 0)
         return command + " takes no argument";
     if (command == "press")
         return Press(words[1]);
@@ -214,6 +219,11 @@ std::string ScriptRunner::Execute(const std::string &line) {
     }
     if (command == "dump") {
         out_ << DumpState(sources_) << std::endl;
+        return {};
+    }
+    if (command == "frames") {
+        if (sources_.frames)
+            out_ << sources_.frames->TakeJson() << std::endl;
         return {};
     }
     return "unknown command " + command;

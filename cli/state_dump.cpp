@@ -8,23 +8,6 @@
 #include "recording_ports.h"
 
 namespace quintaro {
-namespace {
-
-void WriteHand(JsonWriter &json, const CardArray &hand, bool allUsed) {
-    int last = 5;
-    if (allUsed)
-        for (int i = 6; i < kCardArraySize; ++i)
-            if (hand[static_cast<std::size_t>(i)].Card != 0)
-                last = i;
-    json.BeginArray();
-    for (int i = 1; i <= last; ++i) {
-        const CardSlot &slot = hand[static_cast<std::size_t>(i)];
-        if (i > 5 && slot.Card == 0)
-            continue;
-        json.BeginArray().Number(slot.Card).Bool(slot.Marked).EndArray();
-    }
-    json.EndArray();
-}
 
 void WriteControl(JsonWriter &json, const Control &c) {
     json.Key(c.Key()).BeginObject();
@@ -48,6 +31,24 @@ void WriteControl(JsonWriter &json, const Control &c) {
         break;
     }
     json.EndObject();
+}
+
+namespace {
+
+void WriteHand(JsonWriter &json, const CardArray &hand, bool allUsed) {
+    int last = 5;
+    if (allUsed)
+        for (int i = 6; i < kCardArraySize; ++i)
+            if (hand[static_cast<std::size_t>(i)].Card != 0)
+                last = i;
+    json.BeginArray();
+    for (int i = 1; i <= last; ++i) {
+        const CardSlot &slot = hand[static_cast<std::size_t>(i)];
+        if (i > 5 && slot.Card == 0)
+            continue;
+        json.BeginArray().Number(slot.Card).Bool(slot.Marked).EndArray();
+    }
+    json.EndArray();
 }
 
 void WriteControls(JsonWriter &json, const Form &form) {

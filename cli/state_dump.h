@@ -5,8 +5,11 @@
 
 namespace quintaro {
 
+class FrameLog;
 class Game;
+class JsonWriter;
 class RecordingSoundOutput;
+struct Control;
 class ScriptedMessageBoxes;
 class RecordingDesktop;
 
@@ -15,7 +18,11 @@ struct DumpSources {
     RecordingSoundOutput &sounds;
     ScriptedMessageBoxes &boxes;
     RecordingDesktop &desktop;
+    FrameLog *frames = nullptr; // the frames the `frames` command prints, when kept
 };
+
+// A control as the dump shows it: "name": {"visible": ..., ...}.
+void WriteControl(JsonWriter &json, const Control &c);
 
 // Also forgets the sounds, boxes and desktop requests it reported.
 std::string DumpState(DumpSources sources);

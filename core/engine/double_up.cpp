@@ -48,7 +48,6 @@ void ToggleDoubleGame(TableState &s, int game) {
 
 void StartDoubleUp(const Table &t) {
     TableState &s = t.state;
-    t.events.Sound(RuleSound::Drumroll);
     if (!GameAllowed(s, kHeartbeat) && !GameAllowed(s, kRedAndBlack) &&
         !GameAllowed(s, kUpAndDown)) {
         t.events.NoDoubleGameAllowed();
@@ -96,8 +95,6 @@ void GuessingStep(const Table &t) {
 
 void JudgeGuess(const Table &t, Guess choice) {
     TableState &s = t.state;
-    t.events.Sound(RuleSound::Click);
-    t.events.Pause(0.5);
     EnterPhase(t, TablePhase::Doubling);
     if (s.Phase != TablePhase::Doubling)
         return; // the deck ran out and the win was collected

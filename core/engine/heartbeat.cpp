@@ -18,7 +18,6 @@ void ComputerRaises(const Table &t) {
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
     s.RaiseLimit = s.Bet;
     t.events.ComputerRaised();
-    t.events.PauseWithTimers(1500);
     t.events.RaiseChanged();
     t.events.BetChanged(BetChips::ComputerAdds);
     t.events.PaytableChanged();
@@ -94,7 +93,6 @@ void HeartbeatRevealStep(const Table &t) {
 void HeartbeatStep(const Table &t) {
     TableState &s = t.state;
     t.events.MessageHidden();
-    t.events.Sound(RuleSound::Click);
     const auto computerTurns = [&s] {
         ++s.ComputerShown;
         ++s.ComputerNext;
@@ -114,9 +112,6 @@ void HeartbeatStep(const Table &t) {
     if (!s.ComputerAhead && ComputerFolds(s)) {
         // The press that makes the computer fold is a step of the game like any other.
         ReportStep(t, fact::ShowdownStep::Ending::ComputerFolded);
-        t.events.ComputerFolded();
-        t.events.Sound(RuleSound::Click);
-        t.events.Pause(0.3);
         s.Win = s.Bet;
         EnterPhase(t, TablePhase::Collecting);
         return;

@@ -13,7 +13,6 @@ void MoveChip(const Table &t, int row, int index) {
     // No chip moves in the attract mode, whose piles only show random chips.
     if (!s.ChipsEnabled || s.Phase == TablePhase::Attract)
         return;
-    t.events.Sound(RuleSound::Click);
     const int value = kChipValues[static_cast<std::size_t>(row)];
     int amount = 0;
     if (index > 9) {
@@ -27,8 +26,8 @@ void MoveChip(const Table &t, int row, int index) {
     }
     s.Credit -= amount;
     s.Bet = ToInt32(static_cast<double>(s.Bet) + amount);
-    t.events.ChipMoved(row, index, amount);
     t.facts.Happened(fact::ChipMoved{row, index, amount});
+    t.events.ChipMoved(row, index, amount);
     t.events.CreditChanged(CreditChips::Set);
     t.events.BetChanged(BetChips::Set);
     t.events.PaytableChanged();

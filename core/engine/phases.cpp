@@ -265,7 +265,6 @@ void DealOrDraw(const Table &t) {
     t.facts.Happened(fact::Drawing{false, s.Held});
     ClearUnheld(s.PlayerHand, false);
     e.CardsCovered(s.PlayerHand, Row::Player, true, false);
-    e.Pause(0.7);
     ClearMarks(s.PlayerHand);
     int minRank = 1;
     DealCards(t, s.PlayerHand, CountUnheld(s), minRank);
@@ -289,7 +288,6 @@ void ToggleHold(const Table &t, int index) {
     t.events.HoldsChanged();
     t.facts.Happened(fact::HoldsChanged{s.Held, true});
     t.events.AdviceChanged();
-    t.events.Sound(RuleSound::Hold);
 }
 
 } // namespace quintaro

@@ -13,8 +13,6 @@ enum class CreditChips { Set, OneByOne };
 // the computer adds to the pot.
 enum class BetChips { Set, PlayerAdds, ComputerAdds };
 
-enum class RuleSound { Click, Hold, Drumroll };
-
 class RuleEvents {
   public:
     virtual ~RuleEvents() = default;
@@ -65,7 +63,6 @@ class RuleEvents {
     virtual void ShowdownLost() = 0;
     virtual void ComputerRaised() = 0; // RaiseAmount holds the raise
     virtual void PlayerMayRaise() = 0;
-    virtual void ComputerFolded() = 0;
     virtual void RaiseCaptionChanged() = 0;
     virtual void RaiseChanged() = 0;
     virtual void RaiseClosed() = 0;
@@ -75,13 +72,6 @@ class RuleEvents {
     // The coach's panels.
     virtual void AdviceChanged() = 0;
     virtual void OddsChanged() = 0;
-
-    // Time and sound.
-    virtual void Sound(RuleSound sound) = 0;
-    // A pause during which nothing else happens.
-    virtual void Pause(double seconds) = 0;
-    // A pause during which the table's timers go on.
-    virtual void PauseWithTimers(int milliseconds) = 0;
 };
 
 } // namespace quintaro

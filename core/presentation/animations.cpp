@@ -1,4 +1,5 @@
 #include "presentation/animations.h"
+#include "presentation/table_timing.h"
 
 #include "engine/evaluation.h"
 #include "presentation/imagery.h"
@@ -27,15 +28,15 @@ void PaintRow(Stage &g, int row, Colour name, Colour value) {
 
 } // namespace
 
-void RevealPlayerCards(Stage &g, double pause) {
+void RevealPlayerCards(Stage &g, bool paced) {
     for (int i = 1; i <= 5; ++i) {
         const ControlId card = CardControl(g, Row::Player, i);
         g.main[card].picture = PictureOf(g, g.state.PlayerHand[static_cast<std::size_t>(i)].Card);
         if (g.state.Held[static_cast<std::size_t>(i)])
             continue;
         PlaySoundFile(g, "/S" + std::to_string(i) + ".wav");
-        if (i < 5)
-            WaitSeconds(g, pause);
+        if (i < 5 && paced)
+            WaitMs(g, timing::kDealCardMs);
     }
 }
 
@@ -50,7 +51,7 @@ void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool a
         // The pause between cards is there to be seen: none before the table is on the
         // screen (the start covers both rows before it shows the table).
         if (i < 5 && g.window.visible)
-            WaitSeconds(g, g.look.CoverPause);
+            WaitMs(g, timing::kCoverCardMs);
     }
 }
 

@@ -7,7 +7,8 @@ namespace quintaro {
 
 class Stage;
 
-void RevealPlayerCards(Stage &g, double pause);
+// The player's cards turn; paced: one by one, with the deal's pause between them.
+void RevealPlayerCards(Stage &g, bool paced);
 void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool all);
 void ShowComputerCard(Stage &g, int position, int index, bool withSound);
 void ShowPlayerCard(Stage &g, int position, int index, bool withSound);

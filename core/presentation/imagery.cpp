@@ -5,6 +5,7 @@
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
 #include "presentation/table_speed.h"
+#include "presentation/table_timing.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -126,7 +127,7 @@ void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how) {
             chip.visible = n <= count;
             if (how == CreditChips::OneByOne && chip.visible && !was) {
                 PlayClick(g);
-                WaitSeconds(g, 0.1);
+                WaitMs(g, timing::kChipStepMs);
             }
         }
     }
@@ -146,7 +147,7 @@ void ShowBetChips(Stage &g, const ChipCounts &counts, BetChips how) {
                 FlyChip(g, row, chip.top,
                         how == BetChips::ComputerAdds ? ChipFlight::Up : ChipFlight::Down);
                 PlayClick(g);
-                WaitSeconds(g, kChipStepSeconds);
+                WaitMs(g, timing::kChipStepMs);
             }
         }
     }
@@ -165,11 +166,9 @@ void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
     chip.visible = false;
 }
 
-void WaitSeconds(Stage &g, double seconds) {
-    if (!(seconds > 0))
-        return;
-    if (const int64_t ms = ScaledPauseMs(g, std::llround(seconds * 1000)); ms > 0)
-        g.ports.clock.Hold(ms);
+void WaitMs(Stage &g, int64_t ms) {
+    if (const int64_t scaled = ScaledPauseMs(g, ms); scaled > 0)
+        g.ports.clock.Hold(scaled);
 }
 
 } // namespace quintaro

@@ -34,9 +34,8 @@ enum class ChipFlight { Up, Down };
 // A chip flies from startTop over the pile, ten steps of 400 twips.
 void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight);
 // The pause after each chip that lands on the bet.
-inline constexpr double kChipStepSeconds = 0.1;
 // A blocking pause: no input, no timer tick.
-void WaitSeconds(Stage &g, double seconds);
+void WaitMs(Stage &g, int64_t ms);
 void SetVisible(MainForm &m, std::initializer_list<ControlId> ids, bool visible);
 
 } // namespace quintaro

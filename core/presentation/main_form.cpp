@@ -1,5 +1,7 @@
 #include "presentation/main_form.h"
 
+#include "presentation/table_timing.h"
+
 #include <algorithm>
 
 #include "engine/table_state.h"
@@ -175,7 +177,7 @@ MainForm::MainForm() : Form("Main") {
         flying.kind = ControlKind::PictureBox;
         // Each step of a chip's flight stays this long, so that the ten steps read as a short
         // movement instead of a flicker.
-        flying.repaintHoldMs = 14;
+        flying.repaintHoldMs = timing::kChipFlightStepMs;
         Picfiche[static_cast<std::size_t>(j)] = Add(flying);
     }
 
@@ -263,11 +265,11 @@ MainForm::MainForm() : Form("Main") {
     Add(MenuItem("divpop6", -1, "-", "", true));
     chiudi = Add(MenuItem("chiudi", -1, "Chiudi", ""));
 
-    Timer1 = &AddTimer("Timer1", 180);
-    TimerPre = &AddTimer("TimerPre", 10);
+    Timer1 = &AddTimer("Timer1", timing::kWinBlinkMs);
+    TimerPre = &AddTimer("TimerPre", timing::kAttractStepMs);
     TimerMsgA = &AddTimer("TimerMsgA", 0);
     TimerMsg = &AddTimer("TimerMsg", 0);
-    Timermusic = &AddTimer("Timermusic", 2500);
+    Timermusic = &AddTimer("Timermusic", timing::kMusicMs);
 }
 
 ControlId MainForm::DoubleGameItem(int game) const {

@@ -7,6 +7,7 @@
 #include "presentation/imagery.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
+#include "presentation/table_timing.h"
 
 #include "engine/number_text.h"
 #include <cmath>
@@ -132,7 +133,7 @@ void ShowGameOver(Stage &g) {
 }
 
 void CelebrateShowdown(Stage &g) {
-    WaitSeconds(g, 1);
+    WaitMs(g, timing::kCelebrationMs);
     ShowShowdownEnding(g, true);
     PlayClap(g);
 }

@@ -14,8 +14,6 @@ using Colour = int64_t;
 enum class TableSpeed { Normal, Fast, Instant };
 
 struct TableLook {
-    double DealPause = 0;  // seconds between the player's cards as they turn
-    double CoverPause = 0; // seconds between cards as they are covered
     TableSpeed Speed = TableSpeed::Normal;
     int CardBack = 0;
     Colour PaytableNameColour = 0;

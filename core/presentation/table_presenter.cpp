@@ -15,6 +15,7 @@
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
 #include "presentation/table_speed.h"
+#include "presentation/table_timing.h"
 
 namespace quintaro {
 
@@ -80,7 +81,7 @@ void TablePresenter::CardsCovered(const CardArray &hand, Row row, bool withSound
 }
 
 void TablePresenter::PlayerCardsShown(bool paced) {
-    RevealPlayerCards(g_, paced ? g_.look.DealPause : 0);
+    RevealPlayerCards(g_, paced);
 }
 
 void TablePresenter::PlayerCardShown(int position, int index, bool withSound) {
@@ -199,6 +200,8 @@ void TablePresenter::ComputerRaised() {
                                  : GetText(g_, "IamWi") + kLineBreak + GetText(g_, "youNc") +
                                        kLineBreak + GetText(g_, "InotR");
     ShowMessage(g_, text, 7000, 500);
+    // The raise is read before its chips go on the pot; the table's timers go on meanwhile.
+    g_.ports.clock.HoldWithTimers(ScaledPauseMs(g_, timing::kRaiseWaitMs));
 }
 
 void TablePresenter::PlayerMayRaise() {
@@ -206,10 +209,6 @@ void TablePresenter::PlayerMayRaise() {
         ShowMessage(g_, GetText(g_, "YouW1") + kLineBreak + GetText(g_, "YouW2"), 7000, 500);
     else
         ShowMessage(g_, GetText(g_, "YouW1") + kLineBreak + GetText(g_, "butNR"), 0, 500);
-}
-
-void TablePresenter::ComputerFolded() {
-    ShowMessage(g_, GetText(g_, "Ipass"), 3000, 0);
 }
 
 void TablePresenter::RaiseCaptionChanged() {
@@ -227,10 +226,12 @@ void TablePresenter::RaiseClosed() {
 }
 
 void TablePresenter::RaiseAboveLimitRefused() {
+    PlayClick(g_); // the chip pressed
     ShowMessage(g_, GetText(g_, "RaiNo") + " " + NumberText(g_.state.RaiseLimit), 1000, 0);
 }
 
 void TablePresenter::RaiseBelowCallRefused() {
+    PlayClick(g_);
     ShowMessage(g_, GetText(g_, "rain0"), 1000, 0);
 }
 
@@ -242,32 +243,26 @@ void TablePresenter::OddsChanged() {
     coach::UpdateOddsLabels(g_);
 }
 
-void TablePresenter::Sound(RuleSound sound) {
-    switch (sound) {
-    case RuleSound::Click:
-        PlayClick(g_);
-        break;
-    case RuleSound::Hold:
-        PlaySoundFile(g_, "/S11.wav");
-        break;
-    case RuleSound::Drumroll:
-        PlaySoundFile(g_, "/Drumroll.wav");
-        break;
-    }
-}
-
-void TablePresenter::Pause(double seconds) {
-    WaitSeconds(g_, seconds);
-}
-
-void TablePresenter::PauseWithTimers(int milliseconds) {
-    g_.ports.clock.HoldWithTimers(ScaledPauseMs(g_, milliseconds));
-}
-
 void TablePresenter::Happened(const RuleFact &fact) {
-    // A new hand may play each winning tune again.
-    if (const auto *drawing = std::get_if<fact::Drawing>(&fact); drawing && drawing->newHand)
-        g_.look.Win1Played = g_.look.Win2Played = false;
+    if (const auto *drawing = std::get_if<fact::Drawing>(&fact)) {
+        newHand_ = drawing->newHand;
+        // A new hand may play each winning tune again.
+        if (newHand_)
+            g_.look.Win1Played = g_.look.Win2Played = false;
+    } else if (const auto *dealt = std::get_if<fact::CardsDealt>(&fact)) {
+        // The draw's covered cards stay a moment before the new ones turn.
+        if (dealt->row == Row::Player && dealt->faceUp && !newHand_)
+            WaitMs(g_, timing::kDrawMs);
+    } else if (std::holds_alternative<fact::ChipMoved>(fact)) {
+        PlayClick(g_);
+    } else if (const auto *held = std::get_if<fact::HoldsChanged>(&fact); held && held->byPlayer) {
+        PlaySoundFile(g_, "/S11.wav");
+    } else if (const auto *step = std::get_if<fact::ShowdownStep>(&fact);
+               step && step->ending == fact::ShowdownStep::Ending::ComputerFolded) {
+        ShowMessage(g_, GetText(g_, "Ipass"), 3000, 0);
+        PlayClick(g_);
+        WaitMs(g_, timing::kFoldMs);
+    }
 }
 
 } // namespace quintaro

@@ -50,7 +50,6 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void ShowdownLost() override;
     void ComputerRaised() override;
     void PlayerMayRaise() override;
-    void ComputerFolded() override;
     void RaiseCaptionChanged() override;
     void RaiseChanged() override;
     void RaiseClosed() override;
@@ -60,14 +59,11 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void AdviceChanged() override;
     void OddsChanged() override;
 
-    void Sound(RuleSound sound) override;
-    void Pause(double seconds) override;
-    void PauseWithTimers(int milliseconds) override;
-
     void Happened(const RuleFact &fact) override;
 
   private:
     Stage &g_;
+    bool newHand_ = false; // the cards going are a new hand's, not the draw's
 };
 
 } // namespace quintaro

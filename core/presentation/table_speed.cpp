@@ -1,6 +1,7 @@
 #include "presentation/table_speed.h"
 
 #include "presentation/stage.h"
+#include "presentation/table_timing.h"
 #include "storage/settings.h"
 
 namespace quintaro {
@@ -12,15 +13,7 @@ constexpr TableSpeed kSpeeds[] = {TableSpeed::Normal, TableSpeed::Fast, TableSpe
 } // namespace
 
 int64_t ScaledPauseMs(const Stage &g, int64_t ms) {
-    switch (g.look.Speed) {
-    case TableSpeed::Normal:
-        return ms;
-    case TableSpeed::Fast:
-        return ms * 2 / 5;
-    case TableSpeed::Instant:
-        return 0;
-    }
-    return ms;
+    return timing::Scaled(g.look.Speed, ms);
 }
 
 const char *SpeedWord(TableSpeed speed) {

@@ -10,7 +10,7 @@ namespace quintaro {
 
 class Stage;
 
-// A pause of the table at the chosen speed: the whole of it, 40 % of it, or none.
+// A pause of the table at the chosen speed (timing::Scaled).
 int64_t ScaledPauseMs(const Stage &g, int64_t ms);
 // "normal", "fast", "instant": the settings' words for the speeds.
 const char *SpeedWord(TableSpeed speed);

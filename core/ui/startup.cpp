@@ -84,8 +84,6 @@ void LoadMain(Game &g) {
     SetPaytableColours(g.look);
     StylePaytable(g);
     Play(g.Rules(), Move{MoveKind::OpenTable});
-    g.look.DealPause = 0.2;
-    g.look.CoverPause = 0.01;
     LightButton(m, m.ImgButGioca);
     LightButton(m, m.ImgButNew);
     LightButton(m, m.ImgButLoad);

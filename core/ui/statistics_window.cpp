@@ -3,6 +3,7 @@
 #include "engine/number_text.h"
 #include "language/language.h"
 #include "presentation/pictures.h"
+#include "presentation/table_timing.h"
 #include "program/game.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ void ShowStatisticsWindow(Game &g) {
     }
     for (int i = 0; i < 7; ++i)
         form->Add(StatisticsLabel("LblP", i, 3645, 2805, Align::Left));
-    Timer &refresh = form->AddTimer("Timer1", 1500);
+    Timer &refresh = form->AddTimer("Timer1", timing::kStatisticsRefreshMs);
     refresh.Start(g.ports.clock.NowMs());
     form->onTimer = [&g](Timer &) { RefreshStatistics(g); };
     form->onClose = [&g] { g.windows.Close("FrmStatistic"); };

@@ -15,6 +15,7 @@
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
 #include "presentation/table_speed.h"
+#include "presentation/table_timing.h"
 #include "program/exit.h"
 #include "program/game.h"
 #include "storage/saved_game.h"
@@ -96,10 +97,21 @@ void OnClick(Game &g, ControlId id) {
         switch (move->kind) {
         case MoveKind::DealOrDraw:
         case MoveKind::NewGame:
+            Play(g.Rules(), *move);
+            break;
         case MoveKind::Double:
+            PlaySoundFile(g, "/Drumroll.wav");
+            Play(g.Rules(), *move);
+            break;
         case MoveKind::GuessFirst:
         case MoveKind::GuessSecond:
+            // The guess is heard, and made, before its card is drawn.
+            PlayClick(g);
+            WaitMs(g, timing::kGuessMs);
+            Play(g.Rules(), *move);
+            break;
         case MoveKind::Call:
+            PlayClick(g);
             Play(g.Rules(), *move);
             break;
         case MoveKind::Fold:
@@ -110,7 +122,7 @@ void OnClick(Game &g, ControlId id) {
             // Ok takes the win on its click; the collect button took it as it went down.
             if (id == m.ImgButRaise3 && IsLegal(g.state, *move)) {
                 PlayClick(g);
-                WaitSeconds(g, 0.3);
+                WaitMs(g, timing::kCollectOkMs);
                 Play(g.Rules(), *move);
             }
             break;

@@ -90,7 +90,6 @@ class RecordingEvents final : public RuleEvents {
     void ShowdownLost() override { Note("ShowdownLost"); }
     void ComputerRaised() override { Note("ComputerRaised"); }
     void PlayerMayRaise() override { Note("PlayerMayRaise"); }
-    void ComputerFolded() override { Note("ComputerFolded"); }
     void RaiseCaptionChanged() override { Note("RaiseCaptionChanged"); }
     void RaiseChanged() override { Note("RaiseChanged"); }
     void RaiseClosed() override { Note("RaiseClosed"); }
@@ -98,15 +97,6 @@ class RecordingEvents final : public RuleEvents {
     void RaiseBelowCallRefused() override { Note("RaiseBelowCallRefused"); }
     void AdviceChanged() override { Note("AdviceChanged"); }
     void OddsChanged() override { Note("OddsChanged"); }
-    void Sound(RuleSound sound) override {
-        Note(sound == RuleSound::Click  ? "Sound click"
-             : sound == RuleSound::Hold ? "Sound hold"
-                                        : "Sound drumroll");
-    }
-    void Pause(double seconds) override { Note("Pause " + std::to_string(seconds)); }
-    void PauseWithTimers(int milliseconds) override {
-        Note("PauseWithTimers " + std::to_string(milliseconds));
-    }
 
   private:
     void Note(const std::string &event) { events.push_back(event); }

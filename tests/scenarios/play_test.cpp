@@ -1,7 +1,10 @@
-// A paid hand collected, and game over with the return to the attract mode.
+// A paid hand collected, game over with the return to the attract mode, and the pauses of a
+// deal at each speed.
 #include "cli_run.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace quintaro::test {
 namespace {
@@ -142,6 +145,58 @@ TEST(Play, TheSpeedOfThePausesIsChosenFromTheMenuAndKept) {
     ASSERT_EQ(again.dumps.size(), 1U);
     EXPECT_TRUE(again.dumps[0]["controls"]["mnuSpeeds(2)"]["checked"]);
     EXPECT_FALSE(again.dumps[0]["controls"]["mnuSpeeds(0)"]["checked"]);
+}
+
+// The frames of a deal, as the driver prints them: the covers and each card turning, held
+// for their lengths; the same frames at the fast speed, each held 40 % as long; none at the
+// instant speed. The pauses held are the time the deal takes on the game's clock.
+TEST(Play, TheFramesOfADealAreTheSameAtEachSpeedOnlyShorter) {
+    const auto dealFrames = [](const std::string &choice) {
+        CliMachine machine;
+        const CliResult run = machine.Run("close Info\n" + choice +
+                                          "press ImgButNew\n"
+                                          "frames\n"
+                                          "dump\n" +
+                                          UniformsLine({113, 213, 313, 410, 411}, 10) +
+                                          "press ImgButGioca\n"
+                                          "frames\n"
+                                          "dump\n");
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.dumps.size(), 4U);
+        if (run.dumps.size() != 4U)
+            return std::pair{json::array(), -1.0};
+        const double took =
+            run.dumps[3]["clock"].get<double>() - run.dumps[1]["clock"].get<double>();
+        return std::pair{run.dumps[2]["frames"], took};
+    };
+    const auto [normal, normalTime] = dealFrames("");
+    const auto [fast, fastTime] = dealFrames("menu mnuSpeeds(1)\n");
+    const auto [instant, instantTime] = dealFrames("menu mnuSpeeds(2)\n");
+    ASSERT_FALSE(normal.empty());
+    EXPECT_TRUE(instant.empty());
+    EXPECT_EQ(instantTime, 0);
+
+    double held = 0;
+    std::vector<int> turning; // the player's cards as each frame shows them turn
+    for (const json &frame : normal) {
+        held += frame["holdMs"].get<double>();
+        for (int card = 1; card <= 5; ++card) {
+            const std::string name = "ImgButCarta(" + std::to_string(card) + ")";
+            if (frame["controls"].contains(name) && frame["controls"][name]["picture"] < 500) {
+                turning.push_back(card);
+                EXPECT_EQ(frame["holdMs"], 200) << name; // the deal's pause between cards
+            }
+        }
+    }
+    EXPECT_EQ(turning, (std::vector<int>{1, 2, 3, 4})); // the fifth ends the move, unpaused
+    EXPECT_EQ(held, normalTime);
+
+    ASSERT_EQ(fast.size(), normal.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_EQ(fast[i]["controls"], normal[i]["controls"]) << "frame " << i;
+        EXPECT_EQ(fast[i]["holdMs"], normal[i]["holdMs"].get<int64_t>() * 2 / 5) << "frame " << i;
+    }
+    EXPECT_LT(fastTime, normalTime);
 }
 
 } // namespace

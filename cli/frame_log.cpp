@@ -1,0 +1,37 @@
+#include "frame_log.h"
+
+#include "json_writer.h"
+#include "state_dump.h"
+
+namespace quintaro {
+
+void FrameLog::Record(int64_t atMs, int64_t holdMs) {
+    const std::vector<Control> &live = table_.Controls();
+    if (recorded_.size() != live.size())
+        recorded_.assign(live.size(), Control{});
+    LoggedFrame frame{atMs, holdMs, {}};
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (!(live[i] == recorded_[i]))
+            frame.changed.push_back(live[i]);
+    recorded_ = live;
+    frames_.push_back(std::move(frame));
+}
+
+std::string FrameLog::TakeJson() {
+    JsonWriter json;
+    json.BeginObject().Key("frames").BeginArray();
+    for (const LoggedFrame &frame : frames_) {
+        json.BeginObject().Key("at").Number(static_cast<double>(frame.atMs));
+        json.Key("holdMs").Number(static_cast<double>(frame.holdMs));
+        json.Key("controls").BeginObject();
+        for (const Control &c : frame.changed)
+            WriteControl(json, c);
+        json.EndObject().EndObject();
+    }
+    json.EndArray().EndObject();
+    frames_.clear();
+    Baseline();
+    return json.Text();
+}
+
+} // namespace quintaro
