@@ -133,7 +133,6 @@ void DoublingWon(const Table &t) {
         s.Bet = s.Win;
     }
     ++s.WinStreak;
-    t.events.DoubleWon();
     if (s.DoubleGame == kRedAndBlack)
         s.Stats.RedBlackWins += 1;
     else if (s.DoubleGame == kUpAndDown)

@@ -65,7 +65,6 @@ void HeartbeatRevealStep(const Table &t) {
     if (s.PlayerShown == 5 && s.ComputerShown == 5) {
         if (s.ComputerAhead) {
             ReportStep(t, fact::ShowdownStep::Ending::ComputerWon);
-            t.events.ShowdownLost();
             EnterPhase(t, TablePhase::DoubleLost);
         } else {
             s.WinStreak = 10; // a won showdown counts as the longest streak
@@ -73,7 +72,6 @@ void HeartbeatRevealStep(const Table &t) {
             // Nothing is left to raise: chips put on the pot now would be lost at collecting.
             s.ChipsEnabled = false;
             ReportStep(t, fact::ShowdownStep::Ending::PlayerWon);
-            t.events.ShowdownWon();
             s.DoubleGame = kNoDoubleGame;
             s.Stats.HeartbeatWins += 1;
         }

@@ -27,7 +27,6 @@ void MoveChip(const Table &t, int row, int index) {
     s.Credit -= amount;
     s.Bet = ToInt32(static_cast<double>(s.Bet) + amount);
     t.facts.Happened(fact::ChipMoved{row, index, amount});
-    t.events.ChipMoved(row, index, amount);
     t.events.CreditChanged(CreditChips::Set);
     t.events.BetChanged(BetChips::Set);
     t.events.PaytableChanged();
@@ -72,7 +71,6 @@ void StakeLastBet(const Table &t) {
     t.events.CreditDigitsChanged();
     if (s.Bet == 0) {
         s.Phase = TablePhase::Attract;
-        t.events.GameOver();
         t.facts.Happened(fact::GameOver{});
     }
 }

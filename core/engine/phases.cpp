@@ -25,13 +25,11 @@ bool StakeEndedGame(const TableState &s) {
 void HoldMarkedCards(const Table &t) {
     for (std::size_t i = 1; i <= 5; ++i)
         t.state.Held[i] = t.state.PlayerHand[i].Marked;
-    t.events.HoldsChanged();
     t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
 void ClearHolds(const Table &t) {
     t.state.Held = {};
-    t.events.HoldsChanged();
     t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
@@ -285,7 +283,6 @@ void ToggleHold(const Table &t, int index) {
     TableState &s = t.state;
     s.Held[slot] = !s.Held[slot];
     s.PlayerHand[slot].Marked = s.Held[slot];
-    t.events.HoldsChanged();
     t.facts.Happened(fact::HoldsChanged{s.Held, true});
     t.events.AdviceChanged();
 }

@@ -22,7 +22,6 @@ class RuleEvents {
     virtual void AttractModeEntered() = 0;
     virtual void AttractModeLeft() = 0;
     virtual void GameChoiceOffered(bool offered) = 0; // Load and New
-    virtual void GameOver() = 0;
 
     // Money.
     virtual void CreditChanged(CreditChips how) = 0;
@@ -30,8 +29,6 @@ class RuleEvents {
     virtual void CreditDigitsChanged() = 0; // the digits only, not the pile
     virtual void BetDigitsChanged() = 0;
     virtual void PaytableChanged() = 0;
-    // A chip of row moved between the piles: amount > 0 onto the bet, < 0 back.
-    virtual void ChipMoved(int row, int index, int amount) = 0;
     virtual void CreditCeilingReached() = 0;
 
     // Cards and holds.
@@ -41,8 +38,6 @@ class RuleEvents {
     virtual void PlayerCardShown(int position, int index, bool withSound) = 0;
     virtual void ComputerCardShown(int position, int index, bool withSound) = 0;
     virtual void CardsSelectable(bool selectable) = 0;
-    virtual void HoldsChanged() = 0;
-    virtual void WinningHandScored() = 0;
     virtual void WinBlinkStopped() = 0;
     virtual void PaytableRowsPlain() = 0;
 
@@ -57,10 +52,7 @@ class RuleEvents {
     virtual void GuessButtonsShown() = 0;
     virtual void DoubleUpButtonsShown() = 0;
     virtual void DoubleUpClosed() = 0;
-    virtual void DoubleWon() = 0; // a guess was right; WinStreak counts them
     virtual void DoubleLost() = 0;
-    virtual void ShowdownWon() = 0;
-    virtual void ShowdownLost() = 0;
     virtual void ComputerRaised() = 0; // RaiseAmount holds the raise
     virtual void PlayerMayRaise() = 0;
     virtual void RaiseCaptionChanged() = 0;

@@ -9,10 +9,8 @@ void ScorePlayerHand(const Table &t) {
     s.PlayerResult = EvaluateHand(s.PlayerHand, 0);
     if (s.PlayerResult.Category > s.Stats.BestCategory)
         s.Stats.BestCategory = s.PlayerResult.Category;
-    if (IsWinningHand(s.PlayerResult)) {
+    if (IsWinningHand(s.PlayerResult))
         s.Win = static_cast<int32_t>(PaytableValue(s.Bet, s.PlayerResult.Category));
-        t.events.WinningHandScored();
-    }
 }
 
 } // namespace quintaro

@@ -41,10 +41,6 @@ void TablePresenter::GameChoiceOffered(bool offered) {
     SetVisible(g_.main, {g_.main.ImgButLoad, g_.main.ImgButNew}, offered);
 }
 
-void TablePresenter::GameOver() {
-    ShowGameOver(g_);
-}
-
 void TablePresenter::CreditChanged(CreditChips how) {
     UpdateCreditDisplay(g_, how);
 }
@@ -63,13 +59,6 @@ void TablePresenter::BetDigitsChanged() {
 
 void TablePresenter::PaytableChanged() {
     ShowPaytableValues(g_);
-}
-
-void TablePresenter::ChipMoved(int row, int index, int amount) {
-    const MainForm &m = g_.main;
-    const Control &pressed =
-        m[m.chips[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)]];
-    FlyChip(g_, row, pressed.top, amount > 0 ? ChipFlight::Up : ChipFlight::Down);
 }
 
 void TablePresenter::CreditCeilingReached() {
@@ -94,16 +83,6 @@ void TablePresenter::ComputerCardShown(int position, int index, bool withSound) 
 
 void TablePresenter::CardsSelectable(bool selectable) {
     SetCardsSelectable(g_.main, selectable);
-}
-
-void TablePresenter::HoldsChanged() {
-    ShowHoldBars(g_.main, g_.state);
-}
-
-void TablePresenter::WinningHandScored() {
-    g_.StartTimer(*g_.main.Timer1);
-    if (!MessageShown(g_))
-        PaintRowNormal(g_, g_.state.PlayerResult.Category);
 }
 
 void TablePresenter::WinBlinkStopped() {
@@ -170,10 +149,6 @@ void TablePresenter::DoubleUpClosed() {
     HideDoubleUpButtons(g_);
 }
 
-void TablePresenter::DoubleWon() {
-    CelebrateDouble(g_);
-}
-
 void TablePresenter::DoubleLost() {
     PlayLoseSound(g_);
     const TableState &s = g_.state;
@@ -181,15 +156,6 @@ void TablePresenter::DoubleLost() {
         ShowLoseMessage(g_);
     else if (s.PlayerShown < 5 || s.ComputerShown < 5)
         ShowPassEnding(g_); // a showdown lost has told its ending already
-}
-
-void TablePresenter::ShowdownWon() {
-    CelebrateShowdown(g_);
-    g_.main[g_.main.ImgButPass].visible = false;
-}
-
-void TablePresenter::ShowdownLost() {
-    ShowShowdownEnding(g_, false);
 }
 
 void TablePresenter::ComputerRaised() {
@@ -244,25 +210,72 @@ void TablePresenter::OddsChanged() {
 }
 
 void TablePresenter::Happened(const RuleFact &fact) {
-    if (const auto *drawing = std::get_if<fact::Drawing>(&fact)) {
-        newHand_ = drawing->newHand;
-        // A new hand may play each winning tune again.
-        if (newHand_)
-            g_.look.Win1Played = g_.look.Win2Played = false;
-    } else if (const auto *dealt = std::get_if<fact::CardsDealt>(&fact)) {
-        // The draw's covered cards stay a moment before the new ones turn.
-        if (dealt->row == Row::Player && dealt->faceUp && !newHand_)
-            WaitMs(g_, timing::kDrawMs);
-    } else if (std::holds_alternative<fact::ChipMoved>(fact)) {
-        PlayClick(g_);
-    } else if (const auto *held = std::get_if<fact::HoldsChanged>(&fact); held && held->byPlayer) {
+    std::visit([this](const auto &happened) { On(happened); }, fact);
+}
+
+void TablePresenter::On(const fact::Drawing &drawing) {
+    newHand_ = drawing.newHand;
+    // A new hand may play each winning tune again.
+    if (newHand_)
+        g_.look.Win1Played = g_.look.Win2Played = false;
+}
+
+void TablePresenter::On(const fact::CardsDealt &dealt) {
+    // The draw's covered cards stay a moment before the new ones turn.
+    if (dealt.row == Row::Player && dealt.faceUp && !newHand_)
+        WaitMs(g_, timing::kDrawMs);
+}
+
+void TablePresenter::On(const fact::ChipMoved &moved) {
+    PlayClick(g_);
+    const MainForm &m = g_.main;
+    const Control &pressed =
+        m[m.chips[static_cast<std::size_t>(moved.row)][static_cast<std::size_t>(moved.index)]];
+    FlyChip(g_, moved.row, pressed.top, moved.amount > 0 ? ChipFlight::Up : ChipFlight::Down);
+}
+
+void TablePresenter::On(const fact::HoldsChanged &held) {
+    ShowHoldBars(g_.main, g_.state);
+    if (held.byPlayer)
         PlaySoundFile(g_, "/S11.wav");
-    } else if (const auto *step = std::get_if<fact::ShowdownStep>(&fact);
-               step && step->ending == fact::ShowdownStep::Ending::ComputerFolded) {
+}
+
+void TablePresenter::On(const fact::HandScored &scored) {
+    // A winning hand's row of the paytable blinks.
+    if (scored.win == 0)
+        return;
+    g_.StartTimer(*g_.main.Timer1);
+    if (!MessageShown(g_))
+        PaintRowNormal(g_, scored.category);
+}
+
+void TablePresenter::On(const fact::GuessJudged &judged) {
+    if (judged.right)
+        CelebrateDouble(g_);
+}
+
+void TablePresenter::On(const fact::ShowdownStep &step) {
+    using Ending = fact::ShowdownStep::Ending;
+    switch (step.ending) {
+    case Ending::None:
+        break;
+    case Ending::PlayerWon:
+        CelebrateShowdown(g_);
+        g_.main[g_.main.ImgButPass].visible = false;
+        break;
+    case Ending::ComputerWon:
+        ShowShowdownEnding(g_, false);
+        break;
+    case Ending::ComputerFolded:
         ShowMessage(g_, GetText(g_, "Ipass"), 3000, 0);
         PlayClick(g_);
         WaitMs(g_, timing::kFoldMs);
+        break;
     }
+}
+
+void TablePresenter::On(const fact::GameOver &) {
+    ShowGameOver(g_);
 }
 
 } // namespace quintaro

@@ -15,14 +15,12 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void AttractModeEntered() override;
     void AttractModeLeft() override;
     void GameChoiceOffered(bool offered) override;
-    void GameOver() override;
 
     void CreditChanged(CreditChips how) override;
     void BetChanged(BetChips how) override;
     void CreditDigitsChanged() override;
     void BetDigitsChanged() override;
     void PaytableChanged() override;
-    void ChipMoved(int row, int index, int amount) override;
     void CreditCeilingReached() override;
 
     void CardsCovered(const CardArray &hand, Row row, bool withSound, bool all) override;
@@ -30,8 +28,6 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void PlayerCardShown(int position, int index, bool withSound) override;
     void ComputerCardShown(int position, int index, bool withSound) override;
     void CardsSelectable(bool selectable) override;
-    void HoldsChanged() override;
-    void WinningHandScored() override;
     void WinBlinkStopped() override;
     void PaytableRowsPlain() override;
 
@@ -44,10 +40,7 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void GuessButtonsShown() override;
     void DoubleUpButtonsShown() override;
     void DoubleUpClosed() override;
-    void DoubleWon() override;
     void DoubleLost() override;
-    void ShowdownWon() override;
-    void ShowdownLost() override;
     void ComputerRaised() override;
     void PlayerMayRaise() override;
     void RaiseCaptionChanged() override;
@@ -62,6 +55,18 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void Happened(const RuleFact &fact) override;
 
   private:
+    // What each fact shows and sounds on the table.
+    void On(const fact::Drawing &drawing);
+    void On(const fact::CardsDealt &dealt);
+    void On(const fact::ChipMoved &moved);
+    void On(const fact::HoldsChanged &held);
+    void On(const fact::HandScored &scored);
+    void On(const fact::GuessJudged &judged);
+    void On(const fact::ShowdownStep &step);
+    void On(const fact::GameOver &);
+    // The facts the table shows through the steps of RuleEvents.
+    void On(const auto &) {}
+
     Stage &g_;
     bool newHand_ = false; // the cards going are a new hand's, not the draw's
 };

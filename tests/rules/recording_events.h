@@ -41,7 +41,6 @@ class RecordingEvents final : public RuleEvents {
     void AttractModeEntered() override { Note("AttractModeEntered"); }
     void AttractModeLeft() override { Note("AttractModeLeft"); }
     void GameChoiceOffered(bool offered) override { Note("GameChoiceOffered", offered); }
-    void GameOver() override { Note("GameOver"); }
     void CreditChanged(CreditChips how) override {
         Note(how == CreditChips::Set ? "CreditChanged" : "CreditChanged one by one");
     }
@@ -53,10 +52,6 @@ class RecordingEvents final : public RuleEvents {
     void CreditDigitsChanged() override { Note("CreditDigitsChanged"); }
     void BetDigitsChanged() override { Note("BetDigitsChanged"); }
     void PaytableChanged() override { Note("PaytableChanged"); }
-    void ChipMoved(int row, int index, int amount) override {
-        Note("ChipMoved " + std::to_string(row) + " " + std::to_string(index) + " " +
-             std::to_string(amount));
-    }
     void CreditCeilingReached() override { Note("CreditCeilingReached"); }
     void CardsCovered(const CardArray &, Row row, bool withSound, bool all) override {
         Note(std::string("CardsCovered ") + (row == Row::Player ? "player" : "computer") +
@@ -72,8 +67,6 @@ class RecordingEvents final : public RuleEvents {
              withSound);
     }
     void CardsSelectable(bool selectable) override { Note("CardsSelectable", selectable); }
-    void HoldsChanged() override { Note("HoldsChanged"); }
-    void WinningHandScored() override { Note("WinningHandScored"); }
     void WinBlinkStopped() override { Note("WinBlinkStopped"); }
     void PaytableRowsPlain() override { Note("PaytableRowsPlain"); }
     void PlayButtonLit(bool lit) override { Note("PlayButtonLit", lit); }
@@ -84,10 +77,7 @@ class RecordingEvents final : public RuleEvents {
     void GuessButtonsShown() override { Note("GuessButtonsShown"); }
     void DoubleUpButtonsShown() override { Note("DoubleUpButtonsShown"); }
     void DoubleUpClosed() override { Note("DoubleUpClosed"); }
-    void DoubleWon() override { Note("DoubleWon"); }
     void DoubleLost() override { Note("DoubleLost"); }
-    void ShowdownWon() override { Note("ShowdownWon"); }
-    void ShowdownLost() override { Note("ShowdownLost"); }
     void ComputerRaised() override { Note("ComputerRaised"); }
     void PlayerMayRaise() override { Note("PlayerMayRaise"); }
     void RaiseCaptionChanged() override { Note("RaiseCaptionChanged"); }
