@@ -2,51 +2,70 @@
 
 #include "coach/history_csv.h"
 #include "coach/history_pages.h"
+#include "engine/number_text.h"
 #include "json_writer.h"
 #include "ports/hand_history.h"
 
 #include <algorithm>
 #include <charconv>
-#include <set>
+#include <cmath>
+#include <type_traits>
 
 namespace quintaro::cli {
 namespace {
 
 enum class Format { kText, kCsv, kJson };
 
-// The hand as a JSON object; false, with the reason on err, when a number does not read back.
-bool WriteJson(const coach::HandRecord &hand, std::ostream &out, std::ostream &err) {
-    static const std::set<std::string> kTextColumns = {"played_at", "dealt", "final", "outcome"};
-    const auto &columns = coach::HistoryColumns();
-    const auto fields = coach::HistoryFields(hand);
-    JsonWriter json;
-    json.BeginObject();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        json.Key(columns[i]);
-        if (kTextColumns.contains(columns[i])) {
-            json.String(fields[i]);
-            continue;
+// The hands as JSON objects, each after the array's opening or a comma; false, with the reason
+// on err, at a number JSON cannot hold.
+bool AppendJson(std::string &out, const std::vector<coach::HandRecord> &hands, bool &started,
+                std::ostream &err) {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> quoted;
+        for (const std::string &column : coach::HistoryColumns())
+            quoted.push_back(JsonEscape(column) + ':');
+        return quoted;
+    }();
+    for (const coach::HandRecord &hand : hands) {
+        out += started ? ',' : '[';
+        started = true;
+        bool held = true;
+        for (std::size_t i = 0; i < coach::kHistoryColumnCount; ++i) {
+            out += i == 0 ? '{' : ',';
+            out += keys[i];
+            coach::UseHistoryField(
+                hand, static_cast<coach::HistoryColumn>(i), [&](const auto &value) {
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, int64_t>) {
+                        coach::AppendWhole(out, value);
+                    } else if constexpr (std::is_same_v<Value, double>) {
+                        held = held && std::isfinite(value);
+                        if (!held)
+                            err << "quintaro-cli: hand " << hand.Id << ": "
+                                << coach::HistoryColumns()[i] << " = " << value
+                                << " is not a number JSON can hold\n";
+                        out += NumberText(value);
+                    } else if constexpr (std::is_same_v<Value, std::string_view>) {
+                        out += JsonEscape(std::string(value));
+                    } else {
+                        out += '"';
+                        coach::AppendCardCodes(out, value);
+                        out += '"';
+                    }
+                });
         }
-        const std::string &text = fields[i];
-        double number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc{} || end != text.data() + text.size()) {
-            err << "quintaro-cli: hand " << hand.Id << ": " << columns[i] << " = " << text
-                << " is not a number JSON can hold\n";
+        out += '}';
+        if (!held)
             return false;
-        }
-        json.Number(number);
     }
-    json.EndObject();
-    out << json.Text();
     return true;
 }
 
 void WriteText(const std::vector<coach::HandRecord> &hands, std::ostream &out) {
     for (const auto &hand : hands)
         out << '#' << hand.Id << ' ' << hand.PlayedAt << " game " << hand.GameNumber << " bet "
-            << hand.Bet << " dealt " << coach::HistoryFields(hand)[5] << " final "
-            << coach::HistoryFields(hand)[11] << " category " << hand.Category << " win "
+            << hand.Bet << " dealt " << coach::CardCodesText(hand.Dealt) << " final "
+            << coach::CardCodesText(hand.Final) << " category " << hand.Category << " win "
             << hand.Win << ' ' << coach::HandEndName(hand.End) << " credit " << hand.CreditAfter
             << (hand.Mistake() ? " mistake" : "") << '\n';
 }
@@ -90,23 +109,23 @@ int RunHistoryCommand(const std::vector<std::string> &args, HandHistory &history
     // length takes little memory: the opening of the output with the first page, its end after
     // the last.
     bool started = false, written = true;
+    std::string page; // one buffer, written out once a page
     const auto writePage = [&](const std::vector<coach::HandRecord> &hands) {
         if (hands.empty())
             return true;
+        page.clear();
         if (format == Format::kCsv) {
-            out << (started ? "" : coach::HistoryCsvHeader()) << coach::HistoryCsvRows(hands);
+            if (!started)
+                page = coach::HistoryCsvHeader();
+            coach::AppendHistoryCsvRows(page, hands);
         } else if (format == Format::kJson) {
-            for (const auto &hand : hands) {
-                out << (started ? ',' : '[');
-                started = true;
-                if (!WriteJson(hand, out, err))
-                    return written = false;
-            }
+            written = AppendJson(page, hands, started, err);
         } else {
             WriteText(hands, out);
         }
         started = true;
-        return true;
+        out.write(page.data(), static_cast<std::streamsize>(page.size()));
+        return written;
     };
     std::size_t unreadable = 0;
     bool read = false;

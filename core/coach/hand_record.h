@@ -45,9 +45,11 @@ struct HandRecord {
 
 // Cards as the history stores them: the codes separated by single blanks.
 std::string CardCodesText(const std::array<int16_t, 5> &cards);
+void AppendCardCodes(std::string &out, const std::array<int16_t, 5> &cards);
 // A card as a player reads it, in UTF-8: "10♣"; "?" for a code of no card.
 std::string CardName(int16_t card);
 // Cards as a player reads them, in UTF-8: "J♥ J♠ 10♣ Q♦ K♥"; "?" for a code of no card.
 std::string CardNamesText(const std::array<int16_t, 5> &cards);
+void AppendCardNames(std::string &out, const std::array<int16_t, 5> &cards);
 
 } // namespace quintaro::coach

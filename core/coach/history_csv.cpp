@@ -1,28 +1,35 @@
 #include "coach/history_csv.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 
 namespace quintaro::coach {
 namespace {
 
-// Shortest text that reads back as the same double.
-std::string Real(double value) {
-    char text[40];
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
+// A text field, quoted when it holds a comma, a quote or a line break.
+void AppendText(std::string &out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
     }
-    return text;
+    out += '"';
+    for (char c : text)
+        out.append(c == '"' ? 2 : 1, c);
+    out += '"';
 }
 
-// One line of fields, ending in CRLF.
-std::string CsvRow(const std::vector<std::string> &fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "," : "") + CsvField(fields[i]);
-    return line + "\r\n";
+void AppendCsvField(std::string &out, const HandRecord &hand, HistoryColumn column) {
+    UseHistoryField(hand, column, [&out](const auto &value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, int64_t>)
+            AppendWhole(out, value);
+        else if constexpr (std::is_same_v<Value, double>)
+            AppendReal(out, value);
+        else if constexpr (std::is_same_v<Value, std::string_view>)
+            AppendText(out, value);
+        else
+            AppendCardCodes(out, value);
+    });
 }
 
 } // namespace
@@ -35,55 +42,60 @@ const std::vector<std::string> &HistoryColumns() {
     return columns;
 }
 
-std::vector<std::string> HistoryFields(const HandRecord &hand) {
-    return {std::to_string(hand.Id),
-            hand.PlayedAt,
-            std::to_string(hand.GameNumber),
-            std::to_string(hand.Bet),
-            std::to_string(hand.Staked),
-            CardCodesText(hand.Dealt),
-            std::to_string(hand.Held),
-            std::to_string(hand.BestHold),
-            Real(hand.HeldValue),
-            Real(hand.BestValue),
-            Real(hand.Cost),
-            CardCodesText(hand.Final),
-            std::to_string(hand.Category),
-            std::to_string(hand.Win),
-            std::to_string(hand.DoubleGame),
-            std::to_string(hand.DoubleSteps),
-            std::string(HandEndName(hand.End)),
-            std::to_string(hand.Payout),
-            Real(hand.CreditAfter)};
+void AppendWhole(std::string &out, int64_t value) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
-std::string CsvField(const std::string &text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+// The digits are the shortest that read back; the layout is %g's at a precision of at least 15
+// (plain decimals from 0.0001 up to the 15th digit before the point, an exponent beyond), which
+// is what the history has always been exported as.
+void AppendReal(std::string &out, double value) {
+    char text[40];
+    char *const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    char *const exponentMark = std::find(text, end, 'e');
+    if (exponentMark == end) { // not a finite number
+        out.append(text, end);
+        return;
+    }
+    int exponent = 0;
+    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
+    const auto digits =
+        std::count_if(text, exponentMark, [](char c) { return c >= '0' && c <= '9'; });
+    if (exponent < -4 || exponent >= std::max<std::ptrdiff_t>(digits, 15)) {
+        out.append(text, end);
+        return;
+    }
+    out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr);
 }
 
 std::string HistoryCsvHeader() {
-    std::vector<std::string> header = HistoryColumns();
-    header.insert(header.end(), {"dealt_cards", "final_cards"});
-    return CsvRow(header);
+    std::string header;
+    for (const std::string &column : HistoryColumns())
+        header += column + ',';
+    return header + "dealt_cards,final_cards\r\n";
 }
 
-std::string HistoryCsvRows(const std::vector<HandRecord> &hands) {
-    std::string csv;
+void AppendHistoryCsvRows(std::string &out, const std::vector<HandRecord> &hands) {
+    // About what a row takes, so that a page's text is made in one go.
+    out.reserve(out.size() + hands.size() * 160);
     for (const HandRecord &hand : hands) {
-        std::vector<std::string> fields = HistoryFields(hand);
-        fields.insert(fields.end(), {CardNamesText(hand.Dealt), CardNamesText(hand.Final)});
-        csv += CsvRow(fields);
+        for (std::size_t column = 0; column < kHistoryColumnCount; ++column) {
+            AppendCsvField(out, hand, static_cast<HistoryColumn>(column));
+            out += ',';
+        }
+        AppendCardNames(out, hand.Dealt);
+        out += ',';
+        AppendCardNames(out, hand.Final);
+        out += "\r\n";
     }
-    return csv;
 }
 
 std::string HistoryCsv(const std::vector<HandRecord> &hands) {
-    return HistoryCsvHeader() + HistoryCsvRows(hands);
+    std::string csv = HistoryCsvHeader();
+    AppendHistoryCsvRows(csv, hands);
+    return csv;
 }
 
 } // namespace quintaro::coach

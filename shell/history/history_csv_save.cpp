@@ -15,7 +15,11 @@ bool HistoryCsvSave::Begin() {
 
 HistoryCsvSave::Step HistoryCsvSave::WriteNextPage() {
     std::vector<coach::HandRecord> hands;
-    if (!pages_.Next(hands) || !Write(coach::HistoryCsvRows(hands))) {
+    const bool read = pages_.Next(hands);
+    std::string rows;
+    if (read)
+        coach::AppendHistoryCsvRows(rows, hands);
+    if (!read || !Write(rows)) {
         file_.cancelWriting();
         return Step::kFailed;
     }

@@ -5,6 +5,7 @@
 #include "coach/history_csv.h"
 #include "generated_hands.h"
 #include "history/history_window.h"
+#include "history_command.h"
 #include "sqlite_hand_history.h"
 
 #include <QApplication>
@@ -27,8 +28,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace quintaro::shell {
 namespace {
@@ -182,6 +186,41 @@ TEST_F(HistoryWindowTest, SavesTheSameCsvAsTheCommandLine) {
                                       .toUtf8()))
         << lines[1].toStdString();
     EXPECT_FALSE(window->SaveCsv(folder.filePath("no-such-folder/saved.csv")));
+}
+
+// The saved file is the same whatever the desktop's locale: the numbers of an Italian desktop
+// have a decimal comma, the file's are those quintaro-cli writes.
+TEST_F(HistoryWindowTest, SavesTheCommandLinesCsvOnAnItalianDesktop) {
+    coach::HandRecord hand;
+    hand.Bet = hand.Staked = 1;
+    hand.Dealt = {111, 411, 310, 212, 113};
+    hand.Final = hand.Dealt;
+    hand.HeldValue = 1.4801110083256244;
+    hand.BestValue = 1.5366666666666666;
+    hand.Cost = hand.BestValue - hand.HeldValue;
+    hand.CreditAfter = 1234567.5;
+    ASSERT_EQ(history->Append(hand), HistoryWrite::kWritten) << history->Detail();
+    std::ostringstream command, errors;
+    ASSERT_EQ(cli::RunHistoryCommand({"history", "--csv"}, *history, command, errors), 0)
+        << errors.str();
+    ASSERT_NE(command.str().find(",1.4801110083256244,1.5366666666666666,"), std::string::npos);
+
+    // The locale made by the build, which the system need not have; the test's own ends with it.
+    struct LocaleBack {
+        std::string name = std::setlocale(LC_ALL, nullptr);
+        ~LocaleBack() { std::setlocale(LC_ALL, name.c_str()); }
+    } back;
+    ASSERT_EQ(setenv("LOCPATH", TEST_LOCALES, 1), 0);
+    const bool italian = std::setlocale(LC_ALL, "it_IT.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    ASSERT_TRUE(italian) << "no Italian locale in " << TEST_LOCALES;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const QString path = folder.filePath("italian.csv");
+    ASSERT_TRUE(window->SaveCsv(path));
+    ASSERT_TRUE(SavedWhenTheSaveButtonIsBack(*window, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), command.str());
 }
 
 // A category far outside the paytable once wrote outside the report's counts: such rows are
