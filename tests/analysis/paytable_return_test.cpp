@@ -4,6 +4,7 @@
 #include "engine/analysis/paytable_return.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <numeric>
@@ -74,6 +75,39 @@ TEST_F(PaytableReturnTest, MatchesThePublishedFiguresOfTheStandardRules) {
     const PaytableReturn shortRoyal =
         AnalysePaytable(Table(RuleSet::kStandard), StandardPaytable(250), 1);
     EXPECT_NEAR(shortRoyal.Return, 0.983734569484, 1e-12);
+}
+
+// Counted on several threads, each taking the next set left, the table is the same.
+TEST_F(PaytableReturnTest, TableCountedOnThreadsIsTheSame) {
+    const SubsetOutcomeTable shared(RuleSet::kQuintaro, 3);
+    std::mt19937 random(11);
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::vector<int> deck = testing::ShuffledDeck(random);
+        std::array<int, kHandSize> hand{};
+        std::copy_n(deck.begin(), kHandSize, hand.begin());
+        std::array<RowCounts32, kHoldCount> one{}, three{};
+        Table(RuleSet::kQuintaro).CountHolds(hand, one);
+        shared.CountHolds(hand, three);
+        ASSERT_EQ(one, three) << "trial " << trial;
+    }
+}
+
+// The analysers start a thread per processor the process may run on, not per processor of the
+// machine (a start under taskset, a container given some cores).
+TEST(MachineCores, AreTheProcessorsTheProcessMayRunOn) {
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(MachineCores(), static_cast<unsigned>(CPU_COUNT(&allowed)));
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned cores = MachineCores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(cores, 1U);
 }
 
 // The return is the paytable weighted by the final rows' probabilities, which add up to one,

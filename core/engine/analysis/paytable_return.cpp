@@ -66,13 +66,10 @@ void AnalyseShare(const SubsetOutcomeTable &table, const std::vector<int64_t> &p
     totals.Rows = table.CountWeighted(chosen);
 }
 
-} // namespace
-
-PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &paytable,
-                               unsigned threads) {
+PaytableReturn AnalyseDeals(const SubsetOutcomeTable &table, const Paytable &paytable,
+                            const std::vector<DealClass> &deals, unsigned threads) {
     assert(table.Rules() == paytable.Rules);
     threads = threads == 0 ? 1 : threads;
-    const std::vector<DealClass> deals = SuitIsomorphicDeals();
     const std::vector<int64_t> payouts = table.Payouts(paytable);
     std::vector<Totals> shares(threads);
     std::vector<std::thread> workers;
@@ -101,8 +98,21 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
     return result;
 }
 
+} // namespace
+
+PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &paytable,
+                               unsigned threads) {
+    return AnalyseDeals(table, paytable, SuitIsomorphicDeals(), threads);
+}
+
 PaytableReturn AnalysePaytable(const Paytable &paytable) {
-    return AnalysePaytable(SubsetOutcomeTable(paytable.Rules), paytable, MachineCores());
+    const unsigned threads = MachineCores();
+    // The deal classes are listed while the table is counted.
+    std::vector<DealClass> deals;
+    std::thread listing([&deals] { deals = SuitIsomorphicDeals(); });
+    const SubsetOutcomeTable table(paytable.Rules, threads);
+    listing.join();
+    return AnalyseDeals(table, paytable, deals, threads);
 }
 
 } // namespace quintaro::analysis

@@ -4,7 +4,10 @@
 #include "engine/analysis/draw_counter.h"
 #include "engine/analysis/hand_classifier.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <thread>
 #include <utility>
@@ -119,6 +122,11 @@ void SortMasks(const std::array<unsigned, kHandSize> &bitByRank,
 } // namespace
 
 unsigned MachineCores() {
+    // The processors the process may run on, which taskset or a container can make fewer than
+    // the machine has.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -142,29 +150,22 @@ void SubsetWeights::AddHold(const HandSubsets &subsets, unsigned heldMask, int64
 // Every multiset of up to four ranks in ascending order, and for each one set of cards of each
 // pattern it makes: on suits 0, 1, 2, 3 in turn (never one suit, never a card twice), and on
 // suit 0 when the ranks differ (one suit). A single card is always of one suit, and no cards of
-// none.
-SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules)
+// none. The sets are listed first, then counted on the threads, each taking the next set left.
+SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules, unsigned threads)
     : rules_(rules), ofPattern_(static_cast<std::size_t>(kPatternCount)) {
-    std::array<int, kHandSize> ranks{};
-    auto count = [&](int size, int32_t ranksPart, bool oneSuit) {
-        std::array<int, kHandSize> set{};
-        CardMask cards = 0;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
-            set[i] = MakeIndex(oneSuit ? 0 : static_cast<int>(i), ranks[i]);
-            cards |= CardMask{1} << set[i];
-        }
-        RowCounts rows{};
-        DrawCounter(rules_, kWholeDeck & ~cards)
-            .Count(std::span(set).first(static_cast<std::size_t>(size)), rows);
-        RowCounts32 &counts =
-            ofPattern_[static_cast<std::size_t>(PatternOf(size, ranksPart, oneSuit))];
-        std::copy(rows.begin(), rows.end(), counts.begin());
+    struct Set {
+        std::array<int, kHandSize> Ranks;
+        int Size;
+        int32_t RanksPart;
+        bool OneSuit;
     };
+    std::vector<Set> sets;
+    std::array<int, kHandSize> ranks{};
     auto visit = [&](auto &self, int size, int32_t ranksPart, bool distinct) -> void {
         if (size != 1)
-            count(size, ranksPart, false);
+            sets.push_back({ranks, size, ranksPart, false});
         if (size != 0 && distinct)
-            count(size, ranksPart, true);
+            sets.push_back({ranks, size, ranksPart, true});
         if (size == kHandSize - 1)
             return;
         const int lowest = size == 0 ? 0 : ranks[static_cast<std::size_t>(size - 1)];
@@ -175,6 +176,31 @@ SubsetOutcomeTable::SubsetOutcomeTable(RuleSet rules)
         }
     };
     visit(visit, 0, 0, true);
+
+    std::atomic<std::size_t> next = 0;
+    auto count = [&] {
+        for (std::size_t s = next++; s < sets.size(); s = next++) {
+            const Set &set = sets[s];
+            std::array<int, kHandSize> cards{};
+            CardMask mask = 0;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(set.Size); ++i) {
+                cards[i] = MakeIndex(set.OneSuit ? 0 : static_cast<int>(i), set.Ranks[i]);
+                mask |= CardMask{1} << cards[i];
+            }
+            RowCounts rows{};
+            DrawCounter(rules_, kWholeDeck & ~mask)
+                .Count(std::span(cards).first(static_cast<std::size_t>(set.Size)), rows);
+            RowCounts32 &counts = ofPattern_[static_cast<std::size_t>(
+                PatternOf(set.Size, set.RanksPart, set.OneSuit))];
+            std::copy(rows.begin(), rows.end(), counts.begin());
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t)
+        workers.emplace_back(count);
+    count();
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 HandSubsets SubsetOutcomeTable::Subsets(const std::array<int, kHandSize> &hand) const {

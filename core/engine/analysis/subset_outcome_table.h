@@ -16,7 +16,7 @@ namespace quintaro::analysis {
 
 using RowCounts32 = std::array<int32_t, kRowCount>;
 
-// The threads the analysers share their work out over: one per core of the machine.
+// The threads the analysers share their work out over: one per processor the process may use.
 unsigned MachineCores();
 
 // The payout of a hand and its subsets in multiples of the bet, by the mask of the hand's cards.
@@ -46,8 +46,8 @@ struct SubsetWeights {
 
 class SubsetOutcomeTable {
   public:
-    // Counts the completions of one set of each pattern.
-    explicit SubsetOutcomeTable(RuleSet rules);
+    // Counts the completions of one set of each pattern, shared out over the threads.
+    explicit SubsetOutcomeTable(RuleSet rules, unsigned threads = 1);
 
     RuleSet Rules() const { return rules_; }
 
