@@ -29,6 +29,12 @@ TEST(SuitIsomorphicDeals, StandForEveryDealOnce) {
     }
     EXPECT_EQ(weight, 2598960);
     EXPECT_EQ(classes.size(), deals.size()); // no class twice
+
+    const std::vector<DealClass> onThreads = SuitIsomorphicDeals(3);
+    ASSERT_EQ(onThreads.size(), deals.size());
+    for (std::size_t i = 0; i < deals.size(); ++i)
+        ASSERT_TRUE(onThreads[i].Cards == deals[i].Cards && onThreads[i].Weight == deals[i].Weight)
+            << "listed on threads, deal " << i << " differs";
 }
 
 class PaytableReturnTest : public ::testing::Test {

@@ -15,6 +15,7 @@ struct DealClass {
 
 constexpr std::size_t kDealClassCount = 134459;
 
-std::vector<DealClass> SuitIsomorphicDeals();
+// Listed on that many threads.
+std::vector<DealClass> SuitIsomorphicDeals(unsigned threads = 1);
 
 } // namespace quintaro::analysis

@@ -107,12 +107,8 @@ PaytableReturn AnalysePaytable(const SubsetOutcomeTable &table, const Paytable &
 
 PaytableReturn AnalysePaytable(const Paytable &paytable) {
     const unsigned threads = MachineCores();
-    // The deal classes are listed while the table is counted.
-    std::vector<DealClass> deals;
-    std::thread listing([&deals] { deals = SuitIsomorphicDeals(); });
-    const SubsetOutcomeTable table(paytable.Rules, threads);
-    listing.join();
-    return AnalyseDeals(table, paytable, deals, threads);
+    return AnalyseDeals(SubsetOutcomeTable(paytable.Rules, threads), paytable,
+                        SuitIsomorphicDeals(threads), threads);
 }
 
 } // namespace quintaro::analysis
