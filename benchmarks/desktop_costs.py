@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""What the table costs on the desktop, next to an empty Qt window built by the project.
+"""What the table costs on the desktop, next to bare Qt programs built by the project.
 
 Under a private Xvfb it measures, in one run so that the ratios hold on any machine:
-  - start-up: from starting the program to its first window drawn on the screen (both
-    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set), interleaved runs:
-    warm (the pictures drawn at an earlier start are in the cache) and cold (an empty
-    picture cache, as at the first start after an install);
+  - start-up: from starting the program to its first window drawn on the screen (the
+    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set) against an empty Qt
+    window, interleaved runs of three starts: warm (the pictures drawn at an earlier start
+    are in the cache), empty cache (as at the first start after an install: the first frames
+    made when the game was built are in the game folder) and no frames (an empty cache and a
+    game folder without those first frames: everything is drawn);
   - idle CPU over --idle seconds from /proc: the table visible in the attract mode, the table
-    minimised, the table started with "S"; the empty window visible and minimised. Besides the
-    CPU share it counts the program's context switches (its wake-ups) and the X server's CPU.
+    minimised, the table started with "S"; against a bare Qt window of the table's size that
+    repaints, 60 times a second, the areas the table repaints in the attract mode (as the
+    table reports them with QUINTARO_REPORT_PAINTS set, in a run of its own before). Besides
+    the CPU share it counts the program's context switches (its wake-ups) and the X server's
+    CPU.
 
 Usage: benchmarks/desktop_costs.py [--build build] [--game FOLDER] [--runs 7] [--idle 30]
 (--idle 0 measures the start-ups alone)
@@ -17,10 +22,12 @@ Needs Xvfb and libX11 (to mark a window iconic, as a window manager would).
 import argparse
 import ctypes
 import os
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -49,7 +56,7 @@ class Program:
     The runtime folder is its own too: there the game keeps its one-copy lock, which a game
     the player has open (or another run of this script) would otherwise hold."""
 
-    def __init__(self, command, display, home, cwd, cache=None):
+    def __init__(self, command, display, home, cwd, cache=None, report_paints=False):
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = dict(os.environ, DISPLAY=display, QUINTARO_REPORT_FIRST_FRAME="1",
@@ -58,6 +65,8 @@ class Program:
                    XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=runtime,
                    QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
+        if report_paints:
+            env["QUINTARO_REPORT_PAINTS"] = "1"
         self.started = time.monotonic_ns()
         self.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True)
@@ -153,18 +162,44 @@ def ratio(a, b):
     return f"{a / b:6.2f} x" if b > 0 else "   n/a (yardstick at 0)"
 
 
-def startups(kind, game, empty, display, game_dir, runs):
-    """Start-up times of the table and the empty window, interleaved; a cold table start has
-    an empty picture cache of its own. The CPU time is the programs' own, which other work on
-    the machine leaves alone: the steadier figure on a busy machine."""
-    print(f"{kind} start-up to the first drawn window, {runs} runs each, interleaved (ms)")
+def frameless_game(game_dir, root):
+    """A copy of the game folder without the first frames made at build time: the program
+    itself copied (it finds its folder from its own path), the rest linked, its modules at
+    ../lib as in the build."""
+    folder = os.path.join(root, "game")
+    os.makedirs(folder)
+    for name in os.listdir(game_dir):
+        if name == "first-frames":
+            continue
+        source = os.path.join(game_dir, name)
+        if name == "quintaro":
+            shutil.copy2(source, folder)
+        else:
+            os.symlink(source, os.path.join(folder, name))
+    os.symlink(os.path.join(os.path.dirname(game_dir), "lib"), os.path.join(root, "lib"))
+    return folder
+
+
+STARTS = {"warm": "warm", "empty cache": "empty cache, first frames in the game folder",
+          "no frames": "empty cache, no first frames in the game folder"}
+
+
+def startups(kind, empty, display, game_dir, runs):
+    """Start-up times of the table and the empty window, interleaved; a start with an empty
+    cache has a picture cache of its own. The CPU time is the programs' own, which other work
+    on the machine leaves alone: the steadier figure on a busy machine."""
+    print(f"{STARTS[kind]}: start-up to the first drawn window, {runs} runs each, "
+          "interleaved (ms)")
     times = {"table": [], "empty": []}
     with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
+        if kind == "no frames":
+            game_dir = frameless_game(game_dir, home)
+        game = [os.path.join(game_dir, "quintaro")]
         for run in range(runs + 1):
             for name, command in (("table", game), ("empty", empty)):
                 with tempfile.TemporaryDirectory() as cache:
                     program = Program(command, display, home, game_dir,
-                                      cache if kind == "cold" else None)
+                                      None if kind == "warm" else cache)
                     elapsed = program.first_frame_ms()
                     # A player's session lasts beyond its first frame: what a start keeps for
                     # the next one (pictures, the first frame) is written by then.
@@ -178,7 +213,38 @@ def startups(kind, game, empty, display, game_dir, runs):
         pairs = statistics.median(a / b for a, b in zip(table, empty_))
         print(f"  {measure:4} table median {statistics.median(table):7.1f} (min {min(table):.1f})"
               f"   empty median {statistics.median(empty_):7.1f} (min {min(empty_):.1f})"
-              f"   {kind} table / empty: {pairs:.2f} x")
+              f"   table / empty: {pairs:.2f} x")
+
+
+def attract_paints(game, display, cwd, seconds, areas_file):
+    """The areas the table repaints in the attract mode over some seconds, written to
+    areas_file as the table reports them; returns the paints a second and the pixels a
+    second they cover."""
+    with tempfile.TemporaryDirectory() as home:
+        program = Program(game, display, home, cwd, report_paints=True)
+        program.first_frame_ms()
+        lines, collecting = [], threading.Event()
+
+        def read():
+            for line in program.process.stdout:
+                if collecting.is_set() and line.startswith("paint "):
+                    lines.append(line)
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        time.sleep(3)  # start-up work and the first animations settle
+        collecting.set()
+        time.sleep(seconds)
+        collecting.clear()
+        program.stop()
+        reader.join(5)
+    if not lines:
+        sys.exit("desktop_costs: the table repainted nothing in the attract mode")
+    with open(areas_file, "w") as out:
+        out.writelines(lines)
+    pixels = sum(int(w) * int(h) for line in lines
+                 for w, h in (rect.split(",")[2:] for rect in line.split()[1:]))
+    return len(lines) / seconds, pixels / seconds
 
 
 def main():
@@ -190,37 +256,43 @@ def main():
     args = parser.parse_args()
     game_dir = os.path.abspath(args.game or os.path.join(args.build, "game"))
     game = [os.path.join(game_dir, "quintaro")]
-    empty = [os.path.abspath(os.path.join(args.build, "benchmarks", "quintaro-empty-window"))]
-    for program in (game[0], empty[0]):
+    bare = os.path.abspath(os.path.join(args.build, "benchmarks"))
+    empty = [os.path.join(bare, "quintaro-empty-window")]
+    repaint = os.path.join(bare, "quintaro-repaint-window")
+    for program in (game[0], empty[0], repaint):
         if not os.access(program, os.X_OK):
             sys.exit(f"desktop_costs: build {program} first")
 
     xvfb, display = start_xvfb()
     try:
-        for kind in ("warm", "cold"):
-            startups(kind, game, empty, display, game_dir, args.runs)
+        for kind in STARTS:
+            startups(kind, empty, display, game_dir, args.runs)
         if args.idle <= 0:
             return
 
-        print(f"\nidle over {args.idle:g} s: CPU % of one core, wake-ups/s, X server CPU %")
-        cases = [
-            ("table visible", game, False, True),
-            ("table minimised", game, True, True),
-            ('table started with "S"', game + ["S"], False, False),
-            ("empty visible", empty, False, True),
-            ("empty minimised", empty, True, True),
-        ]
-        results = {}
-        for name, command, minimised, drawn in cases:
-            results[name] = idle(command, display, game_dir, args.idle, xvfb, minimised, drawn)
-            cpu, wakeups, server = results[name]
-            print(f"  {name:24} {cpu:6.2f} %  {wakeups:8.1f}/s  X {server:5.2f} %")
-        print("\nagainst the empty window (CPU, wake-ups)")
-        for name, yardstick in (("table visible", "empty visible"),
-                                ("table minimised", "empty minimised"),
-                                ('table started with "S"', "empty minimised")):
-            print(f"  {name:24} {ratio(results[name][0], results[yardstick][0])}  "
-                  f"{ratio(results[name][1], results[yardstick][1])}")
+        with tempfile.TemporaryDirectory() as folder:
+            areas = os.path.join(folder, "attract-paints")
+            paints, pixels = attract_paints(game, display, game_dir, min(args.idle, 10), areas)
+            print(f"\nthe attract mode repaints {paints:.1f} times a second, "
+                  f"{pixels / 1e6:.2f} M pixels a second")
+            print(f"idle over {args.idle:g} s: CPU % of one core, wake-ups/s, X server CPU %")
+            cases = [
+                ("table visible", game, False, True),
+                ("table minimised", game, True, True),
+                ('table started with "S"', game + ["S"], False, False),
+                ("bare repaint at 60 fps", [repaint, areas], False, True),
+            ]
+            results = {}
+            for name, command, minimised, drawn in cases:
+                results[name] = idle(command, display, game_dir, args.idle, xvfb, minimised,
+                                     drawn)
+                cpu, wakeups, server = results[name]
+                print(f"  {name:24} {cpu:6.2f} %  {wakeups:8.1f}/s  X {server:5.2f} %")
+        print("\nagainst the bare repaint of the same areas at 60 fps (CPU, wake-ups, X CPU)")
+        yardstick = results["bare repaint at 60 fps"]
+        for name in ("table visible", "table minimised", 'table started with "S"'):
+            print(f"  {name:24} " + "  ".join(ratio(results[name][i], yardstick[i])
+                                              for i in range(3)))
     finally:
         xvfb.terminate()
         xvfb.wait()

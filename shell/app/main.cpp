@@ -20,6 +20,7 @@
 #include "user_folders.h"
 #include "version.h"
 #include "window/first_frame.h"
+#include "window/paint_report.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
 #include "window/table_shell.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     ReportFirstFrameIfAsked();
+    ReportPaintsIfAsked();
     if (const std::string notice = MissingFoldersNotice(); !notice.empty())
         std::cerr << "quintaro: " << notice << '\n';
     // The artwork drawn for this screen is read back at the next start instead of drawn.
