@@ -70,13 +70,6 @@ void StartDoubleUp(const Table &t) {
 
 void GuessingStep(const Table &t) {
     TableState &s = t.state;
-    if (s.ComputerShown == 6) {
-        // The row starts again from the last card only now, when the next card is drawn: the
-        // card judged last stays beside the one it was judged against while its result shows.
-        t.events.CardsCovered(s.ComputerHand, Row::Computer, true, false);
-        t.events.ComputerCardShown(1, s.ComputerNext - 1, true);
-        s.ComputerShown = 2;
-    }
     int minRank = 1;
     DealCards(t, s.ComputerHand, 1, minRank);
     t.facts.Happened(fact::CardDrawn{
@@ -91,6 +84,13 @@ void GuessingStep(const Table &t) {
     }
     ++s.ComputerNext;
     ++s.ComputerShown;
+    if (s.ComputerShown == 6) {
+        // The row is full: it starts again from the card just drawn, which the next one is
+        // judged against.
+        t.events.CardsCovered(s.ComputerHand, Row::Computer, true, false);
+        t.events.ComputerCardShown(1, s.ComputerNext - 1, true);
+        s.ComputerShown = 2;
+    }
 }
 
 void JudgeGuess(const Table &t, Guess choice) {

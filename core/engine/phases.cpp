@@ -15,12 +15,6 @@ void CloseRaise(const Table &t) {
     t.state.RaiseLimit = 0;
 }
 
-// A stake of nothing ended the game: the table stays in the attract mode that game over set,
-// instead of opening a betting round that would stake chips the player does not have.
-bool StakeEndedGame(const TableState &s) {
-    return s.Bet == 0 && s.Phase == TablePhase::Attract;
-}
-
 // The holds follow the cards marked: those of the combination found, after a deal or draw.
 void HoldMarkedCards(const Table &t) {
     for (std::size_t i = 1; i <= 5; ++i)
@@ -31,6 +25,19 @@ void HoldMarkedCards(const Table &t) {
 void ClearHolds(const Table &t) {
     t.state.Held = {};
     t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
+}
+
+// Whether a stake of nothing ended the game: the table then stays in the attract mode that
+// game over set, instead of opening a betting round that would stake chips the player does
+// not have. The hand has ended all the same: its holds and marks clear as the betting round
+// would clear them.
+bool StakeEndedGame(const Table &t) {
+    TableState &s = t.state;
+    if (s.Bet != 0 || s.Phase != TablePhase::Attract)
+        return false;
+    ClearMarks(s.PlayerHand);
+    ClearHolds(t);
+    return true;
 }
 
 void ReportScore(const Table &t, bool final) {
@@ -111,7 +118,7 @@ void HandOver(const Table &t) {
     e.CreditChanged(CreditChips::Set);
     e.BetChanged(BetChips::Set);
     e.PaytableChanged();
-    if (StakeEndedGame(s))
+    if (StakeEndedGame(t))
         return;
     EnterPhase(t, TablePhase::Betting);
     e.PlayButtonLit(true);
@@ -154,7 +161,7 @@ void DoubleLost(const Table &t) {
     e.WinBlinkStopped();
     s.ChipsEnabled = true;
     e.DoubleOffered(false);
-    if (StakeEndedGame(s))
+    if (StakeEndedGame(t))
         return;
     EnterPhase(t, TablePhase::Betting);
     e.DoubleLost();

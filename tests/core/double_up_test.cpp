@@ -59,19 +59,22 @@ TEST_F(DoubleUpGames, NoGameTickedOpensTheMenu) {
     EXPECT_EQ(t.desktop.menuPopups, 1);
 }
 
-TEST_F(DoubleUpGames, SixthCardStartsTheRowAgainFromTheFifth) {
+TEST_F(DoubleUpGames, FifthCardStartsTheRowAgain) {
     ASSERT_TRUE(t.Menu("mnuHeartbeat"));
     ASSERT_TRUE(t.Menu("mnuRB"));
     t.QueueCards({101, 202, 303, 404, 105, 206}, 1);
     ASSERT_EQ(NextGame(), kUpAndDown);
-    for (int step = 0; step < 4; ++step)
+    for (int step = 0; step < 3; ++step)
         GuessingStep(t.g().Rules());
-    // The fifth card filled the row; it stays in place, beside the fourth, until the next.
-    const int row[] = {101, 202, 303, 404, 105};
-    for (int position = 1; position <= 5; ++position)
-        EXPECT_EQ(Picture(position), row[position - 1]) << position;
-    EXPECT_EQ(t.s().ComputerShown, 6);
-    // The sixth card: the row is covered, the fifth shown again at position 1.
+    EXPECT_EQ(Picture(4), 404);
+    EXPECT_EQ(t.s().ComputerShown, 5);
+    // The fifth card fills the row: the row is covered at once, the fifth shown again first.
+    GuessingStep(t.g().Rules());
+    EXPECT_EQ(Picture(1), 105);
+    for (int position = 2; position <= 5; ++position)
+        EXPECT_EQ(Picture(position), 501) << position;
+    EXPECT_EQ(t.s().ComputerShown, 2);
+    // The sixth card goes beside it.
     GuessingStep(t.g().Rules());
     EXPECT_EQ(Picture(1), 105);
     EXPECT_EQ(Picture(2), 206);

@@ -104,7 +104,9 @@ TEST_F(Rules, LosingTheLastChipIsGameOverWithoutABettingRound) {
     s.PlayerResult.Category = kNoCombination;
 
     EnterPhase(t, TablePhase::HandOver);
-    EXPECT_EQ(facts.Take(), (Facts{fact::HandFinished{0, 0}, fact::GameOver{}}));
+    // The hand has ended: its holds clear as a betting round would clear them.
+    EXPECT_EQ(facts.Take(),
+              (Facts{fact::HandFinished{0, 0}, fact::GameOver{}, fact::HoldsChanged{}}));
     EXPECT_EQ(s.Phase, TablePhase::Attract);
     EXPECT_EQ(s.Bet, 0);
     EXPECT_EQ(s.Credit, 0);

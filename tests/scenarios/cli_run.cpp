@@ -144,6 +144,18 @@ std::string UniformsLine(std::initializer_list<int> cards, int minRank) {
     return line.str() + "\n";
 }
 
+std::string HeldOnTable(const nlohmann::json &dump) {
+    std::string held;
+    const auto note = [&](const std::string &what) { held += (held.empty() ? "" : ", ") + what; };
+    for (int i = 1; i <= 5; ++i) {
+        if (dump["controls"]["ImgButHold(" + std::to_string(i) + ")"]["tag"] != "")
+            note("bar " + std::to_string(i));
+        if (dump["PlayerHand"][i - 1][1].get<bool>())
+            note("card " + std::to_string(i));
+    }
+    return held;
+}
+
 bool Played(const nlohmann::json &dump, const std::string &file, const std::string &after) {
     bool counting = after.empty();
     for (const auto &sound : dump["sounds"]) {

@@ -57,6 +57,10 @@ std::string UniformsLine(std::initializer_list<int> cards, int minRank);
 
 void WriteFile(const std::string &path, const std::string &content);
 
+// The HOLD bars lit and the cards of the player's hand marked in dump, as "bar 2, card 3";
+// empty when nothing is held.
+std::string HeldOnTable(const nlohmann::json &dump);
+
 // Whether file was played since the dump before, after the sound after (when given).
 bool Played(const nlohmann::json &dump, const std::string &file, const std::string &after = "");
 

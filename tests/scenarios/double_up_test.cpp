@@ -321,27 +321,71 @@ TEST(DoubleUp, UpAndDownWonThenLostOnAnEqualRank) {
     EXPECT_FALSE(lost["controls"]["ImgButRaddSi"]["enabled"]);
 }
 
-// A guess lost on the fifth card of the row: the row stays as it was, the card judged last
-// beside the card it lost against, while the result shows.
-TEST(DoubleUp, CardJudgedLastStaysInTheRowWithItsResult) {
+// The fifth card fills the row of five: the row is covered at once and the fifth card shown
+// again at position 1, where the sixth card is judged against it from position 2.
+TEST(DoubleUp, GuessingGamesStartTheRowAgainFromTheFifthCard) {
+    struct Row {
+        const char *unticked;   // the other games
+        std::vector<int> cards; // each one a right first guess (red, up) after the one before
+    };
+    const Row rows[] = {
+        {"menu mnuHeartbeat\nmenu mnuUD\n", {107, 205, 106, 204, 108, 209}},
+        {"menu mnuHeartbeat\nmenu mnuRB\n", {407, 208, 309, 110, 211, 312}},
+    };
+    for (const Row &row : rows) {
+        std::string script =
+            PaidHandWith(row.unticked) + UniformsLine({row.cards[0]}, 1) + "press ImgButRaddSi\n";
+        for (std::size_t i = 1; i < row.cards.size(); ++i)
+            script += UniformsLine({row.cards[i]}, 1) + "uniforms 0\npress ImgButRaise1\n" +
+                      (i >= 4 ? "dump\n" : "");
+        CliMachine machine;
+        const CliResult run = machine.Run(script);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2U);
+        const auto shown = [](const json &dump) {
+            std::vector<int> pictures;
+            for (int i = 1; i <= 5; ++i)
+                pictures.push_back(
+                    dump["controls"]["ImgButCartaCpu(" + std::to_string(i) + ")"]["picture"]);
+            return pictures;
+        };
+        const json &fifth = run.dumps[0];
+        EXPECT_EQ(fifth["Phase"], "Raddoppio") << row.unticked;
+        EXPECT_EQ(fifth["WinStreak"], 4);
+        EXPECT_EQ(fifth["ComputerShown"], 2);
+        EXPECT_EQ(shown(fifth), (std::vector<int>{row.cards[4], 501, 501, 501, 501}));
+        const json &sixth = run.dumps[1];
+        EXPECT_EQ(sixth["WinStreak"], 5) << "judged against the fifth card";
+        EXPECT_EQ(sixth["ComputerShown"], 3);
+        EXPECT_EQ(shown(sixth), (std::vector<int>{row.cards[4], row.cards[5], 501, 501, 501}));
+    }
+}
+
+// A double-up lost with no credit left ends the game, and the hand with it: no HOLD bar stays
+// lit and no card marked.
+TEST(DoubleUp, LostWithNoCreditLeftClearsTheHolds) {
+    std::string everyChip;
+    for (int i = 0; i < 4; ++i)
+        everyChip += "press ImgButfiche10(0)\n";
+    for (int i = 0; i < 9; ++i)
+        everyChip += "press ImgButfiche1(0)\n";
+    // Three kings on a stake of 50, then black guessed on a diamond.
+    const std::string script = "close Info\nmenu mnuHeartbeat\nmenu mnuUD\npress ImgButNew\n" +
+                               everyChip + UniformsLine({113, 213, 313, 410, 411}, 10) +
+                               "press ImgButGioca\n" + UniformsLine({102, 305}, 1) +
+                               "press ImgButGioca\ndump\n" + UniformsLine({107}, 1) +
+                               "press ImgButRaddSi\n" + UniformsLine({205}, 1) +
+                               "uniforms 0.2\npress ImgButRaise2\ndump\n";
     CliMachine machine;
-    std::string script = PaidHandWith("menu mnuHeartbeat\nmenu mnuRB\n") + UniformsLine({407}, 1) +
-                         "press ImgButRaddSi\n";
-    for (const int higher : {208, 309, 110})
-        script += UniformsLine({higher}, 1) + "uniforms 0\npress ImgButRaise1\n";
-    script += UniformsLine({105}, 1) + "uniforms 0.2\npress ImgButRaise1\ndump\n";
     const CliResult run = machine.Run(script);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1U);
-    const json &lost = run.dumps[0];
-    EXPECT_EQ(lost["Phase"], "Puntata");
-    EXPECT_EQ(lost["Statistics"]["UpDownWins"], 3);
-    EXPECT_EQ(lost["message"], json::parse(R"({"shown": true, "text": "You lose!"})"));
-    const int row[] = {407, 208, 309, 110, 105};
-    for (int i = 1; i <= 5; ++i) {
-        const std::string card = "ImgButCartaCpu(" + std::to_string(i) + ")";
-        EXPECT_EQ(lost["controls"][card]["picture"], row[i - 1]) << card;
-    }
+    ASSERT_EQ(run.dumps.size(), 2U);
+    ASSERT_EQ(run.dumps[0]["Credit"], 0);
+    ASSERT_NE(HeldOnTable(run.dumps[0]), "") << "the kings are held when the hand pays";
+    const json &over = run.dumps[1];
+    EXPECT_EQ(over["Phase"], "Presentazione");
+    EXPECT_EQ(over["message"]["text"], "Game Over");
+    EXPECT_EQ(HeldOnTable(over), "");
 }
 
 // Everything staked, so nothing is left to raise with when the player leads a Heartbeat:

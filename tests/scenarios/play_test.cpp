@@ -95,6 +95,7 @@ TEST(Play, LosingEveryChipEndsTheGameAndTheAttractModeFollows) {
     EXPECT_TRUE(over["controls"]["ImgButLoad"]["visible"]);
     EXPECT_TRUE(over["timers"]["Timermusic"]["enabled"]);
     EXPECT_TRUE(Played(over, "Shutdown.wav"));
+    EXPECT_EQ(HeldOnTable(over), "") << "the hand's end clears the holds";
 
     EXPECT_FALSE(run.dumps[1]["timers"]["TimerPre"]["enabled"]);
     EXPECT_FALSE(Played(run.dumps[1], "Music.wav"));
