@@ -67,6 +67,11 @@ double LargestStatistic(std::size_t i) {
     return i == 5 ? std::numeric_limits<int32_t>::max() : kLargestCount;
 }
 
+// The win that waits to be collected or doubled, or that is at stake in a double-up game.
+double PendingWin(const TableState &s) {
+    return s.Phase == TablePhase::HandOver || s.Phase == TablePhase::Doubling ? s.Win : 0;
+}
+
 // A saved credit is at least the chip that the new game stakes and at most the ceiling.
 std::optional<double> SavedCredit(Stage &g) {
     const auto credit = ReadSavedNumber(g, "P1", kCreditCeiling);
@@ -108,6 +113,10 @@ bool HoldingSaved(Stage &g) {
     return stored && *stored == holding;
 }
 
+bool AnotherGameLosesChips(Stage &g) {
+    return !HoldingSaved(g) && Holding(g.state) != SavedHolding{}.Credit;
+}
+
 void SaveGame(Stage &g) {
     if (Holding(g.state) == 0)
         return;
@@ -128,6 +137,8 @@ bool WriteSavedGame(Stage &g) {
     const double holding = std::min(Holding(s), kCreditCeiling);
     SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(holding))}};
     Statistics stats = s.Stats;
+    if (const double win = PendingWin(s); win > stats.BiggestWin)
+        stats.BiggestWin = win;
     for (std::size_t i = 0; i < 6; ++i)
         values.emplace_back(kStatisticKeys[i],
                             EncodeStoredValue(WholeNumberText(*StatisticField(stats, i))));

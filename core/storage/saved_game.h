@@ -15,11 +15,15 @@ std::string DecodeStoredValue(const std::string &text);
 
 // The save button: asks, then writes "P1" (credit, bet and pending win) and "S1".."S7".
 void SaveGame(Stage &g);
-// Writes "P1" and "S1".."S7" without asking; false when the store could not be written.
+// Writes "P1" and "S1".."S7" without asking; false when the store could not be written. A win
+// waiting to be collected or doubled is saved as collected, in the statistics too.
 bool WriteSavedGame(Stage &g);
 // Whether leaving now loses nothing: the saved game holds what the table holds, or there is
 // nothing to hold.
 bool HoldingSaved(Stage &g);
+// Whether starting another game (a new one or the saved one) loses chips: the table holds
+// something other than the saved game and than the chips that a new game gives.
+bool AnotherGameLosesChips(Stage &g);
 // Whether the store holds a saved game: a credit that the game could have written.
 bool HasSavedGame(Stage &g);
 // The credit and statistics of the saved game, for the load; a value that is missing, does

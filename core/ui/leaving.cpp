@@ -8,13 +8,20 @@
 #include "program/game.h"
 #include "storage/saved_game.h"
 
+#include <string>
+
 namespace quintaro {
 
-bool MayGiveUpTheTable(Game &g, const char *question) {
-    if (HoldingSaved(g))
-        return true;
-    switch (g.ports.boxes.Show(GetText(g, question), g.info.productName, BoxButtons::YesNoCancel,
-                               BoxIcon::Question)) {
+namespace {
+
+// Asks question (a key of the pack) before the chips on the table are given up. Its Yes saves
+// them over the saved game, if there is one, and the question says so.
+bool SavedOrGivenUp(Game &g, const char *question) {
+    std::string text = GetText(g, question);
+    if (HasSavedGame(g))
+        text += " " + GetText(g, "saveR");
+    switch (
+        g.ports.boxes.Show(text, g.info.productName, BoxButtons::YesNoCancel, BoxIcon::Question)) {
     case BoxAnswer::No:
         return true;
     case BoxAnswer::Cancel:
@@ -29,13 +36,23 @@ bool MayGiveUpTheTable(Game &g, const char *question) {
     return false;
 }
 
+} // namespace
+
+bool MayLeaveTheTable(Game &g) {
+    return HoldingSaved(g) || SavedOrGivenUp(g, "savex");
+}
+
+bool MayStartAnotherGame(Game &g) {
+    return !AnotherGameLosesChips(g) || SavedOrGivenUp(g, "savNw");
+}
+
 void LeaveThroughExit(Game &g) {
-    if (MayGiveUpTheTable(g, "savex"))
+    if (MayLeaveTheTable(g))
         ExitGame(g);
 }
 
 void LeaveThroughFrame(Game &g) {
-    if (g.exited || !MayGiveUpTheTable(g, "savex"))
+    if (g.exited || !MayLeaveTheTable(g))
         return;
     // The frame's close ends the program as the exit button does, without its click.
     g.ports.desktop.RemoveTrayIcon();

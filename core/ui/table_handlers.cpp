@@ -149,7 +149,7 @@ void OnClick(Game &g, ControlId id) {
 }
 
 void Restart(Game &g) {
-    if (!MayGiveUpTheTable(g, "savNw"))
+    if (!MayStartAnotherGame(g))
         return;
     TableState &s = g.state;
     Play(g.Rules(), Move{MoveKind::NewGame});
@@ -183,17 +183,19 @@ void RequestLoad(Game &g) {
     // The saved game replaces the chips on the table: saving them first would overwrite the
     // very game being loaded, so the question is only whether to go on. Without a saved game
     // the load starts a new game, which asks as a restart does.
-    if (HasSavedGame(g)) {
-        if (!HoldingSaved(g) &&
+    const bool saved = HasSavedGame(g);
+    if (saved) {
+        if (AnotherGameLosesChips(g) &&
             g.ports.boxes.Show(GetText(g, "savLd"), g.info.productName, BoxButtons::OkCancel,
                                BoxIcon::Question) != BoxAnswer::Ok)
             return;
-    } else if (!MayGiveUpTheTable(g, "savNw")) {
+    } else if (!MayStartAnotherGame(g)) {
         return;
     }
-    // Without a saved game the load starts a new game, and says so.
-    ShowMessage(g, GetText(g, HasSavedGame(g) ? "loadc" : "loadn"), 3000, 0);
-    Play(g.Rules(), Move::Load(ReadSavedHolding(g)));
+    ShowMessage(g, GetText(g, saved ? "loadc" : "loadn"), 3000, 0);
+    // A Yes that has just saved the table still starts the new game it promised.
+    const bool savedJustNow = !saved && HasSavedGame(g);
+    Play(g.Rules(), savedJustNow ? Move{MoveKind::NewGame} : Move::Load(ReadSavedHolding(g)));
     PlayClick(g);
 }
 

@@ -1,6 +1,7 @@
 // Save, end the program, start it again: a restart leaves the saved game alone and a load
 // brings it back with one chip of it staked.
 #include "cli_run.h"
+#include "saved_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,13 @@ namespace quintaro::test {
 namespace {
 
 using nlohmann::json;
+
+// A first hand lost on a stake of 1: a pair of tens, held, and three small cards drawn to it.
+// Credit 48, bet 1.
+std::string LostFirstHand() {
+    return UniformsLine({110, 210, 311, 412, 113}, 10) + "press ImgButGioca\n" +
+           UniformsLine({102, 305, 407}, 1) + "press ImgButGioca\n";
+}
 
 TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     CliMachine machine;
@@ -48,11 +56,12 @@ TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     EXPECT_EQ(stored.str().find("234"), std::string::npos) << "stored in plain text";
 
     // A restart and a load with other chips on the table ask first: the restart whether to
-    // save them, the load whether to give them up for the saved game.
+    // save them over the saved game, the load whether to give them up for the saved game.
     const CliResult loaded = machine.Run("close Info\n"
                                          "press ImgButNew\n"
-                                         "dump\n"
-                                         "answer no\n"
+                                         "dump\n" +
+                                         LostFirstHand() +
+                                         "answer cancel\n"
                                          "menu mnurestart\n"
                                          "answer ok\n"
                                          "menu mnuLoad\n"
@@ -63,7 +72,8 @@ TEST(SavedGame, SavedInOneRunLoadedInTheNext) {
     EXPECT_EQ(loaded.dumps[0]["Statistics"]["HandsPlayed"], 0);
     const json &asked = loaded.dumps[1]["boxes"];
     ASSERT_EQ(asked.size(), 2U) << asked;
-    EXPECT_EQ(asked[0]["text"], "Save the game before starting a new one?");
+    EXPECT_EQ(asked[0]["text"],
+              "Save the game before starting a new one? It replaces the game saved before.");
     EXPECT_EQ(asked[0]["buttons"], "YesNoCancel");
     EXPECT_EQ(asked[1]["text"],
               "Load the saved game? The chips on the table now are not saved and are lost.");
@@ -107,7 +117,10 @@ TEST(SavedGame, TheBetAndAPendingWinAreSaved) {
               "Save this game? It replaces the game saved before.");
     EXPECT_EQ(pending.dumps[0]["Credit"], 49);
     EXPECT_EQ(pending.dumps[0]["Win"], 3);
+    EXPECT_EQ(pending.dumps[0]["Statistics"]["BiggestWin"], 0) << "not collected on the table";
+    EXPECT_EQ(ReadSavedKeys(machine).at("S6"), "3") << "saved as collected";
     EXPECT_EQ(pending.dumps[1]["Credit"], 51);
+    EXPECT_EQ(pending.dumps[1]["Statistics"]["BiggestWin"], 3);
 }
 
 // A save during a Heartbeat keeps what is the player's: the win staked and the player's own
@@ -157,10 +170,10 @@ TEST(SavedGame, NothingToSaveBeforeAGame) {
 // Load without a saved game starts a new game with empty statistics, and says so.
 TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
     CliMachine machine;
-    const CliResult run =
-        machine.Run("close Info\npress ImgButNew\nanswer no\nmenu mnuLoad\ndump\n");
+    const CliResult run = machine.Run("close Info\npress ImgButNew\nmenu mnuLoad\ndump\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 1U);
+    EXPECT_TRUE(run.dumps[0]["boxes"].empty()) << "an untouched game loses nothing";
     EXPECT_EQ(run.dumps[0]["message"]["text"], "No saved game was found.");
     EXPECT_EQ(run.dumps[0]["Credit"], 49);
     EXPECT_EQ(run.dumps[0]["Statistics"], json::parse(R"({"HandsPlayed": 0, "HandsWon": 0,
@@ -188,7 +201,6 @@ TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
     CliMachine machine;
     const CliResult stayed = machine.Run("close Info\n"
                                          "press ImgButNew\n"
-                                         "answer no\n"
                                          "menu mnurestart\n"
                                          "dump\n"
                                          "answer cancel\n"
@@ -201,8 +213,8 @@ TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
                                          "dump\n");
     ASSERT_EQ(stayed.exitStatus, 0) << stayed.errors;
     ASSERT_EQ(stayed.dumps.size(), 2U) << "the game ended at the No";
-    ASSERT_EQ(stayed.dumps[0]["boxes"].size(), 1U) << "a restart asks";
-    EXPECT_EQ(stayed.dumps[0]["Phase"], "Puntata") << "No restarts without saving";
+    EXPECT_TRUE(stayed.dumps[0]["boxes"].empty()) << "an untouched game restarts unasked";
+    EXPECT_EQ(stayed.dumps[0]["Phase"], "Puntata");
     const json &asked = stayed.dumps[1];
     ASSERT_EQ(asked["boxes"].size(), 2U);
     for (const json &box : asked["boxes"]) {
@@ -229,6 +241,115 @@ TEST(SavedGame, LeavingAsksToSaveACreditTheSavedGameDoesNotHold) {
     ASSERT_EQ(loaded.dumps.size(), 1U);
     EXPECT_EQ(loaded.dumps[0]["Credit"], 49);
     EXPECT_TRUE(loaded.dumps[0]["boxes"].empty()) << "a load does not ask";
+}
+
+// A saved game of 500 chips with statistics of its own.
+const SavedKeys kSaved = {{"P1", "500"}, {"S1", "20"}, {"S2", "5"},  {"S3", "0"},
+                          {"S4", "0"},   {"S5", "0"},  {"S6", "40"}, {"S7", "3"}};
+
+// A restart asks only when chips would be lost: an untouched new game and an untouched loaded
+// one restart at once. Asked, the question names the saved game that its Yes replaces; Cancel
+// keeps the table, No restarts and leaves the saved game alone, Yes saves and restarts.
+TEST(SavedGame, RestartAsksOnlyWhenChipsWouldBeLost) {
+    CliMachine machine;
+    StoreSavedKeys(machine, kSaved);
+    ASSERT_EQ(ReadSavedKeys(machine), kSaved);
+    const CliResult untouched = machine.Run("close Info\npress ImgButNew\nmenu mnurestart\ndump\n"
+                                            "menu mnuLoad\nmenu mnurestart\ndump\n");
+    ASSERT_EQ(untouched.exitStatus, 0) << untouched.errors;
+    ASSERT_EQ(untouched.dumps.size(), 2U);
+    for (const json &restarted : untouched.dumps) {
+        EXPECT_TRUE(restarted["boxes"].empty()) << restarted["boxes"];
+        EXPECT_EQ(restarted["Credit"], 49);
+        EXPECT_EQ(restarted["Statistics"]["HandsPlayed"], 0);
+        EXPECT_EQ(restarted["message"]["text"], "New game!");
+    }
+    EXPECT_EQ(ReadSavedKeys(machine), kSaved);
+
+    const std::string question =
+        "Save the game before starting a new one? It replaces the game saved before.";
+    const CliResult refused = machine.Run("close Info\npress ImgButNew\n" + LostFirstHand() +
+                                          "answer cancel\nmenu mnurestart\ndump\n"
+                                          "answer no\nmenu mnurestart\ndump\n");
+    ASSERT_EQ(refused.exitStatus, 0) << refused.errors;
+    ASSERT_EQ(refused.dumps.size(), 2U);
+    for (const json &asked : refused.dumps) {
+        ASSERT_EQ(asked["boxes"].size(), 1U);
+        EXPECT_EQ(asked["boxes"][0]["text"], question);
+        EXPECT_EQ(asked["boxes"][0]["buttons"], "YesNoCancel");
+    }
+    EXPECT_EQ(refused.dumps[0]["Credit"], 48) << "Cancel keeps the table";
+    EXPECT_EQ(refused.dumps[0]["Statistics"]["HandsPlayed"], 1);
+    EXPECT_EQ(refused.dumps[1]["Credit"], 49) << "No restarts";
+    EXPECT_EQ(refused.dumps[1]["Statistics"]["HandsPlayed"], 0);
+    EXPECT_EQ(ReadSavedKeys(machine), kSaved);
+
+    const CliResult saved = machine.Run("close Info\npress ImgButNew\n" + LostFirstHand() +
+                                        "answer yes\nmenu mnurestart\ndump\n");
+    ASSERT_EQ(saved.exitStatus, 0) << saved.errors;
+    ASSERT_EQ(saved.dumps.size(), 1U);
+    EXPECT_EQ(saved.dumps[0]["boxes"].at(0)["text"], question);
+    EXPECT_EQ(saved.dumps[0]["Credit"], 49);
+    EXPECT_EQ(saved.dumps[0]["Statistics"]["HandsPlayed"], 0);
+    EXPECT_EQ(ReadSavedKeys(machine), (SavedKeys{{"P1", "49"},
+                                                 {"S1", "1"},
+                                                 {"S2", "0"},
+                                                 {"S3", "0"},
+                                                 {"S4", "0"},
+                                                 {"S5", "0"},
+                                                 {"S6", "0"},
+                                                 {"S7", "1"}}));
+}
+
+// Load without a saved game starts a new game; with chips on the table it first asks as a
+// restart does. Yes saves them, a win waiting on the bet as collected (in the statistics too),
+// and still starts the new game; No starts it without saving; Cancel keeps the table.
+TEST(SavedGame, LoadWithoutASavedGameAsksThenStartsANewGame) {
+    struct Case {
+        const char *answer;
+        SavedKeys saved;
+        bool started;
+    };
+    const Case cases[] = {
+        {"yes",
+         {{"P1", "52"},
+          {"S1", "1"},
+          {"S2", "1"},
+          {"S3", "0"},
+          {"S4", "0"},
+          {"S5", "0"},
+          {"S6", "3"},
+          {"S7", "3"}},
+         true},
+        {"no", {}, true},
+        {"cancel", {}, false},
+    };
+    for (const Case &c : cases) {
+        CliMachine machine;
+        // Three kings on a stake of 1: the win of 3 waits on the bet, credit 49.
+        const CliResult run = machine.Run(
+            "close Info\npress ImgButNew\n" + UniformsLine({113, 213, 313, 410, 411}, 10) +
+            "press ImgButGioca\n" + UniformsLine({102, 305}, 1) + "press ImgButGioca\ndump\n" +
+            "answer " + c.answer + "\nmenu mnuLoad\ndump\n");
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2U);
+        ASSERT_EQ(run.dumps[0]["Win"], 3);
+        EXPECT_EQ(ReadSavedKeys(machine), c.saved) << c.answer;
+        const json &after = run.dumps[1];
+        ASSERT_EQ(after["boxes"].size(), 1U) << c.answer;
+        EXPECT_EQ(after["boxes"][0]["text"], "Save the game before starting a new one?");
+        if (c.started) {
+            EXPECT_EQ(after["Phase"], "Puntata") << c.answer;
+            EXPECT_EQ(after["Credit"], 49) << c.answer;
+            EXPECT_EQ(after["Bet"], 1);
+            EXPECT_EQ(after["Statistics"]["HandsPlayed"], 0);
+            EXPECT_EQ(after["message"]["text"], "No saved game was found.");
+        } else {
+            EXPECT_EQ(after["Phase"], "FineMano");
+            EXPECT_EQ(after["Win"], 3);
+            EXPECT_EQ(after["Credit"], 49);
+        }
+    }
 }
 
 TEST(SavedGame, LeavingAsksInThePacksLanguage) {
