@@ -301,6 +301,21 @@ TEST(SavedGame, RestartAsksOnlyWhenChipsWouldBeLost) {
                                                  {"S7", "1"}}));
 }
 
+// Leaving with chips that the saved game does not hold asks as before, and names the saved
+// game that its Yes replaces; Cancel leaves the saved game alone.
+TEST(SavedGame, LeavingNamesTheSavedGameThatItsYesReplaces) {
+    CliMachine machine;
+    StoreSavedKeys(machine, kSaved);
+    const CliResult run =
+        machine.Run("close Info\npress ImgButNew\nanswer cancel\npress ImgButEnd\ndump\n");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1U);
+    ASSERT_EQ(run.dumps[0]["boxes"].size(), 1U);
+    EXPECT_EQ(run.dumps[0]["boxes"][0]["text"],
+              "Save the game before leaving? It replaces the game saved before.");
+    EXPECT_EQ(ReadSavedKeys(machine), kSaved);
+}
+
 // Load without a saved game starts a new game; with chips on the table it first asks as a
 // restart does. Yes saves them, a win waiting on the bet as collected (in the statistics too),
 // and still starts the new game; No starts it without saving; Cancel keeps the table.
