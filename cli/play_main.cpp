@@ -154,9 +154,8 @@ extern "C" __attribute__((visibility("default"))) int quintaro_cli_play(int argc
                           DescribeProgram(options, argv[0]), seed);
     LoadMain(headless.game);
     DumpSources sources = headless.Sources();
+    // Each hand is in the history when the command that finished it returns, before any dump
+    // shows it or the next line is read.
     ScriptRunner runner(sources, headless.clock, std::cout, std::cerr);
-    // The hands played are committed before the script is waited for; a script read at once
-    // commits them in batches.
-    runner.beforeWaiting = [&history] { history.Flush(); };
     return runner.Run(options.script.empty() ? std::cin : scriptFile);
 }

@@ -74,8 +74,6 @@ int ScriptRunner::Run(std::istream &script) {
     int number = 0;
     std::string line;
     while (!sources_.game.exited) {
-        if (beforeWaiting && script.rdbuf()->in_avail() <= 0)
-            beforeWaiting();
         const LineRead read = ReadLine(script, line);
         if (read == LineRead::kEnd)
             break;

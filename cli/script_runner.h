@@ -1,7 +1,6 @@
 #pragma once
 // Runs a script of user actions against the game, one command a line.
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -25,8 +24,6 @@ class ScriptRunner {
     // 0 when the script ran to its end or the game ended; 2 at a malformed command, a line
     // too long or a script that cannot be read.
     int Run(std::istream &script);
-    // Called before the runner waits for a line that has not come in yet.
-    std::function<void()> beforeWaiting;
 
   private:
     // "" when the command ran; otherwise why it is malformed.

@@ -55,6 +55,10 @@ constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
     CREATE TRIGGER hands_inserted_before AFTER INSERT ON hands
         WHEN NEW.id <= (SELECT max(through) FROM hand_totals)
         BEGIN DELETE FROM hand_totals; END)",
+    // 4: the hands that waited beside the file while another program held it and went in
+    // since: the token of the file that kept them and how many of its hands are in, so that
+    // a file found again after the program ended before removing it is not written twice.
+    "CREATE TABLE waiting_written (token TEXT NOT NULL, hands INTEGER NOT NULL)",
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sqlite_hand_history.h"
 
 #include "history_schema.h"
+#include "left_journal.h"
 #include "stored_row.h"
 #include "user_folders.h"
 
@@ -23,7 +24,9 @@ namespace fs = std::filesystem;
 namespace quintaro {
 namespace {
 
-constexpr int kBusyWaitMs = 2000;
+// The ids and game numbers the game reads back (see coach/stored_hand.cpp): new rows follow
+// the newest row within them, whatever rows lie outside.
+constexpr int64_t kLargestNumber = int64_t{1} << 53;
 
 bool IsDamage(int result) {
     const int primary = result & 0xff;
@@ -72,46 +75,30 @@ std::string AsideName(const std::string &path) {
 
 } // namespace
 
-SqliteHandHistory::SqliteHandHistory(std::string path) : path_(std::move(path)) {}
+SqliteHandHistory::SqliteHandHistory(std::string path)
+    : path_(std::move(path)), waiting_(WaitingPath(path_)) {}
 
 SqliteHandHistory::~SqliteHandHistory() {
-    Flush();
+    // The hands kept beside go in now if the history is free; otherwise at the next start.
+    if (db_ && waiting_.Count() > 0)
+        WriteWaiting();
     Close();
 }
 
-bool SqliteHandHistory::Flush() {
-    if (!inTransaction_)
-        return true;
-    inTransaction_ = false;
-    const int committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    waiting_.clear();
-    if (committed == SQLITE_OK)
-        return true;
-    Failed(committed);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    commitFailed_ = true;
-    return false;
-}
-
-void SqliteHandHistory::RollBack() {
-    if (inTransaction_)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    inTransaction_ = false;
-    waiting_.clear();
-}
-
 void SqliteHandHistory::Close() {
-    // Closing with a transaction open gives it up.
-    inTransaction_ = false;
-    waiting_.clear();
-    sqlite3_finalize(insert_);
-    insert_ = nullptr;
+    for (sqlite3_stmt **s : {&insert_, &newestId_, &newestGame_}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
 bool SqliteHandHistory::Failed(int result) {
-    detail_ = path_ + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+    // The connection's message only when it is about this result: a later call (a rollback)
+    // would have replaced it with "not an error".
+    const bool ownMessage = db_ && (sqlite3_extended_errcode(db_) & 0xff) == (result & 0xff);
+    detail_ = path_ + ": " + (ownMessage ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
     busy_ = IsBusy(result);
     return IsDamage(result);
 }
@@ -123,6 +110,10 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
         return Opened::kFailed;
     }
     MakePrivateFolder(fs::path(path_).parent_path().string());
+    if (const LeftJournal left = SetAsideForeignJournal(path_); !left.failure.empty()) {
+        detail_ = path_ + ": " + left.failure;
+        return Opened::kFailed;
+    }
     const int opened =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
@@ -130,7 +121,9 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
         Close();
         return damaged ? Opened::kDamaged : Opened::kFailed;
     }
-    sqlite3_busy_timeout(db_, kBusyWaitMs);
+    // Another program holding the file makes a call fail at once instead of waiting for it:
+    // the hand waits beside the history and the table goes on.
+    sqlite3_busy_timeout(db_, 0);
     if (const int added = AddReadableFunction(db_); added != SQLITE_OK) {
         Failed(added);
         Close();
@@ -191,8 +184,10 @@ SqliteHandHistory::Opened SqliteHandHistory::Open() {
     upgrade += "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion) + "; COMMIT;";
     if (const int r = sqlite3_exec(db_, upgrade.c_str(), nullptr, nullptr, nullptr);
         r != SQLITE_OK) {
+        const bool damaged = Failed(r); // before the rollback replaces the message
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return fail(r);
+        Close();
+        return damaged ? Opened::kDamaged : Opened::kFailed;
     }
     return Opened::kReady;
 }
@@ -220,32 +215,74 @@ bool SqliteHandHistory::Ready() {
         return true;
     switch (Open()) {
     case Opened::kReady:
-        return true;
+        break;
     case Opened::kFailed:
         return false;
     case Opened::kDamaged:
+        if (!MoveAside() || Open() != Opened::kReady)
+            return false;
         break;
     }
-    return MoveAside() && Open() == Opened::kReady;
+    // Hands an earlier run kept beside go in first, when the history is free.
+    if (waiting_.Count() > 0)
+        WriteWaiting();
+    return true;
+}
+
+int SqliteHandHistory::PrepareInsert() {
+    if (insert_)
+        return SQLITE_OK;
+    const auto prepare = [this](const std::string &sql, sqlite3_stmt **s) {
+        return sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, s, nullptr);
+    };
+    // Rows outside the ids the game reads, and rows it cannot read, change neither the next
+    // id nor the next game number.
+    int r = prepare("SELECT id FROM hands WHERE id BETWEEN 1 AND ?1 ORDER BY id DESC LIMIT 1",
+                    &newestId_);
+    if (r == SQLITE_OK)
+        r = prepare(std::string("SELECT game FROM hands WHERE id BETWEEN 1 AND ?1 AND ") +
+                        kReadableHand + " ORDER BY id DESC LIMIT 1",
+                    &newestGame_);
+    if (r == SQLITE_OK)
+        r = prepare(R"(INSERT INTO hands (id, played_at, game, bet, staked, dealt, held,
+            best_hold, held_ev, best_ev, cost, final, category, win, double_game, double_steps,
+            outcome, payout, credit_after) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
+            ?, ?, ?, ?))",
+                    &insert_);
+    return r;
 }
 
 int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
-    // Prepared once for the connection: every finished hand goes through it.
-    if (!insert_) {
-        const int prepared = sqlite3_prepare_v3(db_, R"(INSERT INTO hands (game, bet, staked,
-            dealt, held, best_hold, held_ev, best_ev, cost, final, category, win, double_game,
-            double_steps, outcome, payout, credit_after) VALUES (IFNULL((SELECT game FROM hands
-            ORDER BY id DESC LIMIT 1), 0) + ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-                                                -1, SQLITE_PREPARE_PERSISTENT, &insert_, nullptr);
-        if (prepared != SQLITE_OK)
-            return prepared;
+    if (const int prepared = PrepareInsert(); prepared != SQLITE_OK)
+        return prepared;
+    const auto newest = [](sqlite3_stmt *s, int64_t &value) {
+        sqlite3_bind_int64(s, 1, kLargestNumber);
+        const int stepped = sqlite3_step(s);
+        if (stepped == SQLITE_ROW)
+            value = sqlite3_column_int64(s, 0);
+        sqlite3_reset(s);
+        return stepped == SQLITE_ROW || stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+    };
+    int64_t id = 0;
+    int64_t game = 0;
+    if (const int r = newest(newestId_, id); r != SQLITE_OK)
+        return r;
+    if (const int r = newest(newestGame_, game); r != SQLITE_OK)
+        return r;
+    if (id >= kLargestNumber) {
+        detail_ = path_ + ": it holds rows up to the highest number a hand can have";
+        return SQLITE_FULL;
     }
+    game = std::clamp<int64_t>(game + (hand.StartsGame ? 1 : 0), 1, kLargestNumber);
     sqlite3_stmt *s = insert_;
+    const std::string playedAt = hand.PlayedAt.empty() ? HistoryTimeNow() : hand.PlayedAt;
     const std::string dealt = coach::CardCodesText(hand.Dealt);
     const std::string final = coach::CardCodesText(hand.Final);
     const std::string_view outcome = coach::HandEndName(hand.End);
     int i = 0;
-    sqlite3_bind_int(s, ++i, hand.StartsGame ? 1 : 0);
+    sqlite3_bind_int64(s, ++i, id + 1);
+    sqlite3_bind_text(s, ++i, playedAt.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_int64(s, ++i, game);
     sqlite3_bind_int(s, ++i, hand.Bet);
     sqlite3_bind_int64(s, ++i, hand.Staked);
     sqlite3_bind_text(s, ++i, dealt.c_str(), -1, SQLITE_STATIC);
@@ -267,51 +304,108 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
 }
 
-int SqliteHandHistory::InsertWaiting(const coach::HandRecord &hand) {
-    if (!inTransaction_) {
-        if (const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            begun != SQLITE_OK)
-            return begun;
-        inTransaction_ = true;
-        firstWaiting_ = std::chrono::steady_clock::now();
+int SqliteHandHistory::Write(const coach::HandRecord &hand) {
+    int r = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        Failed(r);
+        return r;
     }
-    return Insert(hand);
+    r = Insert(hand);
+    if (r == SQLITE_OK)
+        r = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        if (r != SQLITE_FULL)
+            Failed(r); // before the rollback replaces the message
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return r;
+}
+
+int SqliteHandHistory::WriteWaiting() {
+    // Tried before the file is read: while the history stays busy each hand costs one line.
+    int r = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        Failed(r);
+        return r;
+    }
+    if (!waiting_.Load()) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        waiting_.Remove(); // nothing in it can be written
+        return SQLITE_OK;
+    }
+    const std::vector<coach::HandRecord> &hands = waiting_.Hands();
+    // A file written in once already (the run ended before it was removed) is not written
+    // again.
+    std::size_t written = 0;
+    {
+        Statement done(db_, "SELECT hands FROM waiting_written WHERE token = ?1");
+        r = done.result;
+        if (r == SQLITE_OK) {
+            sqlite3_bind_text(done.get(), 1, waiting_.Token().c_str(), -1, SQLITE_STATIC);
+            r = sqlite3_step(done.get());
+            if (r == SQLITE_ROW)
+                written = static_cast<std::size_t>(std::clamp<int64_t>(
+                    sqlite3_column_int64(done.get(), 0), 0, static_cast<int64_t>(hands.size())));
+            r = r == SQLITE_ROW || r == SQLITE_DONE ? SQLITE_OK : r;
+        }
+    }
+    for (std::size_t i = written; r == SQLITE_OK && i < hands.size(); ++i)
+        r = Insert(hands[i]);
+    if (r == SQLITE_OK) {
+        Statement mark(db_, "INSERT INTO waiting_written (token, hands) VALUES (?1, ?2)");
+        r = mark.result;
+        if (r == SQLITE_OK)
+            r = sqlite3_exec(db_, "DELETE FROM waiting_written", nullptr, nullptr, nullptr);
+        if (r == SQLITE_OK) {
+            sqlite3_bind_text(mark.get(), 1, waiting_.Token().c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_int64(mark.get(), 2, static_cast<int64_t>(hands.size()));
+            r = sqlite3_step(mark.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+        }
+    }
+    if (r == SQLITE_OK)
+        r = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (r != SQLITE_OK) {
+        if (r != SQLITE_FULL)
+            Failed(r);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return r;
+    }
+    waiting_.Remove();
+    return SQLITE_OK;
+}
+
+HistoryWrite SqliteHandHistory::KeepBeside(const coach::HandRecord &hand) {
+    coach::HandRecord kept = hand;
+    if (kept.PlayedAt.empty())
+        kept.PlayedAt = HistoryTimeNow(); // when it was played, not when it goes in
+    if (waiting_.Keep(kept))
+        return HistoryWrite::kBusy;
+    detail_ = waiting_.Path() +
+              ": the hands that wait for the history cannot be kept: " + std::strerror(errno);
+    return HistoryWrite::kFailed;
 }
 
 HistoryWrite SqliteHandHistory::Append(const coach::HandRecord &hand) {
     movedAside_ = false;
     busy_ = false;
-    const auto notWritten = [this] { return busy_ ? HistoryWrite::kBusy : HistoryWrite::kFailed; };
-    if (std::exchange(commitFailed_, false) || !Ready())
-        return HistoryWrite::kFailed;
-    int result = InsertWaiting(hand);
-    if (result != SQLITE_OK && Failed(result)) {
-        // The hands waiting in the damaged file are written again into the new one.
-        const std::vector<coach::HandRecord> again = std::move(waiting_);
+    if (!Ready())
+        return busy_ ? KeepBeside(hand) : HistoryWrite::kFailed;
+    // The hands kept beside go in first, so that every hand is in the order it was played.
+    int result = waiting_.Count() > 0 ? WriteWaiting() : SQLITE_OK;
+    if (result == SQLITE_OK)
+        result = Write(hand);
+    if (IsDamage(result)) {
+        // The hands written are in the file moved aside; this one begins the new history.
         Close();
         if (!MoveAside() || Open() != Opened::kReady)
-            return notWritten();
-        result = SQLITE_OK;
-        for (const coach::HandRecord &earlier : again)
-            if (result == SQLITE_OK && (result = InsertWaiting(earlier)) == SQLITE_OK)
-                waiting_.push_back(earlier);
+            return busy_ ? KeepBeside(hand) : HistoryWrite::kFailed;
+        result = waiting_.Count() > 0 ? WriteWaiting() : SQLITE_OK;
         if (result == SQLITE_OK)
-            result = InsertWaiting(hand);
+            result = Write(hand);
     }
-    if (result != SQLITE_OK) {
-        Failed(result);
-        // A failure inside the transaction leaves nothing of it that can be relied on.
-        RollBack();
-        return notWritten();
-    }
-    waiting_.push_back(hand);
-    const HistoryWrite written =
-        movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
-    if (std::chrono::steady_clock::now() - firstWaiting_ >= kLongestWait)
-        return Flush() ? written : HistoryWrite::kFailed;
-    if (waiting_.size() == 1 && onHandWaiting)
-        onHandWaiting();
-    return written;
+    if (result != SQLITE_OK)
+        return busy_ ? KeepBeside(hand) : HistoryWrite::kFailed;
+    return movedAside_ ? HistoryWrite::kWrittenAfterMovingAside : HistoryWrite::kWritten;
 }
 
 bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, int64_t bound,
@@ -319,11 +413,14 @@ bool SqliteHandHistory::ReadRows(const std::string &where, std::size_t limit, in
     rows = {};
     if (!Ready())
         return false;
-    const bool oldestFirst = order == RowOrder::kOldestFirst;
-    Statement select(db_, (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id " +
-                           (oldestFirst ? "> ?1" : "<= ?1") + where + " ORDER BY id " +
-                           (oldestFirst ? "ASC" : "DESC") + " LIMIT ?2")
-                              .c_str());
+    const bool oldestFirst = order != RowOrder::kNewestFirst;
+    const char *bounded = order == RowOrder::kNewestFirst   ? "<= ?1"
+                          : order == RowOrder::kOldestFirst ? "> ?1"
+                                                            : ">= ?1";
+    Statement select(db_,
+                     (std::string("SELECT ") + kHandColumns + " FROM hands WHERE id " + bounded +
+                      where + " ORDER BY id " + (oldestFirst ? "ASC" : "DESC") + " LIMIT ?2")
+                         .c_str());
     if (select.result != SQLITE_OK) {
         Failed(select.result);
         return false;
@@ -355,8 +452,12 @@ bool SqliteHandHistory::ReadNewest(std::size_t limit, StoredHands &rows) {
     return ReadRows("", limit, std::numeric_limits<int64_t>::max(), RowOrder::kNewestFirst, rows);
 }
 
-bool SqliteHandHistory::ReadOldestAfter(int64_t after, std::size_t limit, StoredHands &rows) {
-    return limit > 0 && ReadRows("", limit, after, RowOrder::kOldestFirst, rows);
+bool SqliteHandHistory::ReadOldestAfter(std::optional<int64_t> after, std::size_t limit,
+                                        StoredHands &rows) {
+    if (!after)
+        return limit > 0 && ReadRows("", limit, std::numeric_limits<int64_t>::min(),
+                                     RowOrder::kFromTheFirst, rows);
+    return limit > 0 && ReadRows("", limit, *after, RowOrder::kOldestFirst, rows);
 }
 
 bool SqliteHandHistory::ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) {
@@ -393,13 +494,14 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     }
     const int64_t first = sqlite3_column_int64(ends.get(), 0);
     const int64_t last = sqlite3_column_int64(ends.get(), 1);
-    if (totals.SummedThrough == std::numeric_limits<int64_t>::min())
+    if (!totals.SummedThrough)
         LoadKeptTotals(totals);
-    if (totals.SummedThrough >= last) {
+    if (totals.SummedThrough && *totals.SummedThrough >= last) {
         totals.Complete = true;
         return true;
     }
-    const int64_t from = std::max(first, totals.SummedThrough + 1);
+    // Below last, the id after the one summed through is an id.
+    const int64_t from = totals.SummedThrough ? std::max(first, *totals.SummedThrough + 1) : first;
     span = std::max<int64_t>(span, 1);
     const int64_t through = from > last - span + 1 ? last : from + span - 1;
     // One pass without sorting: the hands by pay row (a pair below jacks pays as nothing),
@@ -500,7 +602,7 @@ void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
     if (read.Hands > 0) {
         StoredHands best;
         const int64_t id = sqlite3_column_int64(s, 7);
-        if (id > read.SummedThrough || !ReadRows("", 1, id, RowOrder::kNewestFirst, best) ||
+        if (id > *read.SummedThrough || !ReadRows("", 1, id, RowOrder::kNewestFirst, best) ||
             best.hands.empty() || best.hands.front().Id != id)
             return;
         read.Best = best.hands.front();
@@ -509,9 +611,6 @@ void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
 }
 
 void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
-    // The sums are kept in a transaction of their own, after the hands they count.
-    if (!Flush())
-        return;
     std::string rows;
     for (int64_t row : totals.PayRows)
         rows += (rows.empty() ? "" : " ") + std::to_string(row);
@@ -524,7 +623,7 @@ void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
     }
     sqlite3_stmt *s = keep.get();
     int i = 0;
-    sqlite3_bind_int64(s, ++i, totals.SummedThrough);
+    sqlite3_bind_int64(s, ++i, *totals.SummedThrough);
     sqlite3_bind_int64(s, ++i, totals.Hands);
     sqlite3_bind_int64(s, ++i, totals.Staked);
     sqlite3_bind_int64(s, ++i, totals.Won);

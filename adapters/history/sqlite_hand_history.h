@@ -1,12 +1,13 @@
 #pragma once
-// The hand history in an SQLite 3 database: write-ahead journal, the hands written together in
-// one transaction until the program waits for the player, a schema version with its upgrade
-// steps. A damaged file is moved aside, never overwritten;
-// a database that cannot be opened or written fails every call without harming the file.
+// The hand history in an SQLite 3 database: write-ahead journal, each finished hand committed
+// before the call that hands it over returns, a schema version with its upgrade steps. A
+// damaged file is moved aside, never overwritten; a database that cannot be opened or written
+// fails every call without harming the file. The game never waits for another program that
+// holds the file: the hands it keeps out wait in a file beside it (waiting_hands.h) and go
+// in, in the order they were played, as soon as it is free, in this run or a later one.
 #include "ports/hand_history.h"
+#include "waiting_hands.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,25 +26,18 @@ class SqliteHandHistory : public HandHistory {
     SqliteHandHistory &operator=(const SqliteHandHistory &) = delete;
 
     HistoryWrite Append(const coach::HandRecord &hand) override;
+    std::size_t Waiting() override { return waiting_.Count(); }
     bool ReadNewest(std::size_t limit, StoredHands &rows) override;
     bool ReadPage(const HandQuery &query, std::size_t limit, StoredHands &rows) override;
-    bool ReadOldestAfter(int64_t after, std::size_t limit, StoredHands &rows) override;
+    bool ReadOldestAfter(std::optional<int64_t> after, std::size_t limit,
+                         StoredHands &rows) override;
     bool AddTotals(HistoryTotals &totals, int64_t span) override;
     bool ReadNewestGameCredit(std::vector<double> &credit) override;
     std::string Detail() const override { return detail_; }
 
     const std::string &Path() const { return path_; }
-
-    // Commits the hands appended since the last commit. A hand waits in the open transaction
-    // until Flush, until the history closes, or at most kLongestWait after the first one
-    // waiting: a program calls Flush whenever it is about to wait for the player, so each
-    // hand played is on the disk before the next press, while a scripted run commits many
-    // at once. False when they could not be committed; the next Append then fails.
-    bool Flush();
-    static constexpr std::chrono::milliseconds kLongestWait{50};
-    // Called when a hand starts to wait in the open transaction; the desktop program flushes
-    // once its pending events are handled.
-    std::function<void()> onHandWaiting;
+    // Where the hands wait while another program holds the history.
+    static std::string WaitingPath(const std::string &path) { return path + ".waiting"; }
 
   private:
     enum class Opened { kReady, kDamaged, kFailed };
@@ -55,33 +49,38 @@ class SqliteHandHistory : public HandHistory {
     // Keeps SQLite's message for the player and whether the file was only busy; true when
     // the result means a damaged file.
     bool Failed(int result);
+    // Prepares the statements that write a hand, once for the connection.
+    int PrepareInsert();
+    // Inserts the hand after the newest row the game could have written.
     int Insert(const coach::HandRecord &hand);
-    // Inserts the hand in the open transaction, opening one when there is none.
-    int InsertWaiting(const coach::HandRecord &hand);
-    // Gives up the open transaction and the hands waiting in it.
-    void RollBack();
+    // Writes the hand in a transaction of its own; an SQLite result code.
+    int Write(const coach::HandRecord &hand);
+    // Writes the hands waiting beside the history, all in one transaction; an SQLite result
+    // code, SQLITE_OK when none wait.
+    int WriteWaiting();
+    // The hand waits beside the history.
+    HistoryWrite KeepBeside(const coach::HandRecord &hand);
     // The sums kept by the last call that completed them, when they hold up; the sums of the
     // hands up to totals.SummedThrough are kept for the next calls.
     void LoadKeptTotals(HistoryTotals &totals);
     void KeepTotals(const HistoryTotals &totals);
-    enum class RowOrder { kNewestFirst, kOldestFirst };
+    enum class RowOrder { kNewestFirst, kOldestFirst, kFromTheFirst };
     // The rows that also meet where (an SQL text starting with AND): those with ids up to
-    // bound, newest first, or those after it, oldest first; limit 0 reads them all.
+    // bound, newest first, or those after it, oldest first, or from it on (the bound
+    // included), oldest first; limit 0 reads them all.
     bool ReadRows(const std::string &where, std::size_t limit, int64_t bound, RowOrder order,
                   StoredHands &rows);
 
     std::string path_;
     std::string detail_;
     sqlite3 *db_ = nullptr;
-    sqlite3_stmt *insert_ = nullptr; // the hands' INSERT, kept while the connection is open
-    bool movedAside_ = false;        // during the call that moved it
-    bool busy_ = false;              // the last failure was another program holding the file
-    // The hands of the open transaction: a damaged file takes them along when it is moved
-    // aside, and the new file gets them again.
-    std::vector<coach::HandRecord> waiting_;
-    std::chrono::steady_clock::time_point firstWaiting_;
-    bool inTransaction_ = false;
-    bool commitFailed_ = false; // hands were lost at a commit: the next Append reports it
+    // Kept while the connection is open: every finished hand goes through them.
+    sqlite3_stmt *insert_ = nullptr;
+    sqlite3_stmt *newestId_ = nullptr;
+    sqlite3_stmt *newestGame_ = nullptr;
+    bool movedAside_ = false; // during the call that moved it
+    bool busy_ = false;       // the last failure was another program holding the file
+    WaitingHands waiting_;
 };
 
 } // namespace quintaro

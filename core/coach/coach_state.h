@@ -4,7 +4,6 @@
 #include "coach/hold_verdict.h"
 
 #include <optional>
-#include <vector>
 
 namespace quintaro::coach {
 
@@ -16,11 +15,9 @@ struct CoachState {
     int verdictBet = 0;
     double creditAtDraw = 0;
     bool gameStarted = false; // the next hand finished opens a new game number
-    // Finished hands that another program kept from the history, oldest first; they go in
-    // before the next hand.
-    std::vector<HandRecord> unwritten;
-    bool historyOff = false; // it cannot be used in this run and the player was told
+    bool historyOff = false;  // it cannot be used in this run and the player was told
     bool movedAsideTold = false;
+    bool busyTold = false; // that hands wait for another program to let the history go
     // The ranked holds' window lists all 32 holds rather than the best five.
     bool rankingShowsAll = false;
 };

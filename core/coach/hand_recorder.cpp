@@ -16,36 +16,41 @@ std::array<int16_t, 5> HandCards(const CardArray &hand) {
     return cards;
 }
 
-void TellOnce(Stage &g, bool &told, const char *key) {
+// From this many hands waiting for another program to let the history go, the player is
+// told: a lock held so long is no passing one.
+constexpr std::size_t kTellWaitingFrom = 5;
+
+void TellOnce(Stage &g, bool &told, std::string text) {
     if (told)
         return;
     told = true;
-    std::string text = GetText(g, key);
     const std::string detail = g.ports.history->Detail();
     if (!detail.empty())
         text += "\r\n" + detail;
     g.ports.boxes.Show(text, g.main.caption, BoxButtons::Ok, BoxIcon::Exclamation);
 }
 
-// Writes the finished hands in the order they ended, up to one that another program keeps
-// out for now; a history that cannot be used is told once and left alone.
-void WriteKeptHands(Stage &g) {
+// Writes the finished hand; a history that cannot be used is told once and left alone.
+void WriteHand(Stage &g, const HandRecord &hand) {
     CoachState &c = g.coach;
-    std::size_t written = 0;
-    for (; written < c.unwritten.size(); ++written) {
-        const HistoryWrite result = g.ports.history->Append(c.unwritten[written]);
-        if (result == HistoryWrite::kBusy)
-            break;
-        if (result == HistoryWrite::kFailed) {
-            c.unwritten.clear();
-            TellOnce(g, c.historyOff, "HisOf");
-            return;
+    switch (g.ports.history->Append(hand)) {
+    case HistoryWrite::kWritten:
+        break;
+    case HistoryWrite::kWrittenAfterMovingAside:
+        TellOnce(g, c.movedAsideTold, GetText(g, "HisMv"));
+        break;
+    case HistoryWrite::kBusy:
+        if (const std::size_t waiting = g.ports.history->Waiting(); waiting >= kTellWaitingFrom) {
+            std::string text = GetText(g, "HisBz");
+            if (const auto at = text.find("%1"); at != std::string::npos)
+                text.replace(at, 2, std::to_string(waiting));
+            TellOnce(g, c.busyTold, text);
         }
-        if (result == HistoryWrite::kWrittenAfterMovingAside)
-            TellOnce(g, c.movedAsideTold, "HisMv");
+        break;
+    case HistoryWrite::kFailed:
+        TellOnce(g, c.historyOff, GetText(g, "HisOf"));
+        break;
     }
-    c.unwritten.erase(c.unwritten.begin(),
-                      c.unwritten.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 } // namespace
@@ -127,8 +132,7 @@ void FinishHand(Stage &g, int64_t payout, double creditBeforePayout) {
     hand.CreditAfter = g.state.Credit;
     hand.StartsGame = c.gameStarted;
     c.gameStarted = false;
-    c.unwritten.push_back(std::move(hand));
-    WriteKeptHands(g);
+    WriteHand(g, hand);
 }
 
 } // namespace quintaro::coach

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <vector>
 
 namespace quintaro::coach {
@@ -24,7 +24,7 @@ class OldestFirstPages {
 
   private:
     HandHistory &history_;
-    int64_t after_ = std::numeric_limits<int64_t>::min(); // the id of the last row read
+    std::optional<int64_t> after_; // the id of the last row read
     std::size_t unreadable_ = 0;
     bool done_ = false;
 };

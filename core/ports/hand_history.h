@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +38,8 @@ struct HistoryTotals {
     std::array<int64_t, 9> PayRows{};      // hands by the paytable row they paid as
     std::optional<coach::HandRecord> Best; // the highest final hand, the bigger win, the oldest
     std::size_t Unreadable = 0;
-    // The rows with ids up to this one are in the sums.
-    int64_t SummedThrough = std::numeric_limits<int64_t>::min();
+    // The rows with ids up to this one are in the sums; nothing before the first call.
+    std::optional<int64_t> SummedThrough;
     bool Complete = false;
 };
 
@@ -48,7 +47,8 @@ enum class HistoryWrite {
     kWritten,
     // The stored history was damaged: it was moved aside and a new one holds this hand.
     kWrittenAfterMovingAside,
-    // Another program holds the history past the wait: nothing was written, a later call may.
+    // Another program holds the history: the hand waits beside it (Waiting() counts them) and
+    // goes in, in its order, once the history is free.
     kBusy,
     kFailed, // the history cannot be opened or written
 };
@@ -56,19 +56,24 @@ enum class HistoryWrite {
 class HandHistory {
   public:
     virtual ~HandHistory() = default;
-    // Writes one finished hand at once, all of it or nothing; Id, PlayedAt and GameNumber are
-    // the history's to give.
+    // Writes one finished hand, all of it or nothing, before it returns; Id, PlayedAt and
+    // GameNumber are the history's to give.
     virtual HistoryWrite Append(const coach::HandRecord &hand) = 0;
+    // Finished hands that wait beside the history for another program to let it go.
+    virtual std::size_t Waiting() { return 0; }
     // The newest rows, newest first; limit 0 reads them all. The rows that do not hold a hand
     // the game writes are left out and counted. False when the history cannot be read.
     virtual bool ReadNewest(std::size_t limit, StoredHands &rows) = 0;
     // The newest rows of the query, newest first, at most limit (above 0) of them. False when
     // the history cannot be read or cannot be searched.
     virtual bool ReadPage(const HandQuery &, std::size_t, StoredHands &) { return false; }
-    // The rows after the row with id after, oldest first, at most limit (above 0) of them:
-    // the whole history read from its start a page at a time. The rows that do not hold a hand
+    // The rows after the row with id after (from the first row when there is none), oldest
+    // first, at most limit (above 0) of them: the whole history read from its start a page
+    // at a time. The rows that do not hold a hand
     // the game writes are left out and counted. False when the history cannot be read.
-    virtual bool ReadOldestAfter(int64_t, std::size_t, StoredHands &) { return false; }
+    virtual bool ReadOldestAfter(std::optional<int64_t>, std::size_t, StoredHands &) {
+        return false;
+    }
     // Adds about the next span ids of hands to totals, and marks them complete after the
     // newest. False when the history cannot be read or cannot be summed.
     virtual bool AddTotals(HistoryTotals &, int64_t) { return false; }

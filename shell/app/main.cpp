@@ -27,7 +27,6 @@
 #include "window/timed_sound.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -77,9 +76,8 @@ int main(int argc, char **argv) {
     QtDesktop desktop(shell, info.exeName, kDesktopEntryId);
     QtScreen screen(shell);
     OnlineServicesModule online;
+    // Each finished hand is committed before the event that finished it returns.
     SqliteHandHistory history(HistoryFile());
-    // A finished hand is committed once the events of the moment are handled.
-    history.onHandWaiting = [&history] { QTimer::singleShot(0, [&history] { history.Flush(); }); };
     Ports ports{clock,   timedSound, settings, boxes,   files,
                 desktop, screen,     &online,  &online, &history};
     const auto seed =

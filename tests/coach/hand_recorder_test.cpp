@@ -26,13 +26,17 @@ class MemoryHistory : public HandHistory {
         ++appends;
         if (result == HistoryWrite::kWritten || result == HistoryWrite::kWrittenAfterMovingAside)
             hands.push_back(hand);
+        if (result == HistoryWrite::kBusy)
+            ++waiting;
         return result;
     }
+    std::size_t Waiting() override { return waiting; }
     bool ReadNewest(std::size_t, StoredHands &) override { return false; }
     std::string Detail() const override { return "the reason"; }
 
     HistoryWrite result = HistoryWrite::kWritten;
     int appends = 0;
+    std::size_t waiting = 0;
     std::vector<HandRecord> hands;
 };
 
@@ -135,32 +139,28 @@ TEST_F(Recorder, FailingHistoryIsToldOnceAndLeftAlone) {
     EXPECT_EQ(t.s().Stats.HandsPlayed, 2) << "the game goes on";
 }
 
-TEST_F(Recorder, HandsKeptOutForAWhileGoInWithTheNextHandInOrder) {
+// A history that another program holds for a few hands is not worth a word; one that stays
+// held is told once.
+TEST_F(Recorder, HistoryThatStaysBusyIsToldOnce) {
     history.result = HistoryWrite::kBusy;
-    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
-    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
-    EXPECT_EQ(history.appends, 2) << "each hand tries the oldest kept one";
-    history.result = HistoryWrite::kWritten;
-    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
-    ASSERT_EQ(history.hands.size(), 3U);
-    EXPECT_TRUE(history.hands[0].StartsGame);
-    EXPECT_FALSE(history.hands[1].StartsGame);
-    EXPECT_EQ(history.hands[0].CreditAfter, 49);
-    EXPECT_EQ(history.hands[2].CreditAfter, 47);
-    EXPECT_TRUE(t.boxes.shown.empty()) << "nothing was lost, nothing to tell";
+    for (int hand = 1; hand <= 6; ++hand) {
+        PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+        EXPECT_EQ(t.boxes.shown.size(), hand < 5 ? 0U : 1U) << "after hand " << hand;
+    }
+    EXPECT_EQ(history.appends, 6) << "every hand is handed over once";
+    EXPECT_EQ(t.s().Stats.HandsPlayed, 6) << "the game goes on";
 }
 
-// The same with a real history file whose write lock another connection holds past the wait.
+// A real history file whose write lock another connection holds: the hands wait beside it and
+// go in, in their order, with the first hand after it is let go.
 TEST_F(Recorder, AHistoryFileLockedByAnotherProgramLosesNoHand) {
     std::string folder = (std::filesystem::temp_directory_path() / "quintaro-busy-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     const std::string path = folder + "/history.sqlite3";
     SqliteHandHistory file(path);
     t.g().ports.history = &file;
-    // As the program does, the hands are committed when the game waits for the player.
-    const auto play = [this, &file] {
+    const auto play = [this] {
         PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
-        file.Flush();
     };
     play();
     sqlite3 *other = nullptr;

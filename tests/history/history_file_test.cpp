@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -91,8 +91,7 @@ TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
     EXPECT_EQ(hands[1].End, coach::HandEnd::kCollected);
     EXPECT_EQ(hands[1].CreditAfter, 1234);
 
-    // Another program sees the hands once the game waits for the player.
-    ASSERT_TRUE(history.Flush());
+    // Another program sees each hand as soon as it is handed over.
     const Db db(path);
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"1", "1", "2"}));
@@ -100,42 +99,12 @@ TEST_F(HistoryFile, WrittenHandsReadBackTheSameBothWays) {
               "111 411 310 212 113/collected");
 }
 
-// Hands wait in one transaction until the game waits for the player, or for a short while
-// at most in a scripted run, and the history's close commits them: none is lost on the way.
-TEST_F(HistoryFile, WaitingHandsAreCommittedTogether) {
-    const auto countSeen = [this] { return Db(path).One("SELECT count(*) FROM hands"); };
-    {
-        SqliteHandHistory history(path);
-        int waitingCalls = 0;
-        history.onHandWaiting = [&waitingCalls] { ++waitingCalls; };
-        ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
-        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
-        EXPECT_EQ(waitingCalls, 1) << "told once, when the first hand starts to wait";
-        EXPECT_EQ(countSeen(), "0");
-        StoredHands rows;
-        ASSERT_TRUE(history.ReadNewest(0, rows));
-        EXPECT_EQ(rows.hands.size(), 2U) << "the game reads its own waiting hands";
-        ASSERT_TRUE(history.Flush());
-        EXPECT_EQ(countSeen(), "2");
-
-        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
-        usleep(static_cast<useconds_t>(
-            std::chrono::microseconds(SqliteHandHistory::kLongestWait).count() + 10000));
-        ASSERT_EQ(history.Append(SampleHand(false)), HistoryWrite::kWritten);
-        EXPECT_EQ(countSeen(), "4") << "a hand waits no longer than the longest wait";
-        EXPECT_EQ(waitingCalls, 2);
-        ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten);
-    }
-    EXPECT_EQ(countSeen(), "5");
-}
-
 TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     WriteVersionOne(path);
     SqliteHandHistory history(path);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
-    ASSERT_TRUE(history.Flush());
     const Db db(path);
-    EXPECT_EQ(db.One("PRAGMA user_version"), "3");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "4");
     EXPECT_EQ(db.Column("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
               (std::vector<std::string>{"hands_rare_finals", "hands_with_mistakes"}));
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
@@ -196,7 +165,8 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "played_at = '2026-12-15T10:42:00.123'",
                              "game = 0",
                              "game = 9007199254740993",
-                             "id = -5"};
+                             "id = -5",
+                             "id = -9223372036854775808"};
     bool bestPutIn = false;
     for (const char *change : changes) {
         SCOPED_TRACE(change);
@@ -216,7 +186,7 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
         ASSERT_TRUE(history.ReadPage({}, 10, page));
         EXPECT_EQ(page.hands.size(), 2U);
         StoredHands oldest;
-        ASSERT_TRUE(history.ReadOldestAfter(std::numeric_limits<int64_t>::min(), 10, oldest));
+        ASSERT_TRUE(history.ReadOldestAfter(std::nullopt, 10, oldest));
         EXPECT_EQ(oldest.unreadable, 1U);
         EXPECT_EQ(oldest.hands.size(), 2U);
         coach::HistoryReport report;
@@ -320,7 +290,7 @@ TEST_F(HistoryFile, KeptSumsFollowEveryChange) {
 
 // A newer version, and versions no game writes, which have no steps to go on from.
 TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
-    for (const int version : {99, 4, -1, -2, -7, -100000}) {
+    for (const int version : {99, 5, -1, -2, -7, -100000}) {
         SCOPED_TRACE(version);
         WriteVersionOne(path);
         Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));
@@ -373,6 +343,250 @@ TEST_F(HistoryFile, ReadOnlyFileFailsWithoutHarm) {
         names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<fs::path>{"history.sqlite3"}) << "nothing moved aside";
     EXPECT_EQ(Db(path).One("SELECT count(*) FROM hands"), "1");
+}
+
+// The default file system of SQLite with its sleeps counted: SQLite sleeps only to wait for
+// another program's lock.
+class SleepCounter {
+  public:
+    SleepCounter() {
+        base_ = sqlite3_vfs_find(nullptr);
+        counting_ = *base_;
+        counting_.zName = "quintaro-sleep-counter";
+        counting_.xSleep = [](sqlite3_vfs *, int microseconds) {
+            ++sleeps;
+            return base_->xSleep(base_, microseconds);
+        };
+        sqlite3_vfs_register(&counting_, 1);
+    }
+    ~SleepCounter() { sqlite3_vfs_unregister(&counting_); }
+    SleepCounter(const SleepCounter &) = delete;
+    SleepCounter &operator=(const SleepCounter &) = delete;
+    static inline int sleeps = 0;
+
+  private:
+    static inline sqlite3_vfs *base_ = nullptr;
+    sqlite3_vfs counting_{};
+};
+
+// Another process that holds the history's write lock until it is released.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::string &path) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(release[1]);
+            sqlite3 *db = nullptr;
+            const bool held =
+                sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            char byte = held ? '1' : '0';
+            if (write(ready[1], &byte, 1) != 1 || read(release[0], &byte, 1) < 0)
+                _exit(1);
+            _exit(0); // the lock goes with the process
+        }
+        close(ready[1]);
+        close(release[0]);
+        char byte = 0;
+        held = read(ready[0], &byte, 1) == 1 && byte == '1';
+        close(ready[0]);
+        release_ = release[1];
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+    void Release() {
+        if (release_ < 0)
+            return;
+        close(release_);
+        release_ = -1;
+        waitpid(child_, nullptr, 0);
+    }
+    bool held = false;
+
+  private:
+    pid_t child_ = -1;
+    int release_ = -1;
+};
+
+// A hand told apart by its credit.
+coach::HandRecord Numbered(int number, bool startsGame) {
+    coach::HandRecord hand = SampleHand(startsGame);
+    hand.CreditAfter = number;
+    return hand;
+}
+
+std::vector<std::string> CreditsAndGames(const std::string &path) {
+    return Db(path).Column("SELECT credit_after || '/' || game FROM hands ORDER BY id");
+}
+
+// While another program holds the file, no hand makes the game wait: each waits beside the
+// history, across a restart too, and all go in, in their order, once it is free; a file of
+// waiting hands found again after they went in (the run ended before removing it) is not
+// written twice.
+TEST_F(HistoryFile, HandsWaitBesideAHistoryAnotherProgramHoldsAndGoInInOrder) {
+    {
+        SqliteHandHistory history(path);
+        ASSERT_EQ(history.Append(Numbered(1, true)), HistoryWrite::kWritten);
+    }
+    const std::string waiting = SqliteHandHistory::WaitingPath(path);
+    {
+        const SleepCounter counter;
+        LockHolder holder(path);
+        ASSERT_TRUE(holder.held);
+        {
+            SqliteHandHistory history(path);
+            for (int n = 2; n <= 6; ++n)
+                ASSERT_EQ(history.Append(Numbered(n, n == 4)), HistoryWrite::kBusy)
+                    << history.Detail();
+            EXPECT_EQ(history.Waiting(), 5U);
+            EXPECT_NE(history.Detail().find("locked"), std::string::npos) << history.Detail();
+        }
+        EXPECT_EQ(SleepCounter::sleeps, 0) << "the game waited for the other program";
+        SqliteHandHistory history(path);
+        EXPECT_EQ(history.Waiting(), 5U) << "kept on disk for the next start";
+        EXPECT_EQ(history.Append(Numbered(7, false)), HistoryWrite::kBusy);
+        holder.Release();
+        EXPECT_EQ(history.Append(Numbered(8, false)), HistoryWrite::kWritten) << history.Detail();
+        EXPECT_EQ(history.Waiting(), 0U);
+    }
+    const std::vector<std::string> all = {"1.0/1", "2.0/1", "3.0/1", "4.0/2",
+                                          "5.0/2", "6.0/2", "7.0/2", "8.0/2"};
+    EXPECT_EQ(CreditsAndGames(path), all);
+    EXPECT_FALSE(fs::exists(waiting));
+
+    // The same after a restart, and a file found again after its hands went in.
+    std::string kept;
+    {
+        LockHolder holder(path);
+        ASSERT_TRUE(holder.held);
+        SqliteHandHistory history(path);
+        ASSERT_EQ(history.Append(Numbered(9, false)), HistoryWrite::kBusy);
+        kept = ReadBytes(waiting);
+    }
+    {
+        SqliteHandHistory history(path);
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(1, rows)) << history.Detail();
+        ASSERT_EQ(rows.hands.size(), 1U);
+        EXPECT_EQ(rows.hands[0].CreditAfter, 9) << "it went in at the start";
+    }
+    std::ofstream(waiting, std::ios::binary) << kept;
+    {
+        SqliteHandHistory history(path);
+        ASSERT_EQ(history.Append(Numbered(10, false)), HistoryWrite::kWritten);
+    }
+    std::vector<std::string> more = all;
+    more.insert(more.end(), {"9.0/2", "10.0/2"});
+    EXPECT_EQ(CreditsAndGames(path), more);
+    EXPECT_FALSE(fs::exists(waiting));
+}
+
+// Rows no game writes, whatever their numbers, leave the game's own new hands readable: they
+// follow the newest hand the game could have written.
+TEST_F(HistoryFile, NewHandsStayReadableWhateverRowsTheFileHolds) {
+    const std::string copyOfTwo =
+        "INSERT INTO hands (id, played_at, game, bet, staked, dealt, held, best_hold, held_ev, "
+        "best_ev, cost, final, category, win, double_game, double_steps, outcome, payout, "
+        "credit_after) SELECT %, played_at, game, bet, staked, dealt, held, best_hold, held_ev, "
+        "best_ev, cost, final, category, win, double_game, double_steps, outcome, payout, "
+        "credit_after FROM hands WHERE id = 2";
+    const auto copyAt = [&copyOfTwo](const std::string &id) {
+        std::string sql = copyOfTwo;
+        return sql.replace(sql.find('%'), 1, id);
+    };
+    const std::string changes[] = {copyAt("9223372036854775807"),
+                                   copyAt("9007199254740993"),
+                                   copyAt("-9223372036854775808"),
+                                   "UPDATE hands SET game = 9223372036854775807 WHERE id = 2",
+                                   "UPDATE hands SET game = 9007199254740992 WHERE id = 2",
+                                   "UPDATE hands SET game = 'x' WHERE id = 2"};
+    for (const std::string &change : changes) {
+        SCOPED_TRACE(change);
+        {
+            SqliteHandHistory history(path);
+            ASSERT_EQ(history.Append(Numbered(1, true)), HistoryWrite::kWritten);
+            ASSERT_EQ(history.Append(Numbered(2, false)), HistoryWrite::kWritten);
+        }
+        Db(path, SQLITE_OPEN_READWRITE).Exec(change);
+        SqliteHandHistory history(path);
+        ASSERT_EQ(history.Append(Numbered(3, false)), HistoryWrite::kWritten) << history.Detail();
+        ASSERT_EQ(history.Append(Numbered(4, true)), HistoryWrite::kWritten);
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(0, rows));
+        ASSERT_GE(rows.hands.size(), 2U);
+        EXPECT_EQ(rows.hands[0].CreditAfter, 4);
+        EXPECT_EQ(rows.hands[1].CreditAfter, 3);
+        EXPECT_EQ(rows.hands[0].Id, rows.hands[1].Id + 1);
+        EXPECT_LE(rows.hands[1].GameNumber, rows.hands[0].GameNumber);
+        fs::remove(path);
+        fs::remove(path + "-wal");
+        fs::remove(path + "-shm");
+    }
+}
+
+// The game's own journal, left by a program killed before it closed the history, is replayed;
+// the journal of another database put beside the history is set aside as it was.
+TEST_F(HistoryFile, OnlyTheHistorysOwnJournalIsReplayed) {
+    {
+        SqliteHandHistory history(path);
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_EQ(history.Append(Numbered(n, n == 1)), HistoryWrite::kWritten);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        auto *killed = new SqliteHandHistory(path); // never closed, as by a kill
+        const bool written = killed->Append(Numbered(4, false)) == HistoryWrite::kWritten;
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(path + "-wal"), 0U) << "the killed run left its journal";
+    {
+        SqliteHandHistory history(path);
+        StoredHands rows;
+        ASSERT_TRUE(history.ReadNewest(0, rows)) << history.Detail();
+        EXPECT_EQ(rows.hands.size(), 4U) << "the killed run's hand is kept";
+    }
+
+    const std::string other = folder + "/other.sqlite3";
+    std::string foreign;
+    {
+        const Db db(other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.Exec("PRAGMA journal_mode = WAL; CREATE TABLE t (x);"
+                "INSERT INTO t SELECT randomblob(3000) FROM (SELECT 1 UNION SELECT 2)");
+        foreign = ReadBytes(other + "-wal");
+        std::ofstream(path + "-wal", std::ios::binary) << foreign;
+    }
+    ASSERT_GT(foreign.size(), 32U);
+    SqliteHandHistory history(path);
+    StoredHands rows;
+    ASSERT_TRUE(history.ReadNewest(0, rows)) << history.Detail();
+    EXPECT_EQ(rows.hands.size(), 4U);
+    EXPECT_EQ(rows.unreadable, 0U);
+    EXPECT_EQ(history.Append(Numbered(5, false)), HistoryWrite::kWritten) << history.Detail();
+    std::vector<fs::path> aside;
+    for (const auto &entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("history.sqlite3-wal.set-aside-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_TRUE(ReadBytes(aside[0].string()) == foreign) << "kept as it was";
+    EXPECT_EQ(Db(path).One("PRAGMA integrity_check"), "ok");
+}
+
+// An upgrade that fails names the reason SQLite gave, not the outcome of the rollback after it.
+TEST_F(HistoryFile, FailedUpgradeNamesItsReason) {
+    WriteVersionOne(path);
+    Db(path, SQLITE_OPEN_READWRITE).Exec("CREATE TABLE hand_totals (x)");
+    SqliteHandHistory history(path);
+    EXPECT_EQ(history.Append(SampleHand(true)), HistoryWrite::kFailed);
+    EXPECT_NE(history.Detail().find("hand_totals already exists"), std::string::npos)
+        << history.Detail();
 }
 
 } // namespace

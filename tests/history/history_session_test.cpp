@@ -11,8 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -67,7 +71,7 @@ TEST(HistorySession, EachFinishedHandIsOneRow) {
     const Db db(machine.Database());
     ASSERT_TRUE(db.ok());
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(db.One("PRAGMA user_version"), "3");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "4");
     EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(db.One("SELECT count(*) FROM hands"), "3");
     EXPECT_EQ(db.Column("SELECT DISTINCT game FROM hands"), std::vector<std::string>{"1"});
@@ -120,99 +124,274 @@ TEST(HistorySession, AFoldCountsThePressThatMadeIt) {
               "3|7|collected");
 }
 
-// A long session of random hands with a restart now and then, so the credit never runs out.
-std::string LongSession(int rounds) {
+// One hand: the deal, the draw and the win collected or none, then every kSaveEvery hands a
+// save, and a dump. A new game every 20 hands keeps the credit from running out.
+constexpr int kSaveEvery = 5;
+std::string SavedHand(int hand) {
+    return std::string("press ImgButGioca\npress ImgButGioca\npress ImgButRaddNo\n") +
+           (hand % kSaveEvery == 0 ? "answer ok\npress ImgButSave\n" : "") + "dump\n" +
+           (hand % 20 == 0 ? "menu mnurestart\n" : "");
+}
+
+std::string SavedHands(int hands) {
     std::string script = "close Info\npress ImgButNew\n";
-    for (int round = 0; round < rounds; ++round) {
-        for (int hand = 0; hand < 20; ++hand)
-            script += "press ImgButGioca\npress ImgButGioca\npress ImgButRaddNo\n";
-        script += "menu mnurestart\n";
-    }
+    for (int hand = 1; hand <= hands; ++hand)
+        script += SavedHand(hand);
     return script;
 }
 
-// The session reads its script from a pipe whose writing end the test keeps open, so it
-// cannot run out of lines and end before the kill however fast the machine is.
-struct PipedCli {
-    pid_t child = -1;
-    int script = -1; // the writing end
+constexpr uint64_t kKillSeed = 5;
+
+// quintaro-cli playing a script from a file or from a pipe whose writing end the test holds;
+// the test reads its dumps as they come.
+class KilledSession {
+  public:
+    KilledSession(const HistoryMachine &machine, const std::string &scriptFile) {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            const std::string config = machine.Root() + "/config";
+            setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            setenv("XDG_CACHE_HOME", (config + "/cache").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (config + "/run").c_str(), 1);
+            if (dup2(input[0], STDIN_FILENO) < 0 || dup2(output[1], STDOUT_FILENO) < 0 ||
+                !freopen("/dev/null", "w", stderr))
+                _exit(126);
+            close(input[1]);
+            close(output[0]);
+            const std::string seed = std::to_string(kKillSeed);
+            if (scriptFile.empty())
+                execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed",
+                      seed.c_str(), static_cast<char *>(nullptr));
+            else
+                execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed",
+                      seed.c_str(), scriptFile.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        script_ = input[1];
+        output_ = output[0];
+        reader_ = std::thread([this] {
+            char buffer[65536];
+            for (ssize_t n; (n = read(output_, buffer, sizeof buffer)) > 0;) {
+                const std::lock_guard lock(mutex_);
+                for (ssize_t i = 0; i < n; ++i)
+                    if (buffer[i] == '\n')
+                        ++dumps_;
+                seen_.notify_all();
+            }
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+            seen_.notify_all();
+        });
+    }
+    ~KilledSession() {
+        Kill();
+        if (feeder_.joinable())
+            feeder_.join();
+        if (script_ >= 0)
+            close(script_);
+    }
+    KilledSession(const KilledSession &) = delete;
+    KilledSession &operator=(const KilledSession &) = delete;
+
+    bool Started() const { return child_ > 0; }
+    // Writes the script while the session plays it, stopping where the session is gone.
+    void FeedAll(const std::string &script) {
+        feeder_ = std::thread([this, script] { Feed(script); });
+    }
+    bool Feed(const std::string &text) {
+        for (std::size_t written = 0; written < text.size();) {
+            const ssize_t n = write(script_, text.data() + written, text.size() - written);
+            if (n <= 0)
+                return false;
+            written += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    // Waits until the session has written this many dumps; false when it ended before.
+    bool WaitForDumps(int count) {
+        std::unique_lock lock(mutex_);
+        seen_.wait(lock, [&] { return dumps_ >= count || ended_; });
+        return dumps_ >= count;
+    }
+    // Kills the session: true when it was still running. Its output up to then is read.
+    bool Kill() {
+        if (child_ <= 0)
+            return false;
+        kill(child_, SIGKILL);
+        int status = 0;
+        waitpid(child_, &status, 0);
+        child_ = -1;
+        reader_.join();
+        close(output_);
+        return WIFSIGNALED(status);
+    }
+    // After the kill: the dumps written whole, each after a hand.
+    int Dumps() const { return dumps_; }
+
+  private:
+    pid_t child_ = -1;
+    int script_ = -1;
+    int output_ = -1;
+    std::thread reader_, feeder_;
+    std::mutex mutex_;
+    std::condition_variable seen_;
+    int dumps_ = 0;
+    bool ended_ = false;
 };
 
-PipedCli StartCli(const HistoryMachine &machine) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("XDG_CONFIG_HOME", (machine.Root() + "/config").c_str(), 1);
-        close(ends[1]);
-        if (dup2(ends[0], STDIN_FILENO) < 0 || !freopen("/dev/null", "w", stdout))
-            _exit(126);
-        execl(QUINTARO_CLI, QUINTARO_CLI, "--folder", QUINTARO_GAME_DIR, "--seed", "5",
-              static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(ends[0]);
-    return {child, ends[1]};
+// The rows as the same seeded script plays them, up to a kill or to its end.
+std::vector<std::string> PlayedRows(const std::string &database) {
+    return Db(database).Column("SELECT game || '|' || dealt || '|' || held || '|' || final || "
+                               "'|' || outcome || '|' || payout || '|' || credit_after FROM "
+                               "hands ORDER BY id");
 }
 
-// Writes the script while the session plays it; stops where the session is gone.
-void Feed(int fd, const std::string &script) {
-    std::size_t written = 0;
-    while (written < script.size()) {
-        const ssize_t n = write(fd, script.data() + written, script.size() - written);
-        if (n <= 0)
-            return;
-        written += static_cast<std::size_t>(n);
-    }
-}
-
-int CountRows(const std::string &path) {
-    if (!fs::exists(path))
-        return 0;
-    const Db db(path);
-    try {
-        return db.ok() ? std::stoi(db.One("SELECT count(*) FROM hands")) : 0;
-    } catch (const std::exception &) {
-        return 0; // not created yet
-    }
-}
-
-TEST(HistorySession, KillNineKeepsEveryFinishedHand) {
-    const std::string script = LongSession(30);
-    HistoryMachine killed;
-    signal(SIGPIPE, SIG_IGN); // a write after the kill fails instead of ending the test
-    const PipedCli cli = StartCli(killed);
-    ASSERT_GT(cli.child, 0);
-    std::thread feeder(Feed, cli.script, script);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (CountRows(killed.Database()) < 40 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    kill(cli.child, SIGKILL);
-    int status = 0;
-    waitpid(cli.child, &status, 0);
-    feeder.join();
-    close(cli.script);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the session ended before the kill";
-
-    const Db db(killed.Database());
+// What a kill left: every hand a dump showed finished is in the history, the rows are those
+// of the whole session from its start, and the saved game holds the chips of the last hand
+// it was saved after, at most kSaveEvery hands before the newest one of the history.
+void CheckKilledMachine(const HistoryMachine &machine, int shown,
+                        const std::vector<std::string> &whole, int &saves) {
+    const Db db(machine.Database());
     ASSERT_TRUE(db.ok());
-    EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
-    const int rows = std::stoi(db.One("SELECT count(*) FROM hands"));
-    ASSERT_GE(rows, 40);
-    EXPECT_EQ(db.One("SELECT max(id) FROM hands"), std::to_string(rows)) << "a hand is missing";
+    ASSERT_EQ(db.One("PRAGMA integrity_check"), "ok");
+    const std::vector<std::string> rows = PlayedRows(machine.Database());
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(shown)) << "a finished hand is missing";
+    ASSERT_LE(rows.size(), whole.size());
+    EXPECT_TRUE(std::equal(rows.begin(), rows.end(), whole.begin())) << "a row differs";
 
-    // The same seeded session played to its end deals the same hands: the killed run's rows
-    // are the first rows of the whole run, each complete.
-    HistoryMachine whole;
-    const CliResult run = whole.Run(script, 5);
+    // The game started again loads the save and shows it.
+    const CliResult loaded = machine.Run("close Info\npress ImgButLoad\ndump\n", kKillSeed);
+    ASSERT_EQ(loaded.exitStatus, 0) << loaded.errors;
+    ASSERT_EQ(loaded.dumps.size(), 1U);
+    const auto &table = loaded.dumps[0];
+    const int inGame = table["Statistics"]["HandsPlayed"].get<int>();
+    if (inGame == 0)
+        return; // killed before the first save
+    ++saves;
+    // A load puts one chip of the saved credit on the bet.
+    const std::string held =
+        std::to_string(table["Credit"].get<int64_t>() + table["Bet"].get<int64_t>()) + ".0";
+    // The hand of the save: of that number in its game, among the newest.
+    bool found = false;
+    for (std::size_t id = rows.size(); id > 0 && id + kSaveEvery >= rows.size(); --id)
+        found = found ||
+                (static_cast<int>((id - 1) % 20) + 1 == inGame &&
+                 db.One("SELECT credit_after FROM hands WHERE id = " + std::to_string(id)) == held);
+    EXPECT_TRUE(found) << "the saved game (hand " << inGame << " of its game, " << held
+                       << " chips) is not the state after a hand of the history";
+}
+
+// Sessions killed with SIGKILL while they play a long script read from a file, or from a
+// pipe, at moments set by how far they got (so a fast machine is caught as well as a slow
+// one), and sessions killed the moment a dump shows a hand finished: no hand any dump showed
+// finished is ever missing, and no chip is made or lost between the saved game and the
+// history.
+TEST(HistorySession, KillNineKeepsEveryFinishedHand) {
+    constexpr int kHands = 60;
+    const std::string script = SavedHands(kHands);
+    HistoryMachine reference;
+    const CliResult run = reference.Run(script, kKillSeed);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
-    const Db reference(whole.Database());
-    const std::string columns =
-        "SELECT game || dealt || held || final || category || win || outcome || payout || "
-        "credit_after || best_hold || held_ev FROM hands WHERE id <= " +
-        std::to_string(rows) + " ORDER BY id";
-    EXPECT_EQ(db.Column(columns), reference.Column(columns));
+    ASSERT_EQ(run.dumps.size(), std::size_t{kHands});
+    const std::vector<std::string> whole = PlayedRows(reference.Database());
+    ASSERT_EQ(whole.size(), std::size_t{kHands});
+
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("moments drawn with seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // The session writes at most a pipe's buffer of dumps (a few) ahead of the reader; it
+    // stops well before its end.
+    std::uniform_int_distribution<int> moment(1, kHands - 15);
+    signal(SIGPIPE, SIG_IGN); // a write after the kill fails instead of ending the test
+    int kills = 0;
+    int handsChecked = 0;
+    int saves = 0;
+    for (const char *source : {"file", "pipe", "after a dump"}) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(std::string(source) + ", round " + std::to_string(round));
+            HistoryMachine machine;
+            const std::string file = machine.Root() + "/script.txt";
+            const bool fromFile = std::string(source) == "file";
+            if (fromFile)
+                WriteFile(file, script);
+            KilledSession session(machine, fromFile ? file : "");
+            ASSERT_TRUE(session.Started());
+            const int dumps = moment(random);
+            if (std::string(source) == "pipe") {
+                session.FeedAll(script);
+            } else if (!fromFile) {
+                // Fed a hand at a time: each dump is read before the next hand is sent.
+                ASSERT_TRUE(session.Feed("close Info\npress ImgButNew\n"));
+                for (int hand = 1; hand <= dumps; ++hand)
+                    ASSERT_TRUE(session.Feed(SavedHand(hand)) && session.WaitForDumps(hand));
+            }
+            ASSERT_TRUE(session.WaitForDumps(dumps)) << "the session ended before the kill";
+            ASSERT_TRUE(session.Kill()) << "the session ended before the kill";
+            const int shown = session.Dumps();
+            ASSERT_GE(shown, dumps);
+            CheckKilledMachine(machine, shown, whole, saves);
+            ++kills;
+            handsChecked += shown;
+        }
+    }
+    std::cout << kills << " kills, " << handsChecked << " hands shown finished before them, "
+              << saves << " saved games checked against the history\n";
+}
+
+// Another program holds the history's write lock for longer than a whole session: the
+// session plays every hand without waiting for it, tells the player once how many hands wait,
+// and the next start writes them all in, in the order they were played.
+TEST(HistorySession, HistoryHeldByAnotherProgramHoldsUpNoHand) {
+    HistoryMachine machine;
+    ASSERT_EQ(machine.Run(ThreeHands()).exitStatus, 0);
+    constexpr int kHands = 12;
+    std::string script = "close Info\npress ImgButNew\n";
+    for (int hand = 1; hand <= kHands; ++hand)
+        script += "press ImgButGioca\npress ImgButGioca\npress ImgButRaddNo\ndump\n";
+    // After each hand, as the dumps show them: the credit and the next bet already placed.
+    std::vector<std::string> credits;
+    {
+        const Db holder(machine.Database(), SQLITE_OPEN_READWRITE);
+        holder.Exec("BEGIN IMMEDIATE");
+        const CliResult held = machine.Run(script, 9);
+        ASSERT_EQ(held.exitStatus, 0) << held.errors;
+        ASSERT_EQ(held.dumps.size(), std::size_t{kHands});
+        std::vector<std::string> told;
+        for (const auto &dump : held.dumps) {
+            credits.push_back(
+                std::to_string(dump["Credit"].get<int64_t>() + dump["Bet"].get<int64_t>()) + ".0");
+            for (const auto &box : dump["boxes"])
+                told.push_back(box["text"]);
+        }
+        ASSERT_EQ(told.size(), 1U) << "told once";
+        EXPECT_NE(told[0].find("Another program"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(" 5 hands"), std::string::npos) << told[0];
+        EXPECT_EQ(held.dumps.back()["Statistics"]["HandsPlayed"], kHands);
+        EXPECT_EQ(holder.One("SELECT count(*) FROM hands"), "3") << "nothing went past the lock";
+    } // the lock goes with the connection
+
+    const CliResult again = machine.Run("close Info\npress ImgButNew\npress ImgButGioca\n"
+                                        "press ImgButGioca\npress ImgButRaddNo\ndump\n",
+                                        10);
+    ASSERT_EQ(again.exitStatus, 0) << again.errors;
+    EXPECT_TRUE(again.dumps[0]["boxes"].empty()) << again.dumps[0]["boxes"];
+    const Db db(machine.Database());
+    EXPECT_EQ(db.One("SELECT count(*) FROM hands"), std::to_string(3 + kHands + 1));
+    EXPECT_EQ(db.Column("SELECT credit_after FROM hands WHERE id BETWEEN 4 AND " +
+                        std::to_string(3 + kHands) + " ORDER BY id"),
+              credits);
+    EXPECT_EQ(db.Column("SELECT DISTINCT game FROM hands ORDER BY id"),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(db.One("SELECT count(*) FROM hands a JOIN hands b ON b.id = a.id + 1 "
+                     "WHERE b.played_at < a.played_at"),
+              "0")
+        << "each hand keeps the time it was played";
+    EXPECT_FALSE(fs::exists(machine.Database() + ".waiting"));
 }
 
 TEST(HistorySession, DamagedFileIsMovedAsideAndANewHistoryBegins) {

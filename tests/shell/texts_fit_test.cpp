@@ -43,7 +43,7 @@ const std::set<std::string> kWithoutBox = {
     "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE", "HISNO", "PAIR", "HISC0", "HISC1",
     "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",
     "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
-    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH",
+    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ",
     // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
     "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
     "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
