@@ -330,7 +330,10 @@ int SqliteHandHistory::WriteWaiting() {
     }
     if (!waiting_.Load()) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        waiting_.Remove(); // nothing in it can be written
+        // Nothing in it can be written.
+        if (waiting_.Token().empty())
+            waiting_.SetAsideUnreadable();
+        waiting_.Remove();
         return SQLITE_OK;
     }
     const std::vector<coach::HandRecord> &hands = waiting_.Hands();

@@ -146,6 +146,10 @@ std::string HistoryTimeNow() {
 }
 
 bool WaitingHands::Keep(const coach::HandRecord &hand) {
+    // Lines after a first line torn by a power cut could never be read: that file is kept
+    // aside and a new one begins.
+    if (Count() == 0 && token_.empty())
+        SetAsideUnreadable();
     const int fd = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -187,6 +191,12 @@ std::size_t WaitingHands::Count() {
     if (!counted_)
         Load();
     return count_;
+}
+
+void WaitingHands::SetAsideUnreadable() {
+    struct stat st {};
+    if (stat(path_.c_str(), &st) == 0 && st.st_size > 0)
+        std::rename(path_.c_str(), (path_ + ".unreadable").c_str());
 }
 
 void WaitingHands::Remove() {

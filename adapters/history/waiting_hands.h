@@ -34,6 +34,8 @@ class WaitingHands {
     std::size_t Count();
     // Every hand went into the history.
     void Remove();
+    // A file without its first line is renamed aside (".unreadable") for the player.
+    void SetAsideUnreadable();
     const std::string &Path() const { return path_; }
 
   private:
