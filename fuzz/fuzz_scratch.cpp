@@ -12,8 +12,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// In memory where the system has a folder there: the targets write settings and histories
+// for every input, and a disk's flushes would take most of the time.
+fs::path ScratchBase() {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", error))
+        return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 struct Scratch {
-    Scratch() : folder(fs::temp_directory_path() / ("quintaro-fuzz-" + std::to_string(getpid()))) {
+    Scratch() : folder(ScratchBase() / ("quintaro-fuzz-" + std::to_string(getpid()))) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (const char *name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
