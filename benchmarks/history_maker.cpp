@@ -22,7 +22,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     quintaro::SqliteHandHistory history(argv[2]);
-    if (!quintaro::AppendGeneratedHands(history, count) || !history.Flush()) {
+    if (!quintaro::AppendGeneratedHands(history, count)) {
         std::fprintf(stderr, "quintaro-history-maker: %s\n", history.Detail().c_str());
         return 1;
     }
