@@ -2,11 +2,10 @@
 
 #include "engine/deal.h"
 #include "engine/table_state.h"
+#include "language/decimal_text.h"
 #include "language/language.h"
 #include "presentation/stage.h"
 #include "storage/settings.h"
-
-#include <cstdio>
 
 namespace quintaro::coach {
 namespace {
@@ -64,10 +63,8 @@ std::optional<TableOdds> CurrentOdds(const Stage &g) {
     return odds;
 }
 
-std::string PercentText(double chance, bool estimate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%.1f %%", estimate ? "~" : "", chance * 100);
-    return text;
+std::string PercentText(const Stage &g, double chance, bool estimate) {
+    return (estimate ? "~" : "") + DecimalText(g, chance * 100, 1) + " %";
 }
 
 void UpdateOddsLabels(Stage &g) {
@@ -82,12 +79,12 @@ void UpdateOddsLabels(Stage &g) {
         return;
     if (odds->DoubleGame == kHeartbeat) {
         first.caption = GetText(g, "OddsW") + " " +
-                        PercentText(odds->Showdown.PlayerWins, !odds->Showdown.Exact);
+                        PercentText(g, odds->Showdown.PlayerWins, !odds->Showdown.Exact);
         first.visible = true;
         return;
     }
-    first.caption = PercentText(odds->Guess.First);
-    second.caption = PercentText(odds->Guess.Second);
+    first.caption = PercentText(g, odds->Guess.First);
+    second.caption = PercentText(g, odds->Guess.Second);
     first.visible = second.visible = true;
 }
 

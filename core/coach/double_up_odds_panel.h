@@ -26,7 +26,8 @@ std::optional<TableOdds> CurrentOdds(const Stage &g);
 
 // Shows or hides the odds after each step of a double-up game.
 void UpdateOddsLabels(Stage &g);
-// A chance as the table shows it, e.g. "48.9 %", or "~48.9 %" when estimated.
-std::string PercentText(double chance, bool estimate = false);
+// A chance as the table shows it, e.g. "48.9 %", or "~48.9 %" when estimated; with the pack's
+// decimal mark.
+std::string PercentText(const Stage &g, double chance, bool estimate = false);
 
 } // namespace quintaro::coach

@@ -3,11 +3,11 @@
 #include "coach/hand_record.h"
 #include "coach/hold_verdict.h"
 #include "engine/analysis/paytable_return.h"
+#include "language/decimal_text.h"
 #include "language/language.h"
 #include "presentation/pictures.h"
 #include "presentation/stage.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace quintaro::coach {
@@ -128,9 +128,7 @@ void RefreshRankedHolds(Stage &g) {
         cards.caption = std::to_string(verdict.PlaceOf(choice.Value)) + ".  " +
                         HeldCards(g, choice.Mask) +
                         (yours ? "  \u25C0 " + GetText(g, "RkYou") : "");
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4f", choice.Value * g.state.Bet);
-        value.caption = text;
+        value.caption = DecimalText(g, choice.Value * g.state.Bet, 4);
         cards.colour = value.colour = yours ? kYellow : kWhite;
         cards.font = value.font = yours ? kYoursFont : kRowFont;
     }

@@ -1,22 +1,12 @@
 #include "coach/trainer.h"
 
 #include "coach/hold_verdict.h"
+#include "language/decimal_text.h"
 #include "language/language.h"
 #include "presentation/stage.h"
 #include "storage/settings.h"
 
-#include <cstdio>
-
 namespace quintaro::coach {
-namespace {
-
-std::string Chips(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-} // namespace
 
 bool TrainerOn(const Stage &g) {
     return g.main[g.main.mnuTrainer].checked;
@@ -36,6 +26,7 @@ std::string HoldPositions(unsigned mask) {
 }
 
 std::string TrainerText(const Stage &g, const HoldVerdict &verdict, int bet) {
+    const auto Chips = [&g](double value) { return DecimalText(g, value, 2); };
     const std::string best = " " + Chips(verdict.BestValue * bet);
     if (verdict.Correct)
         return GetText(g, "TrnOk") + "\r" + GetText(g, "TrnEV") + best;

@@ -5,12 +5,12 @@
 #include "coach/trainer.h"
 #include "engine/analysis/paytable_return.h"
 #include "engine/analysis/shared_subset_outcome_table.h"
+#include "language/decimal_text.h"
 #include "language/language.h"
 #include "presentation/stage.h"
 #include "storage/settings.h"
 
 #include <array>
-#include <cstdio>
 
 namespace quintaro {
 
@@ -32,15 +32,13 @@ std::string AdviceText(const Stage &g) {
             held |= 1U << i;
     }
     const coach::HoldVerdict verdict = coach::JudgeHold(analysis::GamePaytable(), hand, held);
-    char value[32];
-    std::snprintf(value, sizeof value, " %.2f", verdict.BestValue * g.state.Bet);
     std::string text = GetText(g, "AdvHo") + " " + coach::HoldPositions(verdict.BestMask) + "\r" +
-                       GetText(g, "AdvEV") + value;
+                       GetText(g, "AdvEV") + " " +
+                       DecimalText(g, verdict.BestValue * g.state.Bet, 2);
     // The value of the player's own choice, while it falls short of the best.
-    if (!verdict.Correct) {
-        std::snprintf(value, sizeof value, "%.2f", verdict.HeldValue * g.state.Bet);
-        text += " " + GetText(g, "TrnYo") + " " + value;
-    }
+    if (!verdict.Correct)
+        text +=
+            " " + GetText(g, "TrnYo") + " " + DecimalText(g, verdict.HeldValue * g.state.Bet, 2);
     return text;
 }
 
@@ -57,17 +55,14 @@ void UpdateAdvisorPanel(Stage &g) {
 }
 
 std::string PaytableReturnText(Stage &g) {
-    if (g.paytableReturn.empty()) {
+    if (!g.paytableReturn) {
         const analysis::Paytable paytable = analysis::GamePaytable();
-        const double value =
+        g.paytableReturn =
             analysis::AnalysePaytable(analysis::SharedSubsetOutcomeTable(paytable.Rules), paytable,
                                       analysis::MachineCores())
                 .Return;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4f %%", value * 100);
-        g.paytableReturn = text;
     }
-    return g.paytableReturn;
+    return DecimalText(g, *g.paytableReturn * 100, 4) + " %";
 }
 
 } // namespace quintaro

@@ -21,6 +21,7 @@
 #include "presentation/table_presenter.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +64,7 @@ class Stage {
     ButtonLettering lettering;
 
     bool exited = false;        // the program is ending: no wait goes on, nothing new starts
-    std::string paytableReturn; // worked out once, when first shown
+    std::optional<double> paytableReturn; // worked out once, when first shown
 
     // The program's folder followed by a file name given with a leading slash.
     std::string InFolder(const std::string &name) const { return info.folder + name; }

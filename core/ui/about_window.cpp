@@ -42,13 +42,14 @@ bool AboutShownAtStart(Game &g) {
 
 void ShowAboutWindow(Game &g) {
     auto form = std::make_unique<Form>("Info");
-    form->caption = "About Quintaro";
+    form->caption = GetText(g, "AbTtl");
     form->width = 3720;
     form->height = 4245 + kAddressesHeight;
     form->visible = true;
     Control background = MakeControl(ControlKind::Image, "Picture", -1, 0, 0, 3720, form->height);
     background.picture = picture::kAboutBackground;
     background.stretch = true;
+    background.caption = GetText(g, "AbSub"); // lettered under the title
     form->Add(background);
     Control image = MakeControl(ControlKind::Image, "Image1", -1, 30, -45, 3690, 3240);
     image.handCursor = true;
@@ -70,7 +71,7 @@ void ShowAboutWindow(Game &g) {
     }
     const ControlId email =
         form->Add(Link("Labelemail", 60, 3495, 3615, 210, "email: " + g.info.contactAddress));
-    const ControlId site = form->Add(Link("LabelSito", 1245, 3795, 1245, 240, "Help On line"));
+    const ControlId site = form->Add(Link("LabelSito", 1245, 3795, 1245, 240, GetText(g, "AbHlp")));
     Control wait = MakeControl(ControlKind::Label, "lblAttendere", -1, 270, 3285, 3240, 840);
     wait.visible = false;
     wait.backColour = kWhite;

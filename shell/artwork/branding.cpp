@@ -86,10 +86,7 @@ QImage drawAboutBackground(QSize size, qreal dpr) {
     painter.drawRoundedRect(picture.adjusted(4, 4, -4, -4), 7, 7);
 
     drawGoldTitle(painter, QRectF(picture.left(), 14, picture.width(), 40), 30, 2.2);
-    drawLettering(painter,
-                  textPath(QStringLiteral("five card draw"), playfulFont(false),
-                           QRectF(picture.left(), 56, picture.width(), 14), 8),
-                  {QBrush(QColor(0xf4, 0xf0, 0xe0))});
+    // The line under the title is lettered apart (aboutSubtitleLettering), in the pack's words.
 
     // A fan of the five best cards there are, between two piles of chips.
     const QPointF pivot(picture.center().x(), 222);
@@ -104,6 +101,14 @@ QImage drawAboutBackground(QSize size, qreal dpr) {
         painter.drawImage(QPointF(168 - 1.5 * k, 170 - 3.5 * k), plaque);
     }
     return canvas;
+}
+
+ButtonWords aboutSubtitleLettering(QSizeF size, const QString &text) {
+    return {playfulFont(false),
+            QRectF(4, 56, size.width() - 8, 14),
+            8,
+            {QBrush(QColor(0xf4, 0xf0, 0xe0))},
+            text};
 }
 
 QImage drawIcon(QSize size, qreal dpr) {

@@ -182,6 +182,8 @@ std::optional<ButtonWords> letteringOf(int number, QSizeF size, const QString &t
     case picture::kExitButton:
     case picture::kSetButton:
         return discLettering(size, text, kWhiteInk);
+    case picture::kAboutBackground:
+        return aboutSubtitleLettering(size, text);
     default:
         return std::nullopt;
     }

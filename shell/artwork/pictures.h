@@ -38,6 +38,8 @@ QImage drawSpeechBubble(QSize size, qreal dpr);
 QImage drawSpeaker(QSize size, bool on, qreal dpr);
 QImage drawMakerLogo(QSize size, qreal dpr);
 QImage drawAboutBackground(QSize size, qreal dpr);
+// The line under the About window's title ("five card draw"), lettered in the pack's language.
+ButtonWords aboutSubtitleLettering(QSizeF size, const QString &text);
 QImage drawIcon(QSize size, qreal dpr);
 // The icon on a 64 x 64 grid, with whatever painter: an image's or a vector file's.
 void paintIcon(QPainter &painter);

@@ -2,6 +2,7 @@
 
 #include "coach/history_report.h"
 #include "coach/trainer.h"
+#include "language/decimal_text.h"
 
 #include <QBrush>
 #include <QColor>
@@ -45,11 +46,13 @@ const char *EndKey(const coach::HandRecord &hand) {
     return "HisE0";
 }
 
-QString Chips(double value) {
-    return QString::number(value, 'f', 2);
-}
-
 } // namespace
+
+QString DecimalText(const TextOf &text, double value, int decimals) {
+    const std::string mark = text("Decim");
+    return QString::fromStdString(
+        quintaro::DecimalText(value, decimals, mark.empty() ? "." : mark));
+}
 
 QString CategoryName(const TextOf &text, int category) {
     static constexpr const char *kKeys[] = {"HisNo", "Pair",  "TwoPa", "Three", "Strai",
@@ -180,7 +183,7 @@ QVariant HandTableModel::data(const QModelIndex &index, int role) const {
     case kBest:
         return QString::fromStdString(coach::HoldPositions(hand.BestHold));
     case kCost:
-        return hand.Mistake() ? Chips(hand.Cost) : QString();
+        return hand.Mistake() ? DecimalText(text_, hand.Cost, 2) : QString();
     case kFinal:
         return CardsText(hand.Final);
     case kHand:

@@ -40,6 +40,8 @@ class HandTableModel : public QAbstractTableModel {
 
 // A final category's name from the pack, "No combination" for 0.
 QString CategoryName(const TextOf &text, int category);
+// value with decimals places and the pack's decimal mark ("0,61" in Italian).
+QString DecimalText(const TextOf &text, double value, int decimals);
 // Card codes as "J♥ J♠ 10♣ Q♦ K♥".
 QString CardsText(const std::array<int16_t, 5> &cards);
 

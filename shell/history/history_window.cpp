@@ -29,10 +29,6 @@ constexpr int kFirstCategory = 2;
 // responsive while a long history is summed the first time.
 constexpr int64_t kSumSpan = 5'000;
 
-QString Percent(double share) {
-    return QString::number(share * 100, 'f', 1) + " %";
-}
-
 } // namespace
 
 HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
@@ -162,10 +158,11 @@ void HistoryWindow::ShowFigures() {
         best = CategoryName(text_, coach::PayRowOf(*f.Best) == 0 ? 0 : f.Best->Category) + " (" +
                CardsText(f.Best->Final) + ")";
     const auto t = [this](const char *key) { return QString::fromStdString(text_(key)); };
+    const auto Percent = [this](double share) { return DecimalText(text_, share * 100, 1) + " %"; };
     figures_->setText(
         t("HisHa") + ": " + QString::number(f.Hands) + "    " + t("HisRe") + ": " +
         Percent(f.Return) + "    " + t("HisAc") + ": " + Percent(f.Accuracy) + "    " + t("HisCo") +
-        ": " + QString::number(f.TotalCost, 'f', 2) + "    " + t("HisBe") + ": " + best +
+        ": " + DecimalText(text_, f.TotalCost, 2) + "    " + t("HisBe") + ": " + best +
         (report_.Unreadable > 0 ? "\n" + t("HisBd") + ": " + QString::number(report_.Unreadable)
                                 : QString()));
 }

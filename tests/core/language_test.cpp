@@ -1,9 +1,13 @@
 // Language packs: the line rules, the lookup, the praise list and the menu of packs.
+#include "coach/double_up_odds_panel.h"
+#include "language/decimal_text.h"
 #include "language/language.h"
 #include "language/language_pack.h"
+#include "presentation/advisor.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace quintaro {
 namespace {
@@ -122,6 +126,30 @@ TEST(LanguageMenu, GarbagePackKeepsThePreviousTexts) {
     t.files.files.erase(test::kGameFolder + "/Language/English.res");
     ASSERT_TRUE(t.Menu("mnuLanguage(0)"));
     EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
+}
+
+// Numbers the player reads carry the decimal mark of the pack in use, not the process's locale.
+TEST(LanguageNumbers, ShownNumbersTakeThePacksDecimalMark) {
+    EXPECT_EQ(DecimalText(237.5, 1, ","), "237,5");
+    EXPECT_EQ(DecimalText(0.6149, 2, ","), "0,61");
+    EXPECT_EQ(DecimalText(100.04237, 4, "."), "100.0424");
+    EXPECT_EQ(DecimalText(12, 2, ","), "12,00");
+
+    test::Table t;
+    t.AddPack("Italiano", "Locale;it\r\nDecim;,\r\nAdvHo;TIENI\r\nAdvEV;VA\r\n");
+    t.Start();
+    ASSERT_TRUE(t.Menu("mnuAdvisor"));
+    ASSERT_TRUE(t.Press("ImgButNew"));
+    t.QueueCards({111, 411, 310, 212, 113}, 9);
+    ASSERT_TRUE(t.Press("ImgButGioca"));
+    t.Wait(5000);
+    const Control &advice = t.C("LblAdvisor");
+    ASSERT_TRUE(advice.visible);
+    EXPECT_TRUE(std::regex_search(advice.caption, std::regex(R"( \d+\.\d\d$)"))) << advice.caption;
+    ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
+    EXPECT_TRUE(std::regex_search(advice.caption, std::regex(R"(VA \d+,\d\d$)"))) << advice.caption;
+    EXPECT_TRUE(std::regex_match(PaytableReturnText(t.g()), std::regex(R"(\d+,\d{4} %)")));
+    EXPECT_EQ(coach::PercentText(t.g(), 0.48875, true), "~48,9 %");
 }
 
 } // namespace

@@ -1,0 +1,309 @@
+#include "pack_fit.h"
+
+#include "artwork/artwork.h"
+#include "coach/ranked_holds_window.h"
+#include "presentation/pictures.h"
+#include "program/game.h"
+#include "ui/about_window.h"
+#include "ui/statistics_window.h"
+#include "window/model_font.h"
+#include "window/picture_cache.h"
+#include "window/twips.h"
+
+#include <QApplication>
+#include <QTextLayout>
+#include <map>
+
+namespace quintaro::packcheck {
+namespace {
+
+using shell::FittedFont;
+using shell::kFittedTextFlags;
+using shell::PictureCache;
+using shell::TextFits;
+using shell::ToDisplayText;
+using shell::ToPixels;
+using shell::ToQFont;
+
+// Texts without a box of the table: menu items and window captions (sized by the desktop),
+// message boxes (sized to their text), tooltips, the History window (laid out by Qt) and the
+// pack's language code.
+const std::set<std::string> kWithoutBox = {
+    "PLAYO", "HEART", "REDBL", "UPDOW", "ADVISOR", "TRAINR", "ODDS", "HISTO", "AUTOM", "LANGU",
+    "RESTA", "LOAD", "STAT0", "UPGRA", "EXIT", "RAISE", "FULLS", "SAVEP", "SAVEX", "VERU1", "VERU2",
+    "VERU3", "VERU4", "VERU5", "VERU6", "VERU7", "UPGNET", "UPGANS", "UPGSIG", "UPGPKG", "UPGDSK",
+    "UPGRUN", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",
+    "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE", "HISNO", "PAIR", "HISC0", "HISC1",
+    "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",
+    "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
+    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL",
+    // Asked in message boxes; lettered on the buttons and the About window's picture (measured
+    // with the buttons).
+    "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
+    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS", "ABSUB"};
+
+struct Shown {
+    std::string control; // the label the text is shown in; "" for a text drawn in no box
+    std::string text;
+    std::set<std::string> keys; // the pack's keys the text is made of
+};
+
+// The text the game shows for each key: the pack's, else the English one.
+class ShownTexts {
+  public:
+    ShownTexts(const std::vector<LanguageEntry> &pack, const std::vector<LanguageEntry> &english) {
+        for (const auto &entry : pack)
+            if (!entry.text.empty())
+                texts_.emplace(entry.key, entry.text);
+        for (const auto &entry : english)
+            texts_.emplace(entry.key, entry.text);
+    }
+    std::string operator()(const std::string &key) const {
+        const auto found = texts_.find(ToUpper(key));
+        return found == texts_.end() ? std::string{} : found->second;
+    }
+    const std::map<std::string, std::string> &All() const { return texts_; }
+
+  private:
+    std::map<std::string, std::string> texts_;
+};
+
+// Every text the table shows, built as the game builds it, with the widest numbers.
+std::vector<Shown> TextsOf(const ShownTexts &t) {
+    std::vector<Shown> shown;
+    const std::string chips = "9999" + t("Decim") + "99";
+    const auto bubble = [&](std::string value, std::set<std::string> keys) {
+        shown.push_back({"LblMsg", std::move(value), std::move(keys)});
+    };
+    for (const char *key : {"loadc", "loadn", "saved", "savef", "Newga", "ploff", "Youls", "Ipass",
+                            "rain0", "Excel", "GameO", "peref", "WITPL", "autof"})
+        bubble(t(key), {ToUpper(key)});
+    bubble(t("IamWi") + "\r" + t("IamRe") + " 999999999\r" + t("DoYoA"),
+           {"IAMWI", "IAMRE", "DOYOA"});
+    bubble(t("IamWi") + "\r" + t("youNc") + "\r" + t("InotR"), {"IAMWI", "YOUNC", "INOTR"});
+    bubble(t("YouW1") + "\r" + t("YouW2"), {"YOUW1", "YOUW2"});
+    bubble(t("YouW1") + "\r" + t("butNR"), {"YOUW1", "BUTNR"});
+    bubble(t("RaiNo") + " 999999999", {"RAINO"});
+    for (const auto &[key, text] : t.All())
+        if (key.starts_with("MSG"))
+            bubble(text, {key});
+    // A showdown's ending with the longest names of hands, and the pass.
+    for (const char *result : {"SdWon", "SdLost"})
+        for (const char *reason : {"SdHigh", "SdTie"})
+            bubble(t(result) + "\r" + t("SdYou") + " " + t("Royal") + "\r" + t("SdMe") + " " +
+                       t("Three") + "\r" + t(reason),
+                   {ToUpper(result), "SDYOU", "SDME", ToUpper(reason)});
+    bubble(t("SdWon") + "\r" + t("SdYou") + " " + t("HighC") + "\r" + t("SdMe") + " " + t("Pair"),
+           {"HIGHC", "PAIR"});
+    bubble(t("SdPass"), {"SDPASS"});
+    for (const char *key : {"Jacks", "TwoPa", "Three", "Strai", "FullH", "Flush", "FourK", "Royal"})
+        shown.push_back({"LblPunteggio(1)", t(key), {ToUpper(key)}});
+    for (int i = 1; i <= 7; ++i) {
+        const std::string key = "STAT" + std::to_string(i);
+        shown.push_back({"FrmStatistic.LblD(0)", t(key) + ":", {key}});
+    }
+    shown.push_back({"LblFeltPlaceBet", t("FeltP"), {"FELTP"}});
+    shown.push_back({"LblFeltBet", t("FeltB"), {"FELTB"}});
+    shown.push_back({"LblFeltCredit", t("FeltC"), {"FELTC"}});
+    shown.push_back({"LblAdvisor",
+                     t("AdvHo") + " 1 2 3 4 5\r" + t("AdvEV") + " " + chips,
+                     {"ADVHO", "ADVEV", "DECIM"}});
+    shown.push_back(
+        {"LblAdvisor",
+         t("AdvHo") + " 1 2 3 4 5\r" + t("AdvEV") + " " + chips + " " + t("TrnYo") + " " + chips,
+         {"ADVHO", "ADVEV", "TRNYO", "DECIM"}});
+    shown.push_back(
+        {"LblTrainer", t("TrnOk") + "\r" + t("TrnEV") + " " + chips, {"TRNOK", "TRNEV", "DECIM"}});
+    shown.push_back({"LblTrainer",
+                     t("TrnBs") + " 1 2 3 4 5  " + t("TrnEV") + " " + chips + "\r" + t("TrnYo") +
+                         " #32/32 " + t("TrnEV") + " " + chips + "\r" + t("TrnCo") + " " + chips,
+                     {"TRNBS", "TRNEV", "TRNYO", "TRNCO", "DECIM"}});
+    shown.push_back({"LblOdds1", t("OddsW") + " ~100" + t("Decim") + "0 %", {"ODDSW", "DECIM"}});
+    shown.push_back({"LblOdds2", "100" + t("Decim") + "0 %", {"DECIM"}});
+    shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
+    // The ranked holds: the longest row, the hand above them and the button under them.
+    shown.push_back({"FrmHolds.LblHold(0)",
+                     "32.  " + t("RkNone") + "  \u25C0 " + t("RkYou"),
+                     {"RKNONE", "RKYOU"}});
+    shown.push_back({"FrmHolds.LblHold(0)",
+                     "32.  10\u2665 10\u2666 10\u2663 10\u2660  \u25C0 " + t("RkYou"),
+                     {"RKYOU"}});
+    shown.push_back({"FrmHolds.LblHand",
+                     "10\u2665 10\u2666 10\u2663 10\u2660 10\u2665   " + t("RkBet") + " 999999999",
+                     {"RKBET"}});
+    shown.push_back({"FrmHolds.CmdMore", t("RkAll"), {"RKALL"}});
+    shown.push_back({"FrmHolds.CmdMore", t("RkBest"), {"RKBEST"}});
+    // The tick's box less the box it is ticked in (about 16 px).
+    shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
+    shown.push_back({"Info.LabelSito", t("AbHlp"), {"ABHLP"}});
+    shown.push_back({"Info.LblReturn", t("Retur") + " 100" + t("Decim") + "0424 %", {"RETUR"}});
+    // Tooltips, and the names that screen readers read: drawn in no box of the table.
+    for (const auto &[key, text] : t.All())
+        if (key.starts_with("TIP") || key.starts_with("AC"))
+            shown.push_back({"", text, {key}});
+    return shown;
+}
+
+const Control *BoxOf(Game &g, const std::string &name) {
+    const auto dot = name.find('.');
+    const Form *form = &g.main;
+    if (dot != std::string::npos)
+        form = g.windows.Find(name.substr(0, dot));
+    if (!form)
+        return nullptr;
+    const auto id = form->Find(dot == std::string::npos ? name : name.substr(dot + 1));
+    return id ? &(*form)[*id] : nullptr;
+}
+
+// A text as the checker quotes it: its lines parted by " / ".
+std::string Quoted(std::string text) {
+    for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
+        text.replace(at, 1, " / ");
+    return "\"" + text + "\"";
+}
+
+std::string Keys(const std::set<std::string> &keys) {
+    std::string list;
+    for (const auto &key : keys)
+        list += (list.empty() ? "" : " ") + key;
+    return list.empty() ? "no key" : list;
+}
+
+void MeasureBoxes(Game &g, const ShownTexts &t, std::vector<std::string> &misfits) {
+    const QFont base = QApplication::font();
+    for (const Shown &s : TextsOf(t)) {
+        if (s.control.empty())
+            continue;
+        const Control *box = BoxOf(g, s.control);
+        if (!box) {
+            misfits.push_back(s.control + " is not a box of the game (" + Keys(s.keys) + ")");
+            continue;
+        }
+        const QSize size(ToPixels(box->width), ToPixels(box->height));
+        const QString text = ToDisplayText(s.text);
+        if (text.trimmed().isEmpty()) {
+            misfits.push_back(Keys(s.keys) + ": nothing to show in " + s.control);
+        } else if (box->fitText) {
+            const QFont font = FittedFont(ToQFont(box->font, base), size, text);
+            if (!TextFits(font, size, text, kFittedTextFlags))
+                misfits.push_back(Keys(s.keys) + ": " + Quoted(s.text) + " does not fit " +
+                                  s.control + " even at " + std::to_string(font.pixelSize()) +
+                                  " px");
+        } else if (!TextFits(ToQFont(box->font, base), size, text,
+                             Qt::AlignLeft | Qt::TextWordWrap)) {
+            misfits.push_back(Keys(s.keys) + ": " + Quoted(s.text) + " does not fit " + s.control);
+        }
+    }
+}
+
+// The showdown's messages are written as lines: where the bubble has to wrap a line, no word
+// is left alone on the line it wraps to ("left," under "You have no credit").
+void MeasureShowdownLines(Game &g, const ShownTexts &t, std::vector<std::string> &misfits) {
+    const Control &box = *BoxOf(g, "LblMsg");
+    const QSize size(ToPixels(box.width), ToPixels(box.height));
+    const std::pair<std::string, std::string> messages[] = {
+        {t("IamWi") + "\r" + t("IamRe") + " 999\r" + t("DoYoA"), "IAMWI IAMRE DOYOA"},
+        {t("IamWi") + "\r" + t("youNc") + "\r" + t("InotR"), "IAMWI YOUNC INOTR"},
+        {t("YouW1") + "\r" + t("YouW2"), "YOUW1 YOUW2"},
+        {t("YouW1") + "\r" + t("butNR"), "YOUW1 BUTNR"}};
+    for (const auto &[message, keys] : messages) {
+        const QString shown = ToDisplayText(message);
+        const QFont font = FittedFont(ToQFont(box.font, QApplication::font()), size, shown);
+        for (const QString &line : shown.split(QLatin1Char('\n'))) {
+            QTextLayout layout(line, font);
+            layout.beginLayout();
+            QStringList wrapped;
+            for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+                part.setLineWidth(size.width());
+                wrapped << line.mid(part.textStart(), part.textLength()).trimmed();
+            }
+            layout.endLayout();
+            if (wrapped.size() > 1 && !wrapped.back().contains(QLatin1Char(' ')))
+                misfits.push_back(keys + ": \"" + wrapped.back().toStdString() +
+                                  "\" alone after \"" + wrapped.front().toStdString() +
+                                  "\" in LblMsg");
+        }
+    }
+}
+
+void MeasureButtons(Game &g, const ShownTexts &t, std::vector<std::string> &misfits) {
+    const MainForm &m = g.main;
+    struct Lettered {
+        ControlId button;
+        int picture;
+        std::string words;
+        const char *key;
+    };
+    const std::vector<Lettered> buttons = {
+        {m.ImgButHold[1], picture::kHoldLit, t("BtHold"), "BTHOLD"},
+        {m.ImgButNew, picture::kNew, t("BtNew"), "BTNEW"},
+        {m.ImgButLoad, picture::kLoad, t("BtLoad"), "BTLOAD"},
+        {m.ImgButSave, picture::kSave, t("BtSave"), "BTSAVE"},
+        {m.ImgButSet, picture::kSetButton, t("BtSet"), "BTSET"},
+        {m.ImgButEnd, picture::kExitButton, t("BtExit"), "BTEXIT"},
+        {m.ImgButRaise1, picture::kRed, t("BtRed"), "BTRED"},
+        {m.ImgButRaise2, picture::kBlack, t("BtBlack"), "BTBLACK"},
+        {m.ImgButRaise1, picture::kUp, t("BtUp"), "BTUP"},
+        {m.ImgButRaise2, picture::kDown, t("BtDown"), "BTDOWN"},
+        {m.ImgButRaise3, picture::kOk, t("BtOk"), "BTOK"},
+        {m.ImgButRaise3, picture::kOk, t("BtCall") + " 999", "BTCALL"},
+        {m.ImgButRaise3, picture::kOk, t("BtRaise") + " 999", "BTRAISE"},
+        {m.ImgButPass, picture::kPass, t("BtPass"), "BTPASS"},
+    };
+    for (const Lettered &b : buttons) {
+        const Control &box = m[b.button];
+        const QSize size = box.stretch ? QSize(ToPixels(box.width), ToPixels(box.height))
+                                       : PictureCache::SizeOf(b.picture);
+        const QString words = QString::fromStdString(b.words);
+        if (words.trimmed().isEmpty())
+            misfits.push_back(std::string(b.key) + ": nothing to letter on " + box.Key());
+        // Narrowed to 80 % at most, the words keep their height.
+        else if (artwork::letteringFit(b.picture, size, words) < 0.8)
+            misfits.push_back(std::string(b.key) + ": \"" + b.words + "\" is squeezed on " +
+                              box.Key());
+    }
+    // The line under the About window's title, lettered over its stretched picture.
+    const Control &picture = *BoxOf(g, "Info.Picture");
+    const QString subtitle = QString::fromStdString(t("AbSub"));
+    if (artwork::letteringFit(picture::kAboutBackground,
+                              QSize(ToPixels(picture.width), ToPixels(picture.height)),
+                              subtitle) < 0.8)
+        misfits.push_back("ABSUB: \"" + t("AbSub") + "\" is squeezed on Info.Picture");
+}
+
+} // namespace
+
+void OpenWindowsWithTexts(Game &g) {
+    g.main[g.main.mnuAdvisor].checked = true;
+    // Opened anew, the About window shows the return the advisor gives.
+    if (g.windows.Find("Info"))
+        g.windows.Close("Info");
+    ShowAboutWindow(g);
+    if (!g.windows.Find("FrmStatistic"))
+        ShowStatisticsWindow(g);
+    coach::ShowRankedHolds(g);
+}
+
+std::vector<std::string> TextsThatDoNotFit(Game &g, const std::vector<LanguageEntry> &pack,
+                                           const std::vector<LanguageEntry> &english) {
+    const ShownTexts texts(pack, english);
+    std::vector<std::string> misfits;
+    MeasureBoxes(g, texts, misfits);
+    MeasureShowdownLines(g, texts, misfits);
+    MeasureButtons(g, texts, misfits);
+    return misfits;
+}
+
+std::vector<std::string> KeysPlacedNowhere(const std::vector<LanguageEntry> &pack) {
+    const ShownTexts texts(pack, {});
+    std::set<std::string> placed = kWithoutBox;
+    for (const Shown &s : TextsOf(texts))
+        placed.insert(s.keys.begin(), s.keys.end());
+    std::vector<std::string> nowhere;
+    for (const auto &entry : pack)
+        if (!placed.contains(entry.key))
+            nowhere.push_back(entry.key);
+    return nowhere;
+}
+
+} // namespace quintaro::packcheck
