@@ -101,7 +101,7 @@ ProgramInfo DescribeProgram(const Options &options, const std::string &argv0) {
     info.exeName = base == "quintaro-cli" ? "quintaro" : base;
     info.exePath = base == "quintaro-cli" ? info.folder + "/quintaro" : self.string();
     info.commandLine = options.commandLine;
-    info.locale = MessagesLocale();
+    info.locale = MessagesLanguages();
     info.versionMajor = kVersionMajor;
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;

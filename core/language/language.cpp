@@ -82,22 +82,30 @@ std::string LanguageOf(const std::string &locale) {
 
 } // namespace
 
-int PackForLocale(Stage &g, const std::string &locale) {
-    const std::string wanted = LanguageOf(locale);
+int PackForLocale(Stage &g, const std::string &languages) {
     const std::string folder = LanguageFolder(g);
-    if (wanted.empty() || wanted == "c" || wanted == "posix" || folder.empty())
+    if (folder.empty())
         return 0;
+    std::vector<std::string> spoken; // the Locale of each listed pack
     for (int i = 0; i < kMaxPacks && PackListed(g, i); ++i) {
         const std::string path = FindIgnoringCase(
             g, folder, g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].caption + ".res");
         const auto content =
             path.empty() ? std::nullopt : g.ports.files.ReadAll(path, kLargestTextFile);
-        if (!content)
-            continue;
         LanguageTable pack;
-        pack.Replace(ParseLanguagePack(*content));
-        if (LanguageOf(pack.GetText("Locale")) == wanted)
-            return i;
+        if (content)
+            pack.Replace(ParseLanguagePack(*content));
+        spoken.push_back(LanguageOf(pack.GetText("Locale")));
+    }
+    for (std::size_t start = 0; start <= languages.size();) {
+        const std::size_t end = std::min(languages.find(':', start), languages.size());
+        const std::string wanted = LanguageOf(languages.substr(start, end - start));
+        start = end + 1;
+        if (wanted.empty() || wanted == "c" || wanted == "posix")
+            continue;
+        if (const auto found = std::find(spoken.begin(), spoken.end(), wanted);
+            found != spoken.end())
+            return static_cast<int>(found - spoken.begin());
     }
     return 0;
 }

@@ -22,9 +22,10 @@ std::string GetText(const Stage &g, std::string_view key);
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Stage &g, const std::string &name);
 void BuildLanguageMenu(Stage &g);
-// The listed pack that speaks the locale's language ("it_IT.UTF-8": the pack whose Locale is
-// "it"), or the first.
-int PackForLocale(Stage &g, const std::string &locale);
+// The listed pack that speaks the first of the languages, given as the program's information
+// has them ("de:it:en_GB.UTF-8": the pack whose Locale is "it", if there is no "de" pack), or
+// the first.
+int PackForLocale(Stage &g, const std::string &languages);
 // Whether entry index of the language menu names a pack found beside the program.
 bool PackListed(const Stage &g, int index);
 void ApplyLanguage(Stage &g);

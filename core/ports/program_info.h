@@ -19,8 +19,8 @@ struct ProgramInfo {
     int versionMinor = 0;
     int versionRevision = 0;
     std::string commandLine; // the whole command line as one string
-    // The desktop's locale for messages ("it_IT.UTF-8"), "" when unknown: the language pack
-    // of a first start follows it.
+    // The desktop's languages for messages in their order, joined by ":" ("it:en:it_IT.UTF-8"),
+    // "" when unknown: the language pack of a first start is the first of them there is.
     std::string locale;
     bool otherInstanceRunning = false;
     std::string siteHost;       // the maker's web server, e.g. "https://www.example.org"

@@ -27,7 +27,7 @@ ProgramInfo DescribeProgram(const QStringList &arguments) {
     info.versionMinor = kVersionMinor;
     info.versionRevision = kVersionRevision;
     info.commandLine = arguments.join(' ').toStdString();
-    info.locale = MessagesLocale();
+    info.locale = MessagesLanguages();
     info.siteHost = UpgradeDefaultServer();
     info.contactAddress = kContactAddress;
     info.onlineGuideUrl = kOnlineGuideUrl;

@@ -164,22 +164,30 @@ TEST(Windows, AttractModeRestsWhileTheTableIsOutOfSight) {
     }
 }
 
-// A first start speaks the desktop's language; a language once chosen is kept over it.
+// A first start speaks the desktop's language, the languages of LANGUAGE first in their order
+// (unless the locale is C); a language once chosen is kept over it.
 TEST(Windows, FirstStartFollowsTheDesktopsLanguage) {
     struct Case {
-        const char *lcAll, *lang;
+        const char *language, *lcAll, *lang;
         const char *locale; // the pack's code the table speaks
     };
     const auto saved = [](const char *name) {
         const char *value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    const auto lcAll = saved("LC_ALL"), lcMessages = saved("LC_MESSAGES"), lang = saved("LANG");
-    const Case cases[] = {{"", "it_IT.UTF-8", "it"},
-                          {"it_CH.UTF-8", "en_GB.UTF-8", "it"},
-                          {"", "de_DE.UTF-8", "en"},
-                          {"", "C", "en"}};
+    const auto language = saved("LANGUAGE"), lcAll = saved("LC_ALL"),
+               lcMessages = saved("LC_MESSAGES"), lang = saved("LANG");
+    const Case cases[] = {{"", "", "it_IT.UTF-8", "it"},
+                          {"", "it_CH.UTF-8", "en_GB.UTF-8", "it"},
+                          {"", "", "de_DE.UTF-8", "en"},
+                          {"", "", "C", "en"},
+                          {"it:en", "", "en_GB.UTF-8", "it"},
+                          {"de:it_IT:en", "", "en_US.UTF-8", "it"},
+                          {"en:it", "it_IT.UTF-8", "it_IT.UTF-8", "en"},
+                          {"de", "", "it_IT.UTF-8", "it"},
+                          {"it", "", "C.UTF-8", "en"}};
     for (const Case &c : cases) {
+        setenv("LANGUAGE", c.language, 1);
         setenv("LC_ALL", c.lcAll, 1);
         unsetenv("LC_MESSAGES");
         setenv("LANG", c.lang, 1);
@@ -188,7 +196,7 @@ TEST(Windows, FirstStartFollowsTheDesktopsLanguage) {
         ASSERT_EQ(run.dumps.size(), 1U) << run.errors;
         EXPECT_EQ(run.dumps[0]["controls"]["mnuFullScreen"]["caption"],
                   std::string(c.locale) == "it" ? "Schermo intero" : "Full screen")
-            << c.lcAll << " " << c.lang;
+            << c.language << " " << c.lcAll << " " << c.lang;
     }
     // Chosen once (English, the first pack), the language stays at the next start.
     setenv("LANG", "it_IT.UTF-8", 1);
@@ -204,6 +212,7 @@ TEST(Windows, FirstStartFollowsTheDesktopsLanguage) {
         else
             unsetenv(name);
     };
+    restore("LANGUAGE", language);
     restore("LC_ALL", lcAll);
     restore("LC_MESSAGES", lcMessages);
     restore("LANG", lang);
