@@ -63,6 +63,31 @@ std::optional<std::string> ExecLine(const std::string &program, const std::strin
     return "env " + *quoted + " " + arguments;
 }
 
+// program as a string value of the file format: a backslash doubled, tab, newline and
+// carriage return written as \t, \n and \r (ExecLine has refused every other control).
+std::string StringValue(const std::string &program) {
+    std::string value;
+    for (const char c : program) {
+        switch (c) {
+        case '\\':
+            value += "\\\\";
+            break;
+        case '\t':
+            value += "\\t";
+            break;
+        case '\n':
+            value += "\\n";
+            break;
+        case '\r':
+            value += "\\r";
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 } // namespace
 
 std::string XdgAutostart::EntryPath() const {
@@ -83,7 +108,10 @@ bool XdgAutostart::Write(const std::string &program, const std::string &argument
         std::ofstream out(temporary, std::ios::trunc);
         out << "[Desktop Entry]\n"
             << "Type=Application\n"
-            << "Name=" << name << "\n"
+            << "Name=" << name
+            << "\n"
+            // Once the program is gone (its package removed), the session skips the entry.
+            << "TryExec=" << StringValue(program) << "\n"
             << "Exec=" << *exec << "\n"
             << (iconName_.empty() ? "" : "Icon=" + iconName_ + "\n")
             << "X-GNOME-Autostart-enabled=true\n";

@@ -42,7 +42,8 @@ void SetPaytableColours(TableLook &s) {
 } // namespace
 
 void SetMainCaption(Game &g) {
-    g.main.caption = ProductAndVersion(g) + " - " + g.info.siteHost;
+    // The name and version alone: a screen reader reads the title at every focus.
+    g.main.caption = ProductAndVersion(g);
 }
 
 void LoadMain(Game &g) {

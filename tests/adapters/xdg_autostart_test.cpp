@@ -1,7 +1,7 @@
 // The automatic start entry: written with the program quoted so that real launchers
 // (desktop-file-validate, GLib's key-file reader, GLib's GDesktopAppInfo that a session's
-// autostart uses) start exactly that program with "S"; removed again; refused for a path
-// that an entry cannot hold.
+// autostart uses) start exactly that program with "S", and nothing once the program is gone;
+// removed again; refused for a path that an entry cannot hold.
 #include "xdg_autostart.h"
 
 #include <gio/gdesktopappinfo.h>
@@ -110,12 +110,15 @@ TEST_F(AutostartEntry, LaunchersStartExactlyTheProgramWhateverItsPath) {
         std::vector<std::string> groups, keys;
         ReadKeys(groups, keys);
         EXPECT_EQ(groups, std::vector<std::string>{"Desktop Entry"}) << Text();
-        EXPECT_EQ(keys, (std::vector<std::string>{"Type", "Name", "Exec", "Icon",
+        EXPECT_EQ(keys, (std::vector<std::string>{"Type", "Name", "TryExec", "Exec", "Icon",
                                                   "X-GNOME-Autostart-enabled"}))
             << Text();
         const std::string validate =
             "desktop-file-validate '" + entry.EntryPath() + "' > /dev/null 2>&1";
         EXPECT_EQ(std::system(validate.c_str()), 0) << Text();
+        // With the program gone, as after its package is removed, the session starts nothing.
+        fs::remove(program);
+        EXPECT_EQ(Launched(), std::vector<std::string>{"<refused by GLib's loader>"}) << Text();
     }
 }
 
