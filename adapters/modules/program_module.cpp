@@ -14,7 +14,7 @@ ProgramModule::ProgramModule(const char *fileName) : fileName_(fileName) {
         failure_ = "cannot find the program's own folder";
         return;
     }
-    for (const char *folder : kModuleFolders) {
+    for (const char *folder : kPrivateFolders) {
         const fs::path path = (self.parent_path() / folder / fileName_).lexically_normal();
         if (!fs::exists(path, error))
             continue;

@@ -2,13 +2,11 @@
 // Parts of the programs that pull in large libraries (the network, sound, charts) are modules
 // of their own, loaded only when they are first needed, so that a program starts without
 // loading and linking what it may never use.
+#include "ports/program_info.h"
+
 #include <string>
 
 namespace quintaro {
-
-// Where modules lie from the program's folder: in the build and the install they are in
-// ../lib/games/quintaro; a copy of the program taken out of its tree has them beside itself.
-constexpr const char *kModuleFolders[] = {"../lib/games/quintaro", "."};
 
 // A module of this program, loaded by its full path: no search path, and so no folder other
 // than the program's own, can put a library of another in its place. Never unloaded.

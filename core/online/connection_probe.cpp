@@ -5,6 +5,7 @@
 #include "presentation/stage.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace quintaro {
 
@@ -31,17 +32,32 @@ void DeleteProbeMarkers(Stage &g) {
             g.ports.files.Remove(ProbeMarker(g, marker));
 }
 
+namespace {
+
+// pollr where the program's private parts lie; "" when it is in none of those folders.
+std::string ProbeProgram(Stage &g) {
+    for (const char *folder : kPrivateFolders) {
+        const std::string path =
+            (std::filesystem::path(g.info.folder) / folder / "pollr").lexically_normal().string();
+        if (g.ports.files.IsFile(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
 Task<bool> CheckConnection(Stage &g, std::string argument) {
     using std::chrono::steady_clock;
     // Without a folder of the user's for pollr's answer (no usable home), none can come.
     if (g.info.probeFolder.empty())
         co_return false;
     DeleteProbeMarkers(g);
-    const std::string probe = g.InFolder("/pollr");
+    const std::string probe = ProbeProgram(g);
     std::vector<std::string> arguments{"--markers", g.info.probeFolder};
     if (!argument.empty())
         arguments.push_back(argument);
-    if (!g.ports.files.IsFile(probe) || !RunProgram(g, probe, arguments)) {
+    if (probe.empty() || !RunProgram(g, probe, arguments)) {
         DeleteProbeMarkers(g);
         co_return false;
     }

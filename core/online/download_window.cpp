@@ -66,6 +66,8 @@ void ShowProgress(OnlineStage &g, double maxFile, double kilobytes, const std::s
 // counted).
 Form &ShowDownloadForm(OnlineStage &g, int64_t PrimoPiano, int64_t Sfondo, double MaxFile) {
     Form &form = g.windows.Open(MakeDownloadForm());
+    form.caption = GetText(g, "upgra");
+    Find(form, "LblStop")->caption = GetText(g, "DlCan");
     Control *text = Find(form, "Lblprimopiano");
     text->width = form.width;
     text->colour = PrimoPiano;

@@ -4,6 +4,11 @@
 namespace quintaro {
 
 // What the program knows about itself and how it was started.
+// Where the program's private parts (its modules, the probe pollr) lie from its folder: in the
+// build and the install in ../lib/games/quintaro, off the search path; a copy of the program
+// taken out of its tree has them beside itself.
+constexpr const char *kPrivateFolders[] = {"../lib/games/quintaro", "."};
+
 struct ProgramInfo {
     std::string folder;      // the program's folder, without a trailing slash; never written
     std::string dataFolder;  // language packs, wave files and the guide

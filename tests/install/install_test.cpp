@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -77,7 +79,7 @@ class InstalledGame : public ::testing::Test {
         fs::rename(stage + "/usr", prefix);
         // The probe asks the test's server, as a mirror would point it.
         server->Serve("/", {"home"});
-        WriteFile(prefix + "/games/pollr.url", server->Url("/") + "\n");
+        WriteFile(prefix + "/lib/games/quintaro/pollr.url", server->Url("/") + "\n");
         hidingAvailable = Hidden({"/bin/true"}) == 0;
     }
     static void TearDownTestSuite() {
@@ -120,11 +122,17 @@ class InstalledGame : public ::testing::Test {
 };
 
 TEST_F(InstalledGame, TreeHoldsProgramsDataAndDesktopFilesWhereAPackagedGameKeepsThem) {
-    for (const char *program : {"quintaro", "quintaro-cli", "pollr"}) {
-        const auto status = fs::status(prefix + "/games/" + program);
+    // The probe, which only the game starts, lies off the search path with the modules.
+    for (const std::string program :
+         {"games/quintaro", "games/quintaro-cli", "lib/games/quintaro/pollr"}) {
+        const auto status = fs::status(prefix + "/" + program);
         EXPECT_NE(status.permissions() & fs::perms::others_exec, fs::perms::none) << program;
-        EXPECT_TRUE(fs::exists(prefix + "/share/man/man6/" + program + ".6.gz")) << program;
+        EXPECT_TRUE(fs::exists(prefix + "/share/man/man6/" + fs::path(program).filename().string() +
+                               ".6.gz"))
+            << program;
     }
+    EXPECT_FALSE(fs::exists(prefix + "/games/pollr"));
+    EXPECT_TRUE(fs::exists(prefix + "/share/man/it/man6/quintaro.6.gz"));
     for (const std::string &file : std::vector<std::string>{
              "share/quintaro/Language/English.res", "share/quintaro/Language/Italiano.res",
              "share/quintaro/Guide/English.html", "share/quintaro/Guide/Italiano.html",
@@ -132,13 +140,23 @@ TEST_F(InstalledGame, TreeHoldsProgramsDataAndDesktopFilesWhereAPackagedGameKeep
              "share/applications/" + kApp + ".desktop", "share/metainfo/" + kApp + ".metainfo.xml",
              "share/icons/hicolor/scalable/apps/" + kApp + ".svg", "share/doc/quintaro/copyright"})
         EXPECT_TRUE(fs::is_regular_file(prefix + "/" + file)) << file;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const std::string size = std::to_string(side) + "x" + std::to_string(side);
         EXPECT_EQ(PngSize(prefix + "/share/icons/hicolor/" + size + "/apps/" + kApp + ".png"),
                   std::make_pair(side, side));
     }
     EXPECT_NE(ReadFile(prefix + "/share/icons/hicolor/scalable/apps/" + kApp + ".svg").find("<svg"),
               std::string::npos);
+    // The symbolic icon is one shape in one colour, which the desktop tints.
+    const std::string symbolic =
+        ReadFile(prefix + "/share/icons/hicolor/symbolic/apps/" + kApp + "-symbolic.svg");
+    EXPECT_NE(symbolic.find("<path"), std::string::npos) << symbolic;
+    std::set<std::string> fills;
+    static const std::regex kFill("fill=\"(#[0-9a-fA-F]{6})\"");
+    for (auto it = std::sregex_iterator(symbolic.begin(), symbolic.end(), kFill);
+         it != std::sregex_iterator(); ++it)
+        fills.insert((*it)[1].str());
+    EXPECT_EQ(fills, std::set<std::string>{"#bebebe"}) << symbolic;
 }
 
 TEST_F(InstalledGame, DesktopEntryAndMetainfoPassTheirValidators) {
@@ -160,7 +178,8 @@ TEST_F(InstalledGame, ProgramsAnswerHelpAndVersionAndRefuseUnknownOptions) {
     REQUIRE_HIDING();
     for (const std::string program : {"quintaro", "quintaro-cli", "pollr"}) {
         SCOPED_TRACE(program);
-        const std::string path = prefix + "/games/" + program;
+        const std::string path =
+            prefix + (program == "pollr" ? "/lib/games/quintaro/" : "/games/") + program;
         std::string out;
         EXPECT_EQ(Hidden({path, "--help"}, "", &out), 0);
         EXPECT_NE(out.find("sage: "), std::string::npos) << out;
@@ -202,9 +221,11 @@ TEST_F(InstalledGame, CliPlaysAHandWithItsInstalledDataAndWritesNothingUnderTheP
 TEST_F(InstalledGame, PollrAnswersIntoTheUsersRuntimeFolder) {
     REQUIRE_HIDING();
     std::string out;
-    EXPECT_EQ(Hidden({prefix + "/games/pollr", server->Url("/")}, "", &out, UserEnvironment()), 0);
+    EXPECT_EQ(Hidden({prefix + "/lib/games/quintaro/pollr", server->Url("/")}, "", &out,
+                     UserEnvironment()),
+              0);
     EXPECT_EQ(ReadFile(user->Path("run/quintaro/pollron")), "X\r\n");
-    EXPECT_FALSE(fs::exists(prefix + "/games/pollron"));
+    EXPECT_FALSE(fs::exists(prefix + "/lib/games/quintaro/pollron"));
 }
 
 TEST_F(InstalledGame, ReadOnlyInstallNamesTheNewerVersionInsteadOfDownloadingIt) {

@@ -33,7 +33,8 @@ echo "== hardening"
 # program linked there has it. Fortification shows only where the compiler knew a buffer's
 # size at a libc call, which the table program has; in the others every such call copies
 # within a container, and the check finds "only unprotected functions" however it was built.
-for binary in "$tree"/usr/games/* "$tree"/usr/lib/games/quintaro/*.so; do
+for binary in "$tree"/usr/games/* "$tree"/usr/lib/games/quintaro/*.so \
+  "$tree"/usr/lib/games/quintaro/pollr; do
   hardening-check --nocfprotection --nofortify "$binary"
 done
 hardening-check --nocfprotection "$tree/usr/games/quintaro"
@@ -62,7 +63,7 @@ while [ ! -s "$out/port" ]; do
 done
 url=http://127.0.0.1:$(cat "$out/port")
 printf '[Impostazioni]\nServer=%s\n' "$url" >"$out/user/config/quintaro/quintaro.ini"
-echo "$url/" >"$tree/usr/games/pollr.url"
+echo "$url/" >"$tree/usr/lib/games/quintaro/pollr.url"
 # The package's tree mounted as /usr/local, writable, in a mount namespace of the test's own,
 # where the test is root (a mapped root when it is not root itself).
 as_root=

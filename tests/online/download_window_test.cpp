@@ -20,7 +20,7 @@ class DownloadWindowTest : public ::testing::Test {
     TestGame t;
     std::string Target() { return t.folder.Path("file.bin"); }
     void SetUp() override {
-        t.SetTexts({{"WITPL", "Please wait"}});
+        t.SetTexts({{"WITPL", "Please wait"}, {"upgra", "Aggiornamento"}, {"DlCan", "Annulla"}});
         server.Serve("/2560", {std::string(2560, 'x')});
     }
     std::vector<std::string> Painted() { return t.screen.painted; }
@@ -33,7 +33,7 @@ TEST_F(DownloadWindowTest, PercentOfTheAnnouncedSizeAndAHalfBar) {
             shownCaption = w->caption + "|" + (*w)[*w->Find("LblStop")].caption;
     };
     EXPECT_EQ(t.Run(DownloadWithProgress(t.g(), server.Url("/2560"), Target(), 5, kRoomy)), "");
-    EXPECT_EQ(shownCaption, "Upgrade|Cancel");
+    EXPECT_EQ(shownCaption, "Aggiornamento|Annulla") << "the window speaks the pack's language";
     EXPECT_EQ(Painted(), (std::vector<std::string>{"Lblprimopiano_o=Please wait",
                                                    "Lblprimopiano_o=40%", "LblBarra.width=1584",
                                                    "Lblprimopiano_o=50%", "LblBarra.width=1980",
