@@ -68,5 +68,8 @@ std::vector<NamedPicture> namedPictures();
 QImage renderProgramIcon(int side, qreal devicePixelRatio);
 // The same icon drawn with painter, side x side logical pixels from the origin.
 void paintProgramIcon(QPainter &painter, qreal side);
+// The icon as one flat shape for panels and menus that tint their icons (a symbolic icon): the
+// same two cards in outline, the heart cut out of the front one.
+void paintSymbolicIcon(QPainter &painter, qreal side);
 
 } // namespace quintaro::artwork

@@ -120,6 +120,27 @@ QImage drawIcon(QSize size, qreal dpr) {
     return canvas;
 }
 
+QPainterPath symbolicIconShape() {
+    // The cards of the icon, larger and closer to fill a panel's few pixels.
+    const auto card = [](qreal angle, const QPointF &centre, qreal grow) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(-17, -24, 34, 48).adjusted(-grow, -grow, grow, grow), 5, 5);
+        QTransform place;
+        place.translate(centre.x(), centre.y());
+        place.rotate(angle);
+        return place.map(shape);
+    };
+    const QPointF backCentre(24, 32), frontCentre(40, 33);
+    // The back card shows as a ring, parted from the front one by a gap.
+    QPainterPath back = card(-16, backCentre, 0).subtracted(card(-16, backCentre, -5));
+    back = back.subtracted(card(12, frontCentre, 3.5));
+    QTransform heartPlace;
+    heartPlace.translate(frontCentre.x(), frontCentre.y());
+    heartPlace.rotate(12);
+    const QPainterPath heart = heartPlace.map(suitPath(Suit::Hearts, QRectF(-11, -11, 22, 24)));
+    return back.united(card(12, frontCentre, 0).subtracted(heart));
+}
+
 void paintIcon(QPainter &painter) {
     const QRectF tile(1, 1, 62, 62);
     painter.setPen(QPen(kGold.darker(120), 2));

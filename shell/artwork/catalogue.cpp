@@ -241,4 +241,15 @@ void paintProgramIcon(QPainter &painter, qreal side) {
     painter.restore();
 }
 
+void paintSymbolicIcon(QPainter &painter, qreal side) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 64.0, side / 64.0);
+    painter.setPen(Qt::NoPen);
+    // The grey that desktops recolour to their text colour.
+    painter.setBrush(QColor(0xbe, 0xbe, 0xbe));
+    painter.drawPath(symbolicIconShape());
+    painter.restore();
+}
+
 } // namespace quintaro::artwork

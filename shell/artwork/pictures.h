@@ -43,5 +43,6 @@ ButtonWords aboutSubtitleLettering(QSizeF size, const QString &text);
 QImage drawIcon(QSize size, qreal dpr);
 // The icon on a 64 x 64 grid, with whatever painter: an image's or a vector file's.
 void paintIcon(QPainter &painter);
+QPainterPath symbolicIconShape();
 
 } // namespace quintaro::artwork

@@ -1,5 +1,6 @@
 // icon-maker: writes the program icon into a hicolor icon tree, as PNG files at the sizes
-// a desktop asks for and as one SVG file, both drawn by the game's own artwork code.
+// a desktop asks for (22 px for panels among them), as one SVG file and as a symbolic SVG for
+// desktops that tint their panel and menu icons, all drawn by the game's own artwork code.
 //   icon-maker OUTPUT_FOLDER ICON_NAME
 #include "artwork/artwork.h"
 
@@ -17,20 +18,20 @@ bool WritePng(const QString &folder, const QString &name, int side) {
            quintaro::artwork::renderProgramIcon(side, 1.0).save(dir + "/" + name + ".png", "PNG");
 }
 
-bool WriteSvg(const QString &folder, const QString &name) {
-    const QString dir = folder + "/scalable/apps";
-    if (!QDir().mkpath(dir))
+// The icon drawn by paint on a side x side SVG at folder/file.
+bool WriteSvg(const QString &folder, const QString &file, int side,
+              void (*paint)(QPainter &, qreal)) {
+    if (!QDir().mkpath(folder))
         return false;
-    constexpr int kSide = 64;
     QSvgGenerator svg;
-    svg.setFileName(dir + "/" + name + ".svg");
-    svg.setSize(QSize(kSide, kSide));
-    svg.setViewBox(QRect(0, 0, kSide, kSide));
+    svg.setFileName(folder + "/" + file);
+    svg.setSize(QSize(side, side));
+    svg.setViewBox(QRect(0, 0, side, side));
     svg.setTitle("Quintaro");
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    quintaro::artwork::paintProgramIcon(painter, kSide);
+    paint(painter, side);
     return painter.end();
 }
 
@@ -47,12 +48,15 @@ int main(int argc, char **argv) {
     QGuiApplication app(qtArgc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
-    for (int side : {16, 24, 32, 48, 64, 128, 256})
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
         if (!WritePng(folder, name, side)) {
             std::fprintf(stderr, "icon-maker: cannot write the %d px icon\n", side);
             return 1;
         }
-    if (!WriteSvg(folder, name)) {
+    if (!WriteSvg(folder + "/scalable/apps", name + ".svg", 64,
+                  quintaro::artwork::paintProgramIcon) ||
+        !WriteSvg(folder + "/symbolic/apps", name + "-symbolic.svg", 16,
+                  quintaro::artwork::paintSymbolicIcon)) {
         std::fputs("icon-maker: cannot write the SVG icon\n", stderr);
         return 1;
     }
