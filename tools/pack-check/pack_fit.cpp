@@ -2,6 +2,7 @@
 
 #include "artwork/artwork.h"
 #include "coach/ranked_holds_window.h"
+#include "online/download_window.h"
 #include "presentation/pictures.h"
 #include "program/game.h"
 #include "ui/about_window.h"
@@ -136,6 +137,7 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
     // The tick's box less the box it is ticked in (about 16 px).
     shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
     shown.push_back({"Info.LabelSito", t("AbHlp"), {"ABHLP"}});
+    shown.push_back({"frmDownload.LblStop", t("DlCan"), {"DLCAN"}});
     shown.push_back({"Info.LblReturn", t("Retur") + " 100" + t("Decim") + "0424 %", {"RETUR"}});
     // Tooltips, and the names that screen readers read: drawn in no box of the table.
     for (const auto &[key, text] : t.All())
@@ -282,6 +284,8 @@ void OpenWindowsWithTexts(Game &g) {
     if (!g.windows.Find("FrmStatistic"))
         ShowStatisticsWindow(g);
     coach::ShowRankedHolds(g);
+    if (!g.windows.Find("frmDownload"))
+        g.windows.Open(MakeDownloadForm());
 }
 
 std::vector<std::string> TextsThatDoNotFit(Game &g, const std::vector<LanguageEntry> &pack,

@@ -18,7 +18,7 @@ class Game;
 namespace quintaro::packcheck {
 
 // Opens the windows whose boxes hold texts of the pack: the About window with the advisor's
-// return, the statistics and the ranked holds.
+// return, the statistics, the ranked holds and the upgrade's download window.
 void OpenWindowsWithTexts(Game &g);
 
 // The texts that do not fit their place, one line each, with the keys they are made of. A key
