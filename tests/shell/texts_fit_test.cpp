@@ -114,6 +114,13 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
                          {"TRNBS", "TRNEV", "TRNYO", "TRNCO"}});
         shown.push_back({"LblOdds1", t("OddsW") + " ~100.0 %", {"ODDSW"}});
         shown.push_back({"LblOdds2", "100.0 %", {}});
+        shown.push_back(
+            {"LblOdds3", t("OddCl") + " -9999.9\r" + t("OddPs") + " -9999.9", {"ODDCL", "ODDPS"}});
+        shown.push_back(
+            {"LblOdds3", t("OddRs") + " 999 +9999.9\r" + t("OddRs") + " 0 +9999.9", {"ODDRS"}});
+        shown.push_back({"LblOdds3",
+                         t("OddGs") + " +9999.9\r" + t("OddBs") + " ~+99999.9",
+                         {"ODDGS", "ODDBS"}});
         shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
         // The ranked holds: the longest row, the hand above them and the button under them.
         shown.push_back({"FrmHolds.LblHold(0)",
