@@ -46,7 +46,11 @@ const std::set<std::string> kWithoutBox = {
     "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ",
     // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
     "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
-    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS"};
+    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS",
+    // The strategy's hold patterns, printed by quintaro-cli strategy.
+    "STNONE", "STROYAL", "STSF", "STFOUR", "STFULL", "STFLUSH", "STSTR", "STTRIPS", "STTWOP",
+    "STHIGHP", "STLOWP", "ST4ROY", "ST4SF", "ST4FL", "ST4OUT", "ST4IN", "ST3ROY", "ST3SF", "ST3FL",
+    "STSUIT", "STOFF", "STALONE"};
 
 struct Shown {
     std::string control; // the label the text is shown in
