@@ -142,9 +142,11 @@ class TextsFit : public ShellTest, public testing::WithParamInterface<const char
         // The tick's box less the box it is ticked in (about 16 px).
         shown.push_back({"Info.ChkAtStart", "MMM " + t("AbSho"), {"ABSHO"}});
         shown.push_back({"Info.LblReturn", t("Retur") + " 100.0424 %", {"RETUR"}});
-        // Tooltips, and the names that screen readers read: drawn in no box of the table.
+        // Tooltips, the names that screen readers read and why a download failed (told in a
+        // message box): drawn in no box of the table.
         for (const auto &entry : pack)
-            if (entry.key.starts_with("TIP") || entry.key.starts_with("AC"))
+            if (entry.key.starts_with("TIP") || entry.key.starts_with("AC") ||
+                entry.key.starts_with("NET"))
                 shown.push_back({"", entry.text, {entry.key}});
         return shown;
     }
