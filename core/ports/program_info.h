@@ -22,7 +22,6 @@ struct ProgramInfo {
     // The desktop's locale for messages ("it_IT.UTF-8"), "" when unknown: the language pack
     // of a first start follows it.
     std::string locale;
-    bool otherInstanceRunning = false;
     std::string siteHost;       // the maker's web server, e.g. "https://www.example.org"
     std::string contactAddress; // the maker's mail address
     std::string onlineGuideUrl; // the on-line guide, when the build names one

@@ -15,6 +15,7 @@
 #include "storage/settings.h"
 #include "ui/about_window.h"
 #include "ui/leaving.h"
+#include "ui/session_end.h"
 #include "ui/window_state.h"
 
 namespace quintaro {
@@ -39,7 +40,6 @@ void LoadMain(Game &g) {
     TableState &s = g.state;
     m.onClose = [&g] { LeaveThroughFrame(g); };
     ShowAllowedGames(g.main, g.state);
-    const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     if (FinishUpgrade(g))
         ExitGame(g);
     if (g.exited)
@@ -89,13 +89,13 @@ void LoadMain(Game &g) {
         g.window.visible = true;
         if (AboutShownAtStart(g))
             ShowAboutWindow(g);
-    } else if (startInTray) {
+    } else {
         // Shown minimised: hidden into the tray at once where there is one.
         g.window.visible = true;
         MinimizeMain(g);
-    } else {
-        g.window.visible = true;
     }
+    if (TableInSight(g))
+        OfferKeptGame(g);
 }
 
 } // namespace quintaro

@@ -546,6 +546,22 @@ void TableShell::Tray(TrayEvent event) {
     AfterEvent();
 }
 
+bool TableShell::BringToFront(const QString &activationToken) {
+    if (Busy() || game_->exited)
+        return false;
+    FinishTimeline();
+    // The Wayland platform raises a window with the token that the desktop gave the start.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    RestoreMain(*game_);
+    AfterEvent();
+    if (table_->isVisible()) {
+        table_->raise();
+        table_->activateWindow();
+    }
+    return true;
+}
+
 void TableShell::PopupMenu() {
     if (Busy())
         return;

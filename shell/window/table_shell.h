@@ -71,6 +71,9 @@ class TableShell {
     // Enter or Esc in one of the other windows; false when it has no button for them.
     bool WindowKey(Form &form, int qtKey);
     void Tray(TrayEvent event);
+    // A later start of the game asks for the table: it comes out of the tray and to the front,
+    // raised with the desktop's activationToken where there is one. False while it ends.
+    bool BringToFront(const QString &activationToken);
     // Opens the table's pop-up menu at the mouse pointer; the choice is carried out once the
     // event that opened it has ended.
     void PopupMenu();

@@ -45,7 +45,7 @@ const std::set<std::string> kWithoutBox = {
     "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
     "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ",
     // Asked in message boxes; lettered on the buttons (measured by the test of the buttons).
-    "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
+    "SAVER", "SAVNW", "SAVLD", "KEPTQ", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
     "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS",
     // The strategy's hold patterns, printed by quintaro-cli strategy.
     "STNONE", "STROYAL", "STSF", "STFOUR", "STFULL", "STFLUSH", "STSTR", "STTRIPS", "STTWOP",
