@@ -139,7 +139,7 @@ TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
 // A file that holds none of the game's texts is not offered: choosing it would blank the table.
 TEST(LanguageMenu, AFileWithoutAnyOfTheGameTextsIsNotOffered) {
     const std::string unusable[] = {
-        "", std::string("\x00\x01\xfe\xff binary \r\n no semicolon", 30),
+        "", std::string("\x00\x01\xfe\xff binary \r\n no semicolon", 27),
         "' only a comment\r\n\r\n", "Nokey;a line the game never looks up\r\nJacks;\r\n"};
     for (const auto &content : unusable) {
         test::Table t;
