@@ -2,10 +2,14 @@
 
 #include "engine/analysis/hold_ranking.h"
 #include "engine/analysis/paytable_return.h"
+#include "engine/analysis/strategy.h"
 #include "engine/cards.h"
+#include "language/language_pack.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -22,6 +26,8 @@ struct Options {
     std::optional<std::vector<int64_t>> Multipliers;
     bool Json = false;
     std::vector<std::string> Cards;
+    std::string Language = "English"; // the pack that names a strategy's patterns
+    std::optional<std::string> Folder;
 };
 
 class UsageError {
@@ -80,6 +86,10 @@ Options ParseOptions(const std::vector<std::string> &args) {
                 throw UsageError("unknown rule set '" + name + "' (quintaro or standard)");
         } else if (arg == "--paytable") {
             options.Multipliers = ParseMultipliers(value());
+        } else if (arg == "--language" && options.Command == "strategy") {
+            options.Language = value();
+        } else if (arg == "--folder" && options.Command == "strategy") {
+            options.Folder = value();
         } else if (arg.starts_with("--")) {
             throw UsageError("unknown option " + arg);
         } else {
@@ -214,12 +224,58 @@ void PrintAdvice(RuleSet rules, const std::array<int, kHandSize> &hand,
     }
 }
 
+// The language pack of the game folder (the program's own by default) that names the patterns.
+LanguageTable StrategyTexts(const Options &options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = options.Folder
+                                ? fs::path(*options.Folder)
+                                : fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path pack = folder / "Language" / (options.Language + ".res");
+    std::ifstream file(pack, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    LanguageTable texts;
+    if (!file || !texts.Replace(ParseLanguagePack(content.str())))
+        throw UsageError("no language pack " + pack.string());
+    return texts;
+}
+
+void PrintStrategy(const Paytable &paytable, const Strategy &strategy, const LanguageTable &texts,
+                   std::ostream &out) {
+    out << "Rules: " << RuleSetName(paytable.Rules) << "\n\nHold the first of these that the hand "
+        << "offers:\n";
+    for (std::size_t i = 0; i < strategy.Patterns.size(); ++i) {
+        const PatternName &name = strategy.Patterns[i];
+        const std::string text = texts.GetText(name.Key);
+        out << std::setw(3) << i + 1 << ". " << FillIn(text.empty() ? name.Key : text, name.Values)
+            << "\n";
+    }
+    out << std::fixed << std::setprecision(4)
+        << "\nReturn of the list:   " << strategy.ListReturn * 100
+        << " %\nReturn of best play:  " << strategy.PerfectReturn * 100
+        << " %\n\nWhere the list costs most (cards, the list's hold, "
+        << "the best hold, the cost in bets):\n";
+    for (const StrategyMiss &miss : strategy.WorstHands) {
+        for (const int index : miss.Cards)
+            out << " " << IndexToCode(index);
+        const auto held = [&](unsigned mask) {
+            std::string text;
+            for (const int16_t code : HeldCodes(miss.Cards, mask))
+                text += " " + std::to_string(code);
+            return text.empty() ? std::string(" (none)") : text;
+        };
+        out << "  list:" << held(miss.ListHold) << "  best:" << held(miss.BestHold) << "  "
+            << std::setprecision(4) << miss.Cost << "\n";
+    }
+}
+
 } // namespace
 
 int RunAnalysisCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
     const std::string command = args.empty() ? std::string() : args[0];
     try {
-        if (command != "analyze" && command != "advise")
+        if (command != "analyze" && command != "advise" && command != "strategy")
             throw UsageError("unknown analysis command '" + command + "'");
         const Options options = ParseOptions(args);
         const Paytable paytable = ChoosePaytable(options);
@@ -227,6 +283,11 @@ int RunAnalysisCommand(const std::vector<std::string> &args, std::ostream &out, 
             if (!options.Cards.empty())
                 throw UsageError("analyze takes no cards, got '" + options.Cards.front() + "'");
             PrintReturn(paytable, AnalysePaytable(paytable), options.Json, out);
+        } else if (command == "strategy") {
+            if (!options.Cards.empty())
+                throw UsageError("strategy takes no cards, got '" + options.Cards.front() + "'");
+            const LanguageTable texts = StrategyTexts(options);
+            PrintStrategy(paytable, DeriveStrategy(paytable), texts, out);
         } else {
             const std::array<int, kHandSize> hand = ParseHand(options.Cards);
             PrintAdvice(paytable.Rules, hand, RankHolds(paytable, hand), options.Json, out);
@@ -237,7 +298,9 @@ int RunAnalysisCommand(const std::vector<std::string> &args, std::ostream &out, 
             << "usage: quintaro-cli analyze [--rules quintaro|standard] [--paytable M,M,...] "
                "[--json]\n"
             << "       quintaro-cli advise [--rules quintaro|standard] [--paytable M,M,...] "
-               "[--json] CARD CARD CARD CARD CARD\n";
+               "[--json] CARD CARD CARD CARD CARD\n"
+            << "       quintaro-cli strategy [--rules quintaro|standard] [--paytable M,M,...] "
+               "[--language English|Italiano] [--folder DIR]\n";
         return 2;
     }
 }

@@ -10,7 +10,7 @@
 
 int main(int argc, char **argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "analyze" || args[0] == "advise"))
+    if (!args.empty() && (args[0] == "analyze" || args[0] == "advise" || args[0] == "strategy"))
         return quintaro::cli::RunAnalysisCommand(args, std::cout, std::cerr);
     return quintaro::cli::RunPlayModule(argc, argv);
 }

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <cerrno>
+#include <iostream>
 #include <map>
 #include <optional>
 
@@ -120,6 +123,20 @@ std::string QtSettingsStore::FileOf(const std::string &app) const {
     return folder_ + "/" + app + ".ini";
 }
 
+// QSettings writes a copy beside the file and renames it over the file, so both the file and its
+// folder must be writable.
+bool QtSettingsStore::Unwritable(const std::string &file) {
+    const QFileInfo target(QString::fromStdString(file));
+    const QFileInfo folder(QString::fromStdString(folder_));
+    const bool unwritable =
+        (target.exists() && !target.isWritable()) || (folder.exists() && !folder.isWritable());
+    if (unwritable && toldUnwritable_.insert(file).second)
+        std::cerr << program_invocation_short_name << ": " << file
+                  << " is read-only: the settings are kept as they are and changes are not "
+                     "stored\n";
+    return unwritable;
+}
+
 bool QtSettingsStore::TooLarge(const std::string &file) {
     if (!LargerThan(file, kLargestTextFile))
         return false;
@@ -163,6 +180,10 @@ bool QtSettingsStore::WriteAll(const std::string &app, const std::string &sectio
         if (AlreadyStored(*settings, section, values))
             return true;
     }
+    // A read-only file is the player's: it is neither written nor copied aside as damaged (the
+    // values of a failed write would linger in QSettings' cache and differ from the file).
+    if (Unwritable(file))
+        return false;
     {
         // The lock lies beside the file: its folder is made first, as QSettings would.
         QDir().mkpath(QString::fromStdString(folder_));

@@ -9,7 +9,8 @@ namespace quintaro {
 // $XDG_CONFIG_HOME/quintaro/<application>.ini, one group per section. A write that cannot
 // take the file's lock within a few seconds fails; the temporary copies left by a program
 // killed while it wrote are removed when the store is made. A file larger than any the game
-// writes is taken as damaged: it is not read, and the next write moves it aside. Without a
+// writes is taken as damaged: it is not read, and the next write moves it aside. A file or
+// folder that is read-only is read and never written (said once on standard error). Without a
 // folder (no usable home) nothing is read or written.
 class QtSettingsStore : public SettingsStore {
   public:
@@ -28,9 +29,12 @@ class QtSettingsStore : public SettingsStore {
   private:
     // Whether file is larger than any the game writes; told once.
     bool TooLarge(const std::string &file);
+    // Whether file or the store's folder is read-only; told once.
+    bool Unwritable(const std::string &file);
 
     std::string folder_;
     std::set<std::string> toldTooLarge_;
+    std::set<std::string> toldUnwritable_;
 };
 
 } // namespace quintaro

@@ -1,7 +1,9 @@
 #include "coach/coach_listener.h"
 
+#include "coach/double_up_odds_panel.h"
 #include "coach/hand_recorder.h"
 #include "coach/trainer.h"
+#include "presentation/stage.h"
 
 namespace quintaro::coach {
 
@@ -23,6 +25,9 @@ void CoachListener::Happened(const RuleFact &fact) {
         }
     } else if (std::holds_alternative<fact::DoubleUpStarted>(fact)) {
         NoteDoubleUpStart(g_);
+        g_.coach.heartbeatLost = false;
+    } else if (std::holds_alternative<fact::PotSettled>(fact)) {
+        NoteHeartbeatCall(g_);
     } else if (std::holds_alternative<fact::CardDrawn>(fact) ||
                std::holds_alternative<fact::ShowdownStep>(fact)) {
         NoteDoubleUpStep(g_); // each step of a double-up game draws or turns cards

@@ -1,8 +1,10 @@
 #pragma once
 // What the coach keeps about the hand in play until it is written to the history.
 #include "coach/hand_record.h"
+#include "coach/heartbeat_solver.h"
 #include "coach/hold_verdict.h"
 
+#include <memory>
 #include <optional>
 
 namespace quintaro::coach {
@@ -20,6 +22,10 @@ struct CoachState {
     bool busyTold = false; // that hands wait for another program to let the history go
     // The ranked holds' window lists all 32 holds rather than the best five.
     bool rankingShowsAll = false;
+    // The Heartbeat in play: the computer called a raise of the player with all its cards up,
+    // so the player's hand loses; and the search of the showdown, kept for its later steps.
+    bool heartbeatLost = false;
+    std::shared_ptr<HeartbeatSolver> heartbeatSolver = std::make_shared<HeartbeatSolver>();
 };
 
 } // namespace quintaro::coach

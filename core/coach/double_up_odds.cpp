@@ -1,5 +1,7 @@
 #include "coach/double_up_odds.h"
 
+#include "coach/showdown_deal.h"
+
 #include "engine/analysis/deck.h"
 #include "engine/evaluation.h"
 
@@ -12,8 +14,6 @@ namespace quintaro::coach {
 namespace {
 
 constexpr CardSet kFullDeck = (CardSet{1} << analysis::kDeckSize) - 1;
-constexpr int kHeartbeatMinRank = 10; // the showdown's hands come from tens to kings
-constexpr int kShowdownHand = 5;
 
 // The cards that can come next; when none is left the deal takes any card again.
 CardSet Remaining(CardSet out) {
@@ -31,21 +31,6 @@ template <typename Predicate> double Share(CardSet cards, Predicate wanted) {
         hits += wanted(analysis::IndexToCode(index)) ? 1 : 0;
     }
     return total == 0 ? 0 : static_cast<double>(hits) / total;
-}
-
-std::vector<int16_t> CardsOf(CardSet cards) {
-    std::vector<int16_t> codes;
-    for (int index = 0; index < analysis::kDeckSize; ++index)
-        if (cards & (CardSet{1} << index))
-            codes.push_back(analysis::IndexToCode(index));
-    return codes;
-}
-
-CardSet SetOf(const std::vector<int16_t> &codes) {
-    CardSet cards = 0;
-    for (int16_t code : codes)
-        cards |= CardBit(code);
-    return cards;
 }
 
 double Choose(int n, int k) {
@@ -69,76 +54,7 @@ void ForEachCombination(const std::vector<int16_t> &pool, int k,
         ForEachCombination(pool, k - 1, visit, i + 1, chosen | CardBit(pool[i]));
 }
 
-// One side's hand: the cards shown and how many of its hidden cards come from each pool.
-struct Side {
-    CardSet shown = 0;
-    int high = 0;
-    int low = 0;
-};
-
-// Scores of a side's full hands by their hidden cards, worked out once each.
-class HandScores {
-  public:
-    explicit HandScores(CardSet shown) : shown_(shown) {}
-    const HandResult &Of(CardSet hidden) {
-        auto [it, added] = scores_.try_emplace(hidden);
-        if (added) {
-            CardArray hand{};
-            int slot = 1;
-            for (int16_t code : CardsOf(shown_ | hidden))
-                hand[static_cast<std::size_t>(slot++)].Card = code;
-            it->second = EvaluateHand(hand, kShowdownHand);
-        }
-        return it->second;
-    }
-
-  private:
-    CardSet shown_;
-    std::unordered_map<CardSet, HandResult> scores_;
-};
-
-struct Showdown {
-    Side player, computer;
-    std::vector<int16_t> highPool, lowPool; // the hidden cards' candidates
-};
-
-// The deal gives the player's five cards, then the computer's, each from the tens to kings
-// left; once those are gone the cards still to deal come from all the other ranks.
-Showdown Arrange(const ShowdownView &view) {
-    Showdown s;
-    s.player.shown = SetOf(view.PlayerShown);
-    s.computer.shown = SetOf(view.ComputerShown);
-    const CardSet unseen = kFullDeck & ~view.SeenBefore;
-    int highLeft = 0;
-    for (int16_t code : CardsOf(unseen)) {
-        const bool high = CardRank(code) >= kHeartbeatMinRank;
-        highLeft += high ? 1 : 0;
-        if (!(CardBit(code) & (s.player.shown | s.computer.shown)))
-            (high ? s.highPool : s.lowPool).push_back(code);
-    }
-    const auto place = [highLeft](Side &side, int firstSlot, std::size_t shownCount) {
-        for (int slot = firstSlot + static_cast<int>(shownCount); slot < firstSlot + kShowdownHand;
-             ++slot)
-            ++(slot < highLeft ? side.high : side.low);
-    };
-    place(s.player, 0, view.PlayerShown.size());
-    place(s.computer, kShowdownHand, view.ComputerShown.size());
-    // Shown cards that do not fit the deal's pattern: count every hidden card as drawn from
-    // all the cards left.
-    const int highNeeded = s.player.high + s.computer.high;
-    const int lowNeeded = s.player.low + s.computer.low;
-    if (highNeeded > static_cast<int>(s.highPool.size()) ||
-        lowNeeded > static_cast<int>(s.lowPool.size())) {
-        s.lowPool.insert(s.lowPool.end(), s.highPool.begin(), s.highPool.end());
-        s.highPool.clear();
-        s.player.low += s.player.high;
-        s.computer.low += s.computer.high;
-        s.player.high = s.computer.high = 0;
-    }
-    return s;
-}
-
-double DealCount(const Showdown &s) {
+double DealCount(const ShowdownDeal &s) {
     const int highs = static_cast<int>(s.highPool.size());
     const int lows = static_cast<int>(s.lowPool.size());
     return Choose(highs, s.player.high) * Choose(lows, s.player.low) *
@@ -154,7 +70,7 @@ std::vector<int16_t> Without(const std::vector<int16_t> &pool, CardSet taken) {
     return left;
 }
 
-ShowdownOdds Count(const Showdown &s) {
+ShowdownOdds Count(const ShowdownDeal &s) {
     HandScores playerScores(s.player.shown), computerScores(s.computer.shown);
     int64_t deals = 0, wins = 0;
     ForEachCombination(s.highPool, s.player.high, [&](CardSet playerHigh) {
@@ -178,7 +94,7 @@ ShowdownOdds Count(const Showdown &s) {
     return odds;
 }
 
-ShowdownOdds Simulate(const Showdown &s, uint64_t seed) {
+ShowdownOdds Simulate(const ShowdownDeal &s, uint64_t seed) {
     HandScores playerScores(s.player.shown), computerScores(s.computer.shown);
     std::mt19937_64 random(seed);
     auto high = s.highPool;
@@ -230,7 +146,7 @@ GuessOdds UpDownOdds(int previousCode, CardSet out) {
 }
 
 ShowdownOdds HeartbeatOdds(const ShowdownView &view, int64_t exactLimit, uint64_t seed) {
-    const Showdown showdown = Arrange(view);
+    const ShowdownDeal showdown = ArrangeShowdown(view);
     if (DealCount(showdown) <= static_cast<double>(exactLimit))
         return Count(showdown);
     return Simulate(showdown, seed);

@@ -107,10 +107,13 @@ void HeartbeatStep(const Table &t) {
         else
             ++s.PlayerShown;
     }
+    // The raise that stands is the player's own or the computer's that the player now calls.
+    s.OwnStakeInPot += s.RaiseAmount;
     if (!s.ComputerAhead && ComputerFolds(s)) {
         // The press that makes the computer fold is a step of the game like any other.
         ReportStep(t, fact::ShowdownStep::Ending::ComputerFolded);
         s.Win = s.Bet;
+        s.Stats.HeartbeatWins += 1; // the fold gives the player the game as a showdown would
         EnterPhase(t, TablePhase::Collecting);
         return;
     }

@@ -77,8 +77,9 @@ void StakeLastBet(const Table &t) {
 
 void CollectWin(const Table &t) {
     TableState &s = t.state;
-    if (s.Win > s.Stats.BiggestWin)
-        s.Stats.BiggestWin = s.Win;
+    const double won = s.Win - s.OwnStakeInPot;
+    if (won > s.Stats.BiggestWin)
+        s.Stats.BiggestWin = won;
     s.Credit += s.Win;
     if (s.Credit > kCreditCeiling) {
         t.events.CreditCeilingReached();

@@ -94,6 +94,7 @@ void Holding(const Table &t) {
     TableState &s = t.state;
     s.Stats.HandsPlayed += 1;
     s.WinStreak = 0;
+    s.OwnStakeInPot = 0;
     s.LastBet = s.Bet;
     s.ChipsEnabled = false;
     t.events.CardsSelectable(true);

@@ -65,6 +65,9 @@ struct TableState {
     bool ComputerAhead = false;
     bool FirstReveal = false;
     int16_t WinStreak = 0;
+    // The player's own chips in Heartbeat's pot, calls and raises: they come back with the
+    // pot, but they are no win.
+    double OwnStakeInPot = 0;
     CardArray PlayerHand{};
     CardArray ComputerHand{};
     CardArray DealtCards{};

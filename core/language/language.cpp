@@ -3,6 +3,7 @@
 #include "coach/double_up_odds_panel.h"
 #include "coach/trainer.h"
 #include "language/category_keys.h"
+#include "language/english_texts.h"
 #include "presentation/advisor.h"
 #include "presentation/button_captions.h"
 #include "presentation/main_form.h"
@@ -12,6 +13,7 @@
 #include "storage/settings.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace quintaro {
 namespace {
@@ -37,10 +39,17 @@ bool HasPackExtension(const std::string &file) {
     return file.size() > 4 && ToUpper(file.substr(file.size() - 4)) == ".RES";
 }
 
+bool HoldsAGameText(const std::vector<LanguageEntry> &entries) {
+    return std::any_of(entries.begin(), entries.end(), [](const LanguageEntry &entry) {
+        return !entry.text.empty() && !EnglishTexts().GetText(entry.key).empty();
+    });
+}
+
 } // namespace
 
 std::string GetText(const Stage &g, std::string_view key) {
-    return g.language.texts.GetText(key);
+    std::string text = g.language.texts.GetText(key);
+    return text.empty() ? EnglishTexts().GetText(key) : text;
 }
 
 void LoadLanguage(Stage &g, const std::string &name) {
@@ -58,10 +67,17 @@ void BuildLanguageMenu(Stage &g) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty())
         return;
+    // A file that holds none of the game's texts (empty, damaged, something else named .res)
+    // would blank the table: it is not offered.
     std::vector<std::string> packs;
-    for (auto &file : g.ports.files.List(folder))
-        if (HasPackExtension(file) && g.ports.files.IsFile(folder + "/" + file))
+    for (auto &file : g.ports.files.List(folder)) {
+        const std::string path = folder + "/" + file;
+        if (!HasPackExtension(file) || !g.ports.files.IsFile(path))
+            continue;
+        const auto content = g.ports.files.ReadAll(path, kLargestTextFile);
+        if (content && HoldsAGameText(ParseLanguagePack(*content)))
             packs.push_back(file);
+    }
     std::sort(packs.begin(), packs.end());
     for (std::size_t i = 0; i < packs.size() && i < kMaxPacks; ++i) {
         Control &item = g.main[g.main.mnuLanguage[i]];
@@ -142,8 +158,38 @@ void ApplyLanguage(Stage &g) {
         g.language.praise = std::move(praise);
 }
 
+namespace {
+
+// The menu entry of the pack named name, without regard to case, or -1.
+int ListedPackNamed(const Stage &g, const std::string &name) {
+    const std::string wanted = ToUpper(name);
+    for (int i = 0; i < kMaxPacks && PackListed(g, i); ++i)
+        if (ToUpper(g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].caption) == wanted)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int StoredPack(Stage &g, const std::string &stored) {
+    if (const int named = ListedPackNamed(g, stored); named >= 0)
+        return named;
+    // Earlier versions stored the entry's place in the menu, 0..19.
+    int place = -1;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), place);
+    if (error == std::errc{} && end == stored.data() + stored.size() && PackListed(g, place))
+        return place;
+    // A first start, or the pack is gone: the desktop's language.
+    return PackForLocale(g, g.info.locale);
+}
+
 void Salvalingua(Stage &g) {
-    WriteSetting(g, "lingua", std::to_string(g.language.index));
+    // By name: a pack added beside the others moves them in the menu.
+    const std::string name =
+        PackListed(g, g.language.index)
+            ? g.main[g.main.mnuLanguage[static_cast<std::size_t>(g.language.index)]].caption
+            : std::string{};
+    WriteSetting(g, "lingua", name);
     for (int i = 0; i < kMaxPacks; ++i)
         g.main[g.main.mnuLanguage[static_cast<std::size_t>(i)]].checked = i == g.language.index;
 }

@@ -17,7 +17,7 @@ struct LanguageInUse {
     int index = 0;
 };
 
-// The current pack's text for key; "" when the key or the pack is missing.
+// The current pack's text for key; the built-in English text where the pack has none.
 std::string GetText(const Stage &g, std::string_view key);
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Stage &g, const std::string &name);
@@ -28,7 +28,11 @@ void BuildLanguageMenu(Stage &g);
 int PackForLocale(Stage &g, const std::string &languages);
 // Whether entry index of the language menu names a pack found beside the program.
 bool PackListed(const Stage &g, int index);
+// The menu entry of the pack stored under "lingua": by its name, or by its place in the menu as
+// earlier versions stored it; else the desktop's language.
+int StoredPack(Stage &g, const std::string &stored);
 void ApplyLanguage(Stage &g);
+// Stores the chosen pack's name under "lingua" and ticks its menu entry.
 void Salvalingua(Stage &g);
 // The player picked entry index of the language menu.
 void ChooseLanguage(Stage &g, int index);

@@ -32,6 +32,7 @@ void BackgroundDownload::Run(const std::string &url, const std::string &path) {
         progress_.push_back({kilobytes, caption});
     });
     result_ = net_.sLastError;
+    failure_ = net_.lastFailure;
     if (result_.empty() && !ok)
         result_ = "Error";
     net_.Term();

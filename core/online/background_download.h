@@ -37,6 +37,8 @@ class BackgroundDownload {
     std::vector<DownloadProgress> TakeProgress();
     // Once Done: "" on success, else the error text ("Error" for a stop without one).
     const std::string &Result() const { return result_; }
+    // Once Done: why it failed, to be told in the player's language.
+    const NetFailure &Failure() const { return failure_; }
 
   private:
     void Run(const std::string &url, const std::string &path);
@@ -45,6 +47,7 @@ class BackgroundDownload {
     std::mutex mutex_;
     std::vector<DownloadProgress> progress_;
     std::string result_;
+    NetFailure failure_;
     std::atomic<bool> done_ = false;
     std::thread worker_;
 };

@@ -166,7 +166,10 @@ Task<std::string> Download(OnlineStage &g, std::string Origine, std::string Dest
         return done;
     });
     g.windows.Close("frmDownload");
-    co_return transfer.Result();
+    const NetFailure &failure = transfer.Failure();
+    if (transfer.Result().empty() || failure.key.empty())
+        co_return transfer.Result();
+    co_return WithDetail(GetText(g, failure.key), failure.detail);
 }
 
 Task<std::string> DownloadWithProgress(OnlineStage &g, const std::string &url,

@@ -7,8 +7,12 @@
 
 namespace quintaro {
 
+bool IsUpgradeProgram(const ProgramInfo &info) {
+    return ToUpper(info.exeName) == "UPGRADE";
+}
+
 bool FinishUpgrade(Stage &g) {
-    if (ToUpper(g.info.exeName) != "UPGRADE")
+    if (!IsUpgradeProgram(g.info))
         return false;
     // The old game may still be ending: no need to wait for it, as the copy replaces its
     // program by a rename, which a running program does not hold up, and the new game it

@@ -16,7 +16,15 @@ namespace {
 
 // A failure of the program itself (file, count) rather than of the network.
 struct RuntimeFailure {
+    explicit RuntimeFailure(std::string text) : description(std::move(text)) {}
+    // A failure with a text of the language packs.
+    static RuntimeFailure Keyed(std::string key) {
+        RuntimeFailure failure{{}};
+        failure.key = std::move(key);
+        return failure;
+    }
     std::string description;
+    std::string key;
 };
 
 std::string SystemErrorText(const std::string &what, const std::string &path) {
@@ -95,7 +103,18 @@ bool CNetGet::PastDeadline() const {
 void CNetGet::CheckError() {
     int code = internet_.LastError();
     if (code > 0)
-        sLastError = TranslateErrorCode(code);
+        Fail({ErrorCodeKey(code), {}});
+}
+
+void CNetGet::Fail(NetFailure failure) {
+    sLastError = WithDetail(EnglishTexts().GetText(failure.key), failure.detail);
+    lastFailure = std::move(failure);
+}
+
+std::string WithDetail(std::string text, const std::string &detail) {
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, detail);
+    return text;
 }
 
 void CNetGet::Init(const std::optional<std::string> &vInUserAgent) {
@@ -103,6 +122,7 @@ void CNetGet::Init(const std::optional<std::string> &vInUserAgent) {
     Term();
     urlHandle_ = 0;
     sLastError.clear();
+    lastFailure = {};
     internetHandle_ = internet_.Open(userAgent_);
     isOpen_ = internetHandle_ != 0;
 }
@@ -135,11 +155,11 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::string &fileName,
         if (!urlHandle_) {
             CheckError();
             if (PastDeadline())
-                sLastError = TranslateErrorCode(net_error::kTimeout);
+                Fail({ErrorCodeKey(net_error::kTimeout), {}});
             file.reset();
         } else if (int status = internet_.HttpStatus(urlHandle_); status >= 400) {
             // An error page is not the file asked for; the old target file stays as it was.
-            sLastError = "The server answered with HTTP status " + std::to_string(status) + ".";
+            Fail({"NetHttp", std::to_string(status)});
             closeUrl();
             file.reset();
         } else {
@@ -151,13 +171,13 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::string &fileName,
                 if (!internet_.ReadFile(urlHandle_, buffer, ReadBlockSize, bytesRead, whileWaiting))
                     CheckError();
                 if (PastDeadline())
-                    throw RuntimeFailure{TranslateErrorCode(net_error::kTimeout)};
+                    throw RuntimeFailure::Keyed(ErrorCodeKey(net_error::kTimeout));
                 if (bytesRead >
                     static_cast<std::size_t>(std::numeric_limits<int32_t>::max() - total))
-                    throw RuntimeFailure{"Overflow"};
+                    throw RuntimeFailure::Keyed("NetBig");
                 total += static_cast<int32_t>(bytesRead);
                 if (maxBytes_ > 0 && total > maxBytes_)
-                    throw RuntimeFailure{"The download is larger than announced."};
+                    throw RuntimeFailure::Keyed("NetBig");
                 if (label)
                     label(total / 1024.0, LocaleDecimal(total / 1024.0));
                 if (stopRequested_) {
@@ -175,7 +195,12 @@ bool CNetGet::ReadUrl(const std::string &sUrl, const std::string &fileName,
             result = true;
         }
     } catch (const RuntimeFailure &failure) {
-        sLastError = failure.description;
+        if (failure.key.empty()) {
+            sLastError = failure.description;
+            lastFailure = {};
+        } else {
+            Fail({failure.key, {}});
+        }
         closeUrl();
         return false;
     }

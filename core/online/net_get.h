@@ -2,6 +2,7 @@
 // CNetGet: the program's HTTP client. Fetches a URL with a plain GET into memory or into a
 // file, block by block, reporting progress and stopping on request; failures become a text
 // in sLastError.
+#include "language/english_texts.h"
 #include "ports/internet.h"
 
 #include <atomic>
@@ -12,6 +13,16 @@
 #include <string>
 
 namespace quintaro {
+
+// Why a read failed, as the key of its text in the language packs and the value of the text's
+// %1; a failure without a key (a file the fetcher could not write) has only sLastError.
+struct NetFailure {
+    std::string key;
+    std::string detail;
+};
+
+// text with its %1 replaced by detail.
+std::string WithDetail(std::string text, const std::string &detail);
 
 // Receives the kilobytes read so far and their caption, once per block.
 using ProgressLabel = std::function<void(double kilobytes, const std::string &caption)>;
@@ -29,7 +40,9 @@ class CNetGet {
     CNetGet(const CNetGet &) = delete;
     CNetGet &operator=(const CNetGet &) = delete;
 
+    // The last failure in English; lastFailure says it in any language.
     std::string sLastError;
+    NetFailure lastFailure;
 
     void CheckError();
     void Init(const std::optional<std::string> &vInUserAgent = std::nullopt);
@@ -38,7 +51,11 @@ class CNetGet {
     bool ReadUrl(const std::string &sUrl, const std::string &fileName,
                  const ProgressLabel &label = {});
     void Term();
+    // The English text of a network error number.
     static std::string TranslateErrorCode(int32_t lErrorCode);
+    // The language packs' key of that text: "Net<number>", or "NetNone" for a number without
+    // a text of its own.
+    static std::string ErrorCodeKey(int32_t lErrorCode);
     void SetStatusWindow(StatusWindow window) { statusWindow_ = std::move(window); }
     // Safe from another thread: the read under way gives up at its next look.
     void StopMe() { stopRequested_ = true; }
@@ -53,6 +70,7 @@ class CNetGet {
     const std::string &UserAgent() const { return userAgent_; }
 
   private:
+    void Fail(NetFailure failure);
     void ShowStatus(const std::string &text);
     bool KeepWaiting();
     bool PastDeadline() const;

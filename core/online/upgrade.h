@@ -37,5 +37,7 @@ Task<bool> CheckForUpgrade(OnlineStage &g);
 // starts that copy; true then (also when that failed, after saying so): this program is to
 // end now.
 [[nodiscard]] bool FinishUpgrade(Stage &g);
+// Whether this program is the one that finishes an upgrade: it is no table of its own.
+bool IsUpgradeProgram(const ProgramInfo &info);
 
 } // namespace quintaro

@@ -27,7 +27,6 @@ struct ProgramInfo {
     // The desktop's languages for messages in their order, joined by ":" ("it:en:it_IT.UTF-8"),
     // "" when unknown: the language pack of a first start is the first of them there is.
     std::string locale;
-    bool otherInstanceRunning = false;
     std::string siteHost;       // the maker's web server, e.g. "https://www.example.org"
     std::string contactAddress; // the maker's mail address
     std::string onlineGuideUrl; // the on-line guide, when the build names one

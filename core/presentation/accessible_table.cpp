@@ -155,6 +155,7 @@ void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
     text(m.LblTrainer, GetText(g, "Trainr"));
     text(m.LblOdds1, GetText(g, "Odds"));
     text(m.LblOdds2, GetText(g, "Odds"));
+    text(m.LblOdds3, GetText(g, "Odds"));
 }
 
 void AddButtons(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {

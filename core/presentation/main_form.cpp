@@ -123,7 +123,8 @@ MainForm::MainForm() : Form("Main") {
     trainer.visible = false;
     LblTrainer = Add(trainer);
     // The odds: above the first guess button (or the Heartbeat picture), wider than the button
-    // up to the computer's last card for Heartbeat's longer text, and under the second.
+    // up to the computer's last card for Heartbeat's longer text, and under the second; under
+    // them what the choices are worth.
     const auto odds = [this](const char *name, int left, int top, int width, int height) {
         auto label = Label(name, -1, left, top, width, height, 0xA2EACD, Font{"Arial", 6.75, true},
                            Align::Centre);
@@ -133,6 +134,7 @@ MainForm::MainForm() : Form("Main") {
     };
     LblOdds1 = odds("LblOdds1", 5340, 15, 1020, 190);
     LblOdds2 = odds("LblOdds2", 5430, 1445, 870, 160);
+    LblOdds3 = odds("LblOdds3", 5115, 1610, 1365, 340);
 
     PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));

@@ -40,7 +40,7 @@ struct MainForm : Form {
     // The advisor's panel: the best hold of the dealt hand and its expected value.
     ControlId LblAdvisor{};
     // The trainer's plaque after the draw, and the double-up odds beside the guess buttons.
-    ControlId LblTrainer{}, LblOdds1{}, LblOdds2{};
+    ControlId LblTrainer{}, LblOdds1{}, LblOdds2{}, LblOdds3{};
     ControlId LblFeltPlaceBet{}, LblFeltBet{}, LblFeltCredit{};
 
     // The pop-up menu menupop3.

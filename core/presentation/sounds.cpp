@@ -10,8 +10,12 @@ bool SoundOn(const Stage &g) {
     return g.main[g.main.suono_on].visible;
 }
 
+bool StartedInTray(const ProgramInfo &info) {
+    return info.commandLine == "S";
+}
+
 bool StartedInTray(const Stage &g) {
-    return g.info.commandLine == "S";
+    return StartedInTray(g.info);
 }
 
 void PlaySoundFile(Stage &g, const std::string &name) {

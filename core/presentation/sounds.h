@@ -1,5 +1,7 @@
 #pragma once
 // The game's sounds: wave files in the program's folder, one at a time.
+#include "ports/program_info.h"
+
 #include <string>
 
 namespace quintaro {
@@ -20,6 +22,7 @@ void PlayClap(Stage &g);
 void PlayCheer(Stage &g);
 void StartMusic(Stage &g);
 // The command line asks for a start in the tray: exactly "S".
+bool StartedInTray(const ProgramInfo &info);
 bool StartedInTray(const Stage &g);
 
 } // namespace quintaro

@@ -18,6 +18,10 @@ class Game : public OnlineStage {
     AttractPiles attract;
     // Input and timer events being handled now (more than one while a wait lets events run).
     int eventsUnderWay = 0;
+    // The desktop is ending the session: nothing is asked any more, the game is kept.
+    bool sessionEnding = false;
+    bool keptThisRun = false;     // the slot of the session's end holds this run's game
+    bool keptGameOffered = false; // the game kept at the last session's end was offered
 };
 
 } // namespace quintaro

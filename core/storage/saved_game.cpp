@@ -51,9 +51,13 @@ std::optional<double> ParseCount(const std::string &text, double most) {
     return value;
 }
 
+std::string KeyIn(SaveSlot slot, const char *key) {
+    return slot == SaveSlot::kPlayer ? key : std::string("K") + key;
+}
+
 // The saved value of key, when it is one the game could have written.
-std::optional<double> ReadSavedNumber(Stage &g, const char *key, double most) {
-    return ParseCount(DecodeStoredValue(ReadSetting(g, key, "")), most);
+std::optional<double> ReadSavedNumber(Stage &g, SaveSlot slot, const char *key, double most) {
+    return ParseCount(DecodeStoredValue(ReadSetting(g, KeyIn(slot, key), "")), most);
 }
 
 double *StatisticField(Statistics &s, std::size_t i) {
@@ -73,8 +77,8 @@ double PendingWin(const TableState &s) {
 }
 
 // A saved credit is at least the chip that the new game stakes and at most the ceiling.
-std::optional<double> SavedCredit(Stage &g) {
-    const auto credit = ReadSavedNumber(g, "P1", kCreditCeiling);
+std::optional<double> StoredCredit(Stage &g, SaveSlot slot = SaveSlot::kPlayer) {
+    const auto credit = ReadSavedNumber(g, slot, "P1", kCreditCeiling);
     return credit && *credit >= 1 ? credit : std::nullopt;
 }
 
@@ -109,7 +113,7 @@ bool HoldingSaved(Stage &g) {
         return true; // nothing that a save would keep
     // Saved just now, or loaded and not played since: a load stakes one chip of the saved
     // credit, which the holding still counts.
-    const auto stored = SavedCredit(g);
+    const auto stored = StoredCredit(g);
     return stored && *stored == holding;
 }
 
@@ -131,36 +135,45 @@ void SaveGame(Stage &g) {
     PlayClick(g);
 }
 
-bool WriteSavedGame(Stage &g) {
+bool WriteSavedGame(Stage &g, SaveSlot slot) {
     const TableState &s = g.state;
     // The chips on the bet and a win waiting to be collected or doubled are the player's too.
     const double holding = std::min(Holding(s), kCreditCeiling);
-    SettingsStore::Values values{{"P1", EncodeStoredValue(WholeNumberText(holding))}};
+    SettingsStore::Values values{{KeyIn(slot, "P1"), EncodeStoredValue(WholeNumberText(holding))}};
     Statistics stats = s.Stats;
     if (const double win = PendingWin(s); win > stats.BiggestWin)
         stats.BiggestWin = win;
     for (std::size_t i = 0; i < 6; ++i)
-        values.emplace_back(kStatisticKeys[i],
+        values.emplace_back(KeyIn(slot, kStatisticKeys[i]),
                             EncodeStoredValue(WholeNumberText(*StatisticField(stats, i))));
-    values.emplace_back("S7", EncodeStoredValue(std::to_string(stats.BestCategory)));
+    values.emplace_back(KeyIn(slot, "S7"), EncodeStoredValue(std::to_string(stats.BestCategory)));
     // A store that cannot be written must not be reported as a saved game.
     return g.ports.settings.WriteAll(SettingsAppName(g), kSettingsSection, values);
 }
 
-bool HasSavedGame(Stage &g) {
-    return SavedCredit(g).has_value();
+bool HasSavedGame(Stage &g, SaveSlot slot) {
+    return StoredCredit(g, slot).has_value();
 }
 
-SavedHolding ReadSavedHolding(Stage &g) {
+SavedHolding ReadSavedHolding(Stage &g, SaveSlot slot) {
     SavedHolding holding;
-    if (const auto credit = SavedCredit(g))
+    if (const auto credit = StoredCredit(g, slot))
         holding.Credit = *credit;
     for (std::size_t i = 0; i < 6; ++i)
-        if (const auto value = ReadSavedNumber(g, kStatisticKeys[i], LargestStatistic(i)))
+        if (const auto value = ReadSavedNumber(g, slot, kStatisticKeys[i], LargestStatistic(i)))
             *StatisticField(holding.Stats, i) = *value;
-    if (const auto best = ReadSavedNumber(g, "S7", kStraightFlush))
+    if (const auto best = ReadSavedNumber(g, slot, "S7", kStraightFlush))
         holding.Stats.BestCategory = ToInt16(*best);
     return holding;
+}
+
+double SavedCredit(Stage &g, SaveSlot slot) {
+    return StoredCredit(g, slot).value_or(0);
+}
+
+void ForgetSavedGame(Stage &g, SaveSlot slot) {
+    if (HasSavedGame(g, slot))
+        WriteSetting(g, KeyIn(slot, "P1"), "");
 }
 
 } // namespace quintaro

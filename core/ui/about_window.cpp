@@ -41,7 +41,7 @@ bool AboutShownAtStart(Game &g) {
 }
 
 void ShowAboutWindow(Game &g) {
-    auto form = std::make_unique<Form>("Info");
+    auto form = std::make_unique<Form>(kAboutWindow);
     form->caption = GetText(g, "AbTtl");
     form->width = 3720;
     form->height = 4245 + kAddressesHeight;
@@ -102,8 +102,8 @@ void ShowAboutWindow(Game &g) {
     form->keyButton = command1;
 
     Form &info = g.windows.Open(std::move(form));
-    g.windows.modal = "Info";
-    info.onClose = [&g] { g.windows.Close("Info"); };
+    g.windows.modal = kAboutWindow;
+    info.onClose = [&g] { g.windows.Close(kAboutWindow); };
     info.onMouse = [&g, &info, image1, email, site, waitText, command1, tick](ControlId id,
                                                                               MouseEvent event) {
         if (event != MouseEvent::Click)
@@ -114,7 +114,7 @@ void ShowAboutWindow(Game &g) {
         } else if (id == command1) {
             info[waitText].visible = true;
             g.ports.screen.Repaint(info[waitText]);
-            g.windows.Close("Info");
+            g.windows.Close(kAboutWindow);
         } else if (id == image1) {
             OpenWebPage(g, g.SiteUrl());
         } else if (id == site) {

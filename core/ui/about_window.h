@@ -6,6 +6,9 @@ namespace quintaro {
 
 class Game;
 
+// The About window's form.
+inline constexpr const char *kAboutWindow = "Info";
+
 // Shows the About window modally: the table takes no input until it is closed.
 void ShowAboutWindow(Game &g);
 // Whether the window opens with the table at start: its tick, stored, on unless unticked.

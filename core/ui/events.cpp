@@ -3,6 +3,7 @@
 #include "presentation/button_captions.h"
 #include "presentation/control_moves.h"
 #include "program/game.h"
+#include "ui/about_window.h"
 #include "ui/table_handlers.h"
 #include "ui/table_timers.h"
 #include "ui/window_state.h"
@@ -94,6 +95,14 @@ bool ChooseMenuItem(Game &g, ControlId item) {
     const EventUnderWay underWay(g);
     OnMenu(g, item);
     return true;
+}
+
+bool ChooseTrayMenuItem(Game &g, ControlId item) {
+    const Control &c = g.main[item];
+    const bool choosable = !g.exited && c.visible && c.enabled && !c.separator;
+    if (choosable && g.windows.modal == kAboutWindow && !WaitingInsideAnEvent(g))
+        g.windows.Close(kAboutWindow);
+    return ChooseMenuItem(g, item);
 }
 
 bool CloseBox(Game &g, Form &form) {

@@ -19,6 +19,9 @@ bool Press(Game &g, Form &form, ControlId id);
 bool PressKeyButton(Game &g, Form &form);
 // A menu item chosen from the open pop-up menu.
 bool ChooseMenuItem(Game &g, ControlId item);
+// A menu item chosen from the tray icon's menu, which the desktop shows even while the About
+// window is open: that window, which only tells, gives way to the choice.
+bool ChooseTrayMenuItem(Game &g, ControlId item);
 // The close box of a window; false when it has none or takes no input now.
 bool CloseBox(Game &g, Form &form);
 // Ticks every timer of every open window that is due by now, earliest first. A timer that

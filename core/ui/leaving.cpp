@@ -7,6 +7,7 @@
 #include "program/exit.h"
 #include "program/game.h"
 #include "storage/saved_game.h"
+#include "ui/session_end.h"
 
 #include <string>
 
@@ -17,6 +18,11 @@ namespace {
 // Asks question (a key of the pack) before the chips on the table are given up. Its Yes saves
 // them over the saved game, if there is one, and the question says so.
 bool SavedOrGivenUp(Game &g, const char *question) {
+    // While the desktop ends nothing is asked: the game is kept for the next start.
+    if (g.sessionEnding) {
+        KeepGameAtSessionEnd(g);
+        return true;
+    }
     std::string text = GetText(g, question);
     if (HasSavedGame(g))
         text += " " + GetText(g, "saveR");

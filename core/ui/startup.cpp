@@ -15,21 +15,11 @@
 #include "storage/settings.h"
 #include "ui/about_window.h"
 #include "ui/leaving.h"
+#include "ui/session_end.h"
 #include "ui/window_state.h"
-
-#include <charconv>
 
 namespace quintaro {
 namespace {
-
-// "lingua" is a decimal number 0..19; anything else counts as the first pack.
-int ParseLanguageIndex(const std::string &text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > 19)
-        return 0;
-    return value;
-}
 
 void SetPaytableColours(TableLook &s) {
     s.PaytableNameColour = 0x0000FFFF;
@@ -51,20 +41,13 @@ void LoadMain(Game &g) {
     TableState &s = g.state;
     m.onClose = [&g] { LeaveThroughFrame(g); };
     ShowAllowedGames(g.main, g.state);
-    const bool startInTray = !g.info.otherInstanceRunning && StartedInTray(g);
     if (FinishUpgrade(g))
         ExitGame(g);
     if (g.exited)
         return;
     g.ports.desktop.AddTrayIcon(m.caption);
-    const std::string stored = ReadSetting(g, "lingua", "");
-    g.language.index = ParseLanguageIndex(stored);
     BuildLanguageMenu(g);
-    // A first start speaks the desktop's language.
-    if (stored.empty())
-        g.language.index = PackForLocale(g, g.info.locale);
-    if (!PackListed(g, g.language.index))
-        g.language.index = 0; // the pack was removed since it was chosen
+    g.language.index = StoredPack(g, ReadSetting(g, "lingua", ""));
     ApplyLanguage(g);
     const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
     m[m.suono_on].visible = soundOn;
@@ -107,13 +90,13 @@ void LoadMain(Game &g) {
         g.window.visible = true;
         if (AboutShownAtStart(g))
             ShowAboutWindow(g);
-    } else if (startInTray) {
+    } else {
         // Shown minimised: hidden into the tray at once where there is one.
         g.window.visible = true;
         MinimizeMain(g);
-    } else {
-        g.window.visible = true;
     }
+    if (TableInSight(g))
+        OfferKeptGame(g);
 }
 
 } // namespace quintaro

@@ -1,6 +1,7 @@
 #include "ui/window_state.h"
 
 #include "program/game.h"
+#include "ui/session_end.h"
 
 namespace quintaro {
 
@@ -18,6 +19,7 @@ void ToggleFullScreen(Game &g) {
 void RestoreMain(Game &g) {
     g.window.minimized = false;
     g.window.visible = true;
+    OfferKeptGame(g);
 }
 
 bool TableInSight(const Game &g) {

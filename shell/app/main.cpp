@@ -3,6 +3,7 @@
 #include "history/history_module.h"
 #include "language/language.h"
 #include "local_file_system.h"
+#include "online/upgrade.h"
 #include "online/web_launcher.h"
 #include "online_module.h"
 #include "platform/qt_clock.h"
@@ -10,12 +11,16 @@
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_screen.h"
 #include "platform/sound_module.h"
+#include "presentation/sounds.h"
 #include "program/game.h"
 #include "program_description.h"
 #include "program_module.h"
 #include "program_settings.h"
 #include "qt_settings_store.h"
+#include "session_end_watch.h"
+#include "single_table.h"
 #include "sqlite_hand_history.h"
+#include "ui/session_end.h"
 #include "ui/startup.h"
 #include "user_folders.h"
 #include "version.h"
@@ -59,12 +64,24 @@ int main(int argc, char **argv) {
     if (const std::string cache = CacheHome(); !cache.empty())
         PictureCache::Shared().KeepOnDisk(QString::fromStdString(cache + "/quintaro"));
 
-    const InstanceLock instanceLock;
     ProgramInfo info = DescribeProgram(line.gameArguments);
+    // One table per player: a later start shows the running table, or with "S" (a start with
+    // the desktop) just ends.
+    SingleTable single(QString::fromStdString(ConfigHome() + "/quintaro"));
+    if (!single.First() && !IsUpgradeProgram(info)) {
+        if (StartedInTray(info))
+            return 0;
+        if (!single.ShowRunningTable()) {
+            std::cerr << "quintaro: the table already running for these settings does not "
+                         "answer\n";
+            return 1;
+        }
+        if (!single.First())
+            return 0;
+    }
     // A first start shows the first frame made when the program was built, where it matches.
     PictureCache::Shared().FindFramesAlsoIn(
         QString::fromStdString(info.dataFolder + "/first-frames"));
-    info.otherInstanceRunning = instanceLock.OtherInstanceRunning();
 
     TableShell shell;
     QtClock clock(shell);
@@ -105,6 +122,15 @@ int main(int argc, char **argv) {
         TellNoBrowser(game);
         shell.Sync();
     };
+
+    single.Listen(
+        [&shell](const QString &activationToken) { return shell.BringToFront(activationToken); });
+    // The desktop's end of the session keeps the game and asks nothing.
+    const SessionEndWatch sessionEnd([&game] { KeepGameAtSessionEnd(game); },
+                                     [&game, &shell] {
+                                         EndWithTheSession(game);
+                                         shell.Sync();
+                                     });
 
     shell.Attach(game);
     LoadMain(game);

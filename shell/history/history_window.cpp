@@ -32,7 +32,7 @@ constexpr int64_t kSumSpan = 5'000;
 } // namespace
 
 HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
-    : QWidget(parent, Qt::Window), history_(history), text_(std::move(text)),
+    : QDialog(parent), history_(history), text_(std::move(text)),
       model_(new HandTableModel(history_, text_, this)), figures_(new QLabel),
       save_(new QPushButton(QString::fromStdString(text_("HisSa")))), filter_(new QComboBox),
       table_(new QTableView), charts_(new QVBoxLayout),
@@ -52,6 +52,8 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the window's other controls; the arrows move through the hands.
+    table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     table_->setShowGrid(false); // the cells draw it
     table_->setItemDelegate(new HandCellDelegate(table_));
@@ -189,7 +191,7 @@ void HistoryWindow::ShowCharts() {
 }
 
 void HistoryWindow::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     for (QChartView *chart : {creditChart_, handsChart_})
         if (chart)
             chart->show();
@@ -208,7 +210,7 @@ void HistoryWindow::keyPressEvent(QKeyEvent *event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 bool HistoryWindow::SaveCsv(const QString &path) {

@@ -7,9 +7,9 @@
 #include "history/hand_table_model.h"
 #include "history/history_csv_save.h"
 
+#include <QDialog>
 #include <QFutureWatcher>
 #include <QTimer>
-#include <QWidget>
 #include <memory>
 
 class QChartView;
@@ -25,7 +25,8 @@ class HandHistory;
 
 namespace quintaro::shell {
 
-class HistoryWindow : public QWidget {
+// A dialog beside the table (read as one by a screen reader, with nothing to minimise).
+class HistoryWindow : public QDialog {
   public:
     HistoryWindow(HandHistory &history, TextOf text, QWidget *parent = nullptr);
     ~HistoryWindow() override;

@@ -81,6 +81,10 @@ void QtDesktop::ShowTrayIcon() {
         return;
     tray_ = std::make_unique<QSystemTrayIcon>(ProgramIcon());
     tray_->setToolTip(QString::fromStdString(toolTip));
+    // A menu of its own, which the desktop's panel draws itself (it is exported over D-Bus
+    // where the panel takes status notifier items); Qt pops it up on a plain X tray. The
+    // icon's right click is that menu's alone.
+    tray_->setContextMenu(shell_.TrayMenu());
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          switch (reason) {
@@ -89,9 +93,6 @@ void QtDesktop::ShowTrayIcon() {
                              break;
                          case QSystemTrayIcon::DoubleClick:
                              shell_.Tray(TrayEvent::LeftDoubleClick);
-                             break;
-                         case QSystemTrayIcon::Context:
-                             shell_.Tray(TrayEvent::RightPress);
                              break;
                          default:
                              break;

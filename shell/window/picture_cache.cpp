@@ -62,7 +62,8 @@ void PictureCache::KeepOnDisk(const QString &folder) {
 }
 
 void PictureCache::FindFramesAlsoIn(const QString &folder) {
-    installedFrames_.emplace(folder);
+    installedFrames_.emplace(folder, PictureStore::kDefaultCapacity,
+                             PictureStore::Kind::kInstalled);
 }
 
 std::optional<QImage> PictureCache::KeptFrame(const QString &name) const {

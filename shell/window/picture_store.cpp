@@ -58,9 +58,10 @@ quint32 Read32(const char *at) {
 
 } // namespace
 
-PictureStore::PictureStore(const QString &folder, qint64 capacity)
-    : folder_(folder + "/" + Version()), capacity_(capacity) {
-    Prune();
+PictureStore::PictureStore(const QString &folder, qint64 capacity, Kind kind)
+    : folder_(folder + "/" + Version()), capacity_(capacity), kind_(kind) {
+    if (kind_ == Kind::kCache)
+        Prune();
 }
 
 void PictureStore::Prune() {
@@ -114,12 +115,13 @@ std::optional<QImage> PictureStore::Load(const QString &name) const {
         return std::nullopt;
     image.setDevicePixelRatio(milli / 1000.0);
     // Marked as used now, so that the pictures of the window's present size stay.
-    futimens(file.handle(), nullptr);
+    if (kind_ == Kind::kCache)
+        futimens(file.handle(), nullptr);
     return image;
 }
 
 void PictureStore::Keep(const QString &name, const QImage &image) {
-    if (image.isNull() || image.sizeInBytes() > kLargestPixels)
+    if (kind_ == Kind::kInstalled || image.isNull() || image.sizeInBytes() > kLargestPixels)
         return;
     if (!QDir(folder_).exists()) {
         // The pictures of earlier versions are not read again.

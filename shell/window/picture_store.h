@@ -5,6 +5,7 @@
 // another shape is not used, and a folder that cannot be written just keeps nothing. The
 // folder stays within a size: the pictures used longest ago (the sizes the window no longer
 // has) go first, when the store opens and whenever a kept picture takes it past its size.
+// A store over the pictures that an installation brought only reads them.
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -15,11 +16,14 @@ class PictureStore {
   public:
     // A few window sizes' worth of pictures at the usual sizes.
     static constexpr qint64 kDefaultCapacity = 8 << 20;
+    // The user's cache, or the installed game's files, which the game never changes.
+    enum class Kind { kCache, kInstalled };
 
     // Keeps the pictures in folder/<version>, at most capacity bytes of them, or twice the
     // largest picture where that is more (a table on a large screen keeps its felt); no
-    // version folder is made until one is kept.
-    explicit PictureStore(const QString &folder, qint64 capacity = kDefaultCapacity);
+    // version folder is made until one is kept. An installed folder is only read.
+    explicit PictureStore(const QString &folder, qint64 capacity = kDefaultCapacity,
+                          Kind kind = Kind::kCache);
 
     // The picture kept under name, or nothing; a picture read counts as just used.
     std::optional<QImage> Load(const QString &name) const;
@@ -35,6 +39,7 @@ class PictureStore {
 
     QString folder_;
     qint64 capacity_;
+    Kind kind_;
     qint64 bytes_ = 0; // what the folder holds, as last counted
 };
 

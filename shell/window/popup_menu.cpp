@@ -43,6 +43,26 @@ void FillMenu(QMenu &menu, const Form &form, const std::string &parent) {
     }
 }
 
+void RefillMenu(QMenu &menu, const Form &form) {
+    // The submenus belong to the menu as its children, not to their actions: they go too.
+    for (QAction *action : menu.actions())
+        if (QMenu *submenu = action->menu())
+            submenu->deleteLater();
+    menu.clear();
+    FillMenu(menu, form);
+}
+
+std::string MenuState(const Form &form) {
+    std::string state;
+    for (const Control &c : form.Controls()) {
+        if (c.kind != ControlKind::MenuItem)
+            continue;
+        state += c.caption;
+        state += {'\0', c.visible ? 'v' : '-', c.enabled ? 'e' : '-', c.checked ? 'c' : '-'};
+    }
+    return state;
+}
+
 QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear) {
     if (keepClear.isEmpty())
         return position;

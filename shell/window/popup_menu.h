@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <string>
 
 class QMenu;
 class QWidget;
@@ -16,6 +17,10 @@ namespace quintaro::shell {
 // left out, an item that holds items becomes a submenu, ticked items show their tick.
 // Each action carries its control id as data.
 void FillMenu(QMenu &menu, const Form &form, const std::string &parent = "");
+// Empties a menu filled by FillMenu, its submenus included, and fills it again.
+void RefillMenu(QMenu &menu, const Form &form);
+// What the menu shows of the form's items: equal while a menu filled from it stays right.
+std::string MenuState(const Form &form);
 
 // Where a menu of size opens for position: there, unless it would cover keepClear (global
 // coordinates; the message the player is reading), then beside it, to its left.

@@ -167,9 +167,9 @@ QList<QWidget *> OpenPopups(const QWidget *view) {
 // The window: its items first, then the widgets of Qt's that it holds, then its open menus.
 class WindowAccessible : public QAccessibleWidget {
   public:
-    explicit WindowAccessible(FormView *view)
-        : QAccessibleWidget(view, view->isWindow() ? QAccessible::Window : QAccessible::Client),
-          view_(view) {}
+    WindowAccessible(FormView *view, bool dialog)
+        : QAccessibleWidget(view, dialog ? QAccessible::Dialog : QAccessible::Window), view_(view) {
+    }
     ~WindowAccessible() override {
         for (const auto &[index, id] : children_)
             QAccessible::deleteAccessibleInterface(id);
@@ -245,7 +245,8 @@ class WindowAccessible : public QAccessibleWidget {
 
 QAccessibleInterface *WindowFactory(const QString &, QObject *object) {
     auto *view = dynamic_cast<FormView *>(object);
-    return view && RecordOf(view) ? new WindowAccessible(view) : nullptr;
+    const Record *record = view ? RecordOf(view) : nullptr;
+    return record ? new WindowAccessible(view, record->source.dialog) : nullptr;
 }
 
 // The states that assistive technology hears of when they change.

@@ -24,6 +24,8 @@ struct AccessibleSource {
     std::function<std::optional<int>()> focused;
     // The window is still showing a move: a press now only finishes it.
     std::function<bool()> busy;
+    // A window over the table (the About window, the statistics): read as a dialog.
+    bool dialog = false;
 };
 
 // Gives view its accessible children for as long as it lives.

@@ -86,19 +86,26 @@ void TableShell::MakeAccessible(FormView &view) {
         source.focused = [this] { return focus_ ? focus_->Focused() : std::nullopt; };
         source.busy = [this] { return timeline_.Active(); };
     } else {
-        source.items = [this, &view] {
-            auto items = AccessibleWindow(view.ShownControls());
-            if (Form *form = view.ModelForm())
-                for (AccessibleItem &item : items)
-                    item.enabled = item.enabled && CanReceiveInput(*game_, *form, item.control);
-            return items;
+        source.items = [this, &view] { return WindowItems(view); };
+        source.focused = [this, &view]() -> std::optional<int> {
+            const auto focus = windowFocus_.find(&view);
+            return focus == windowFocus_.end() ? std::nullopt : focus->second->Focused();
         };
+        source.dialog = true;
     }
     source.press = [this, &view](ControlId id) {
         if (Form *form = view.ModelForm())
             PressControl(*form, id);
     };
     shell::MakeAccessible(view, std::move(source));
+}
+
+std::vector<AccessibleItem> TableShell::WindowItems(const FormView &view) const {
+    auto items = AccessibleWindow(view.ShownControls());
+    if (const Form *form = view.ModelForm())
+        for (AccessibleItem &item : items)
+            item.enabled = item.enabled && CanReceiveInput(*game_, *form, item.control);
+    return items;
 }
 
 std::vector<AccessibleItem> TableShell::TableItems() const {
@@ -199,6 +206,8 @@ void TableShell::SyncWindowSet() {
         const auto open = std::find_if(game_->windows.begin(), game_->windows.end(),
                                        [&](const auto &w) { return w.get() == view->ModelForm(); });
         if (open == game_->windows.end()) {
+            view->paintOverlay = nullptr;
+            windowFocus_.erase(view.data());
             view->Detach();
             view->hide();
             view->deleteLater();
@@ -212,13 +221,26 @@ void TableShell::SyncWindowSet() {
         if (known)
             continue;
         FormView *view = MakeView(*form, table_.get()).release();
+        // A dialog over the table: a title and a close box, nothing to minimise or enlarge.
         Qt::WindowFlags flags =
-            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         if (form->topmost)
             flags |= Qt::WindowStaysOnTopHint;
         view->setWindowFlags(flags);
+        // Modal to the table alone: the tray icon and its menu stay in the player's reach.
         if (game_->windows.modal == form->Name())
-            view->setWindowModality(Qt::ApplicationModal);
+            view->setWindowModality(Qt::WindowModal);
+        // Tab goes over the window's controls as it goes over the table's.
+        auto focus = std::make_unique<KeyboardFocus>(
+            *view, [this, view] { return WindowItems(*view); },
+            [this, view](ControlId id) {
+                if (Form *shown = view->ModelForm())
+                    PressControl(*shown, id);
+            });
+        view->paintOverlay = [ring = focus.get()](QPainter &painter, const QRegion &region) {
+            ring->Paint(painter, region);
+        };
+        windowFocus_[view] = std::move(focus);
         // Centred on the table, and wholly on the screen.
         const QRect owner = table_->frameGeometry();
         view->move(owner.center() - QPoint(view->width() / 2, view->height() / 2));
@@ -318,6 +340,8 @@ void TableShell::Sync(bool paintTableNow) {
         table_->update(SyncTable());
     for (const auto &view : windows_) {
         view->update(view->Sync());
+        if (const auto focus = windowFocus_.find(view.data()); focus != windowFocus_.end())
+            view->update(focus->second->Sync());
         const bool shown = view->ModelForm()->visible;
         if (shown && !view->isVisible() && WindowsWaitForTable())
             continue;
@@ -333,6 +357,7 @@ void TableShell::Sync(bool paintTableNow) {
         }
     }
     AnnounceChanges();
+    SyncTrayMenu(false);
     // The table's first frame shows it as loaded: its timers start once that is on the screen.
     if (!keptFrameLooked_ || tableOnScreen_)
         ScheduleTimer();
@@ -533,17 +558,40 @@ bool TableShell::WindowKey(Form &form, int qtKey) {
     if (Busy())
         return true;
     FinishTimeline();
-    const bool pressed = PressKeyButton(*game_, form);
+    // Esc closes the window as its close box does; Enter presses its button.
+    const bool done = qtKey == Qt::Key_Escape && form.onClose ? quintaro::CloseBox(*game_, form)
+                                                              : PressKeyButton(*game_, form);
     AfterEvent();
-    return pressed;
+    return done;
 }
 
 void TableShell::Tray(TrayEvent event) {
     if (Busy())
         return;
     FinishTimeline();
+    // A Wayland desktop never tells a window that it minimised it: the table, shown as far as
+    // the game knows, is shown afresh, which brings it back from wherever the desktop put it.
+    if (event != TrayEvent::RightPress && table_->isVisible() &&
+        QGuiApplication::platformName().startsWith("wayland"))
+        table_->hide();
     OnTray(*game_, event);
     AfterEvent();
+}
+
+bool TableShell::BringToFront(const QString &activationToken) {
+    if (Busy() || game_->exited)
+        return false;
+    FinishTimeline();
+    // The Wayland platform raises a window with the token that the desktop gave the start.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    RestoreMain(*game_);
+    AfterEvent();
+    if (table_->isVisible()) {
+        table_->raise();
+        table_->activateWindow();
+    }
+    return true;
 }
 
 void TableShell::PopupMenu() {
@@ -566,6 +614,41 @@ void TableShell::PopupMenu() {
     // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)
         QTimer::singleShot(0, table_.get(), [this, item = *chosen] { ChooseMenu(item); });
+    AfterEvent();
+}
+
+QMenu *TableShell::TrayMenu() {
+    if (trayMenu_)
+        return trayMenu_.get();
+    trayMenu_ = std::make_unique<QMenu>();
+    SyncTrayMenu(true);
+    QObject::connect(trayMenu_.get(), &QMenu::aboutToShow, [this] { SyncTrayMenu(true); });
+    QObject::connect(trayMenu_.get(), &QMenu::triggered, [this](const QAction *action) {
+        if (!action->data().isValid())
+            return;
+        // Taken from the event loop, as a choice in the pop-up menu is.
+        QTimer::singleShot(0, table_.get(), [this, item = action->data().toInt()] {
+            ChooseTrayMenu(static_cast<ControlId>(item));
+        });
+    });
+    return trayMenu_.get();
+}
+
+void TableShell::SyncTrayMenu(bool force) {
+    if (!trayMenu_ || !game_)
+        return;
+    std::string state = MenuState(game_->main);
+    if (!force && state == trayMenuState_)
+        return;
+    trayMenuState_ = std::move(state);
+    RefillMenu(*trayMenu_, game_->main);
+}
+
+void TableShell::ChooseTrayMenu(ControlId item) {
+    if (Busy())
+        return;
+    FinishTimeline();
+    ChooseTrayMenuItem(*game_, item);
     AfterEvent();
 }
 

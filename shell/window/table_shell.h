@@ -8,9 +8,11 @@
 #include "presentation/timeline.h"
 #include "ui/table_handlers.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,12 +70,20 @@ class TableShell {
     // A press of a control from the keyboard's focus or from assistive technology: it goes
     // the way of a click.
     void PressControl(Form &form, ControlId id);
-    // Enter or Esc in one of the other windows; false when it has no button for them.
+    // Enter or Esc in one of the other windows: Esc closes it, Enter presses its button; false
+    // when it has neither.
     bool WindowKey(Form &form, int qtKey);
     void Tray(TrayEvent event);
+    // A later start of the game asks for the table: it comes out of the tray and to the front,
+    // raised with the desktop's activationToken where there is one. False while it ends.
+    bool BringToFront(const QString &activationToken);
     // Opens the table's pop-up menu at the mouse pointer; the choice is carried out once the
     // event that opened it has ended.
     void PopupMenu();
+    // The table's menu as the tray icon offers it: the desktop draws it (over D-Bus) or Qt
+    // pops it up, filled from the model as it opens and kept in step while it is open. A
+    // choice there is carried out as one from the pop-up menu.
+    QMenu *TrayMenu();
 
     // Ends the program: every window goes, the event loops return.
     void Quit();
@@ -104,6 +114,9 @@ class TableShell {
     bool WindowsWaitForTable() const;
     void AfterEvent();
     void ChooseMenu(ControlId item);
+    void ChooseTrayMenu(ControlId item);
+    // Fills the tray's menu again when the model's menu items changed (or always, with force).
+    void SyncTrayMenu(bool force);
     void SyncWindowSet();
     void SyncTableState();
     // Shows the first frame kept from an earlier start when it is the very frame the table
@@ -128,13 +141,19 @@ class TableShell {
     // The window's controls for assistive technology and the keyboard's focus.
     void MakeAccessible(FormView &view);
     std::vector<AccessibleItem> TableItems() const;
+    std::vector<AccessibleItem> WindowItems(const FormView &view) const;
     void AnnounceChanges();
     std::unique_ptr<FormView> MakeView(Form &form, QWidget *owner);
 
     Game *game_ = nullptr;
     std::unique_ptr<FormView> table_;
+    std::unique_ptr<QMenu> trayMenu_;
+    // What the tray's menu shows (see MenuState).
+    std::string trayMenuState_;
     std::unique_ptr<KeyHints> hints_;
     std::unique_ptr<KeyboardFocus> focus_;
+    // The keyboard's focus in each of the other windows.
+    std::map<const FormView *, std::unique_ptr<KeyboardFocus>> windowFocus_;
     // The press under way came from a key or from assistive technology: the menu opens at
     // the Set button instead of the pointer.
     bool pressedByKey_ = false;

@@ -138,6 +138,36 @@ std::optional<bool> WriteInChild(const std::function<bool()> &write) {
     return ended ? std::optional(written == 'y') : std::nullopt;
 }
 
+// A file the player made read-only is read and never written: not taken for a damaged one and
+// copied aside, and standard error says once why the changes are not kept.
+TEST_F(SettingsFiles, AReadOnlyFileIsReadNeverWrittenAndNotCopiedAside) {
+    const fs::path file = folder / "quintaro.ini";
+    const std::string stored = "[Impostazioni]\nsuoni=N\n";
+    std::ofstream(file) << stored;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // As root the check runs as "nobody", whose folder this is: only the file is read-only.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    }
+    const auto refused = WriteInChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return false;
+        testing::internal::CaptureStderr();
+        QtSettingsStore store(folder.string());
+        const bool failed = !store.Write("quintaro", "Impostazioni", "lingua", "Italiano") &&
+                            !store.Write("quintaro", "Impostazioni", "suoni", "S") &&
+                            store.Read("quintaro", "Impostazioni", "suoni", "S") == "N";
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string said = "quintaro.ini is read-only";
+        const auto first = told.find(said);
+        return failed && first != std::string::npos &&
+               told.find(said, first + said.size()) == std::string::npos;
+    });
+    EXPECT_EQ(refused, std::optional<bool>(true));
+    EXPECT_EQ(Read(file), stored);
+    EXPECT_FALSE(fs::exists(folder / "quintaro.ini.corrupt"));
+}
+
 TEST_F(SettingsFiles, ALockThatCannotBeTakenFailsTheWriteInsteadOfWaiting) {
     const std::string stored = "[Impostazioni]\nsuoni=S\n";
     std::ofstream(folder / "quintaro.ini") << stored;

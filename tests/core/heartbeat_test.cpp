@@ -77,8 +77,8 @@ TEST_F(Heartbeat, RaiseAgainstAComputerWhoseCardsAreUpAndLoseMakesItFold) {
     EXPECT_EQ(Message(), "I pass");
     EXPECT_EQ(t.s().Phase, TablePhase::Betting);
     EXPECT_EQ(t.s().Credit, 90 + 50 - 1);
-    EXPECT_EQ(t.s().Stats.BiggestWin, 50);
-    EXPECT_EQ(t.s().Stats.HeartbeatWins, 0);
+    EXPECT_EQ(t.s().Stats.BiggestWin, 40); // the pot less the player's own raise
+    EXPECT_EQ(t.s().Stats.HeartbeatWins, 1);
 }
 
 TEST_F(Heartbeat, RaiseWhileTheComputerHasCardsDownIsCalled) {

@@ -1,6 +1,7 @@
 // Language packs: the line rules, the lookup, the praise list and the menu of packs.
 #include "coach/double_up_odds_panel.h"
 #include "language/decimal_text.h"
+#include "language/english_texts.h"
 #include "language/language.h"
 #include "language/language_pack.h"
 #include "presentation/advisor.h"
@@ -91,16 +92,38 @@ TEST(LanguageMenu, FolderAndFileNamesMatchWithoutCase) {
     EXPECT_EQ(t.C("LblPunteggio(11)").caption, "Buben");
 }
 
-TEST(LanguageMenu, NoPacksLeavesOneEmptyEntryAndEmptyTexts) {
+TEST(LanguageMenu, NoPacksLeavesOneEmptyEntryAndTheBuiltInEnglish) {
     test::Table t;
     t.files.files.clear();
     t.Start();
     EXPECT_TRUE(t.C("mnuLanguage(0)").visible);
     EXPECT_EQ(t.C("mnuLanguage(0)").caption, "");
     EXPECT_FALSE(t.C("mnuLanguage(1)").visible);
-    EXPECT_EQ(t.C("LblPunteggio(8)").caption, "");
+    EXPECT_EQ(t.C("LblPunteggio(8)").caption, EnglishTexts().GetText("Royal"));
+    EXPECT_FALSE(t.C("LblPunteggio(8)").caption.empty());
     EXPECT_TRUE(t.Press("ImgButNew"));
     EXPECT_TRUE(t.Press("ImgButGioca"));
+}
+
+// Every key the table looks up has a text even where the pack in use lacks it.
+TEST(LanguageMenu, AKeyMissingFromThePackShowsTheEnglishText) {
+    test::Table t;
+    t.AddPack("Italiano", "Jacks;Coppia Vestita\r\nExit;\r\n");
+    t.Start();
+    ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Coppia Vestita");
+    EXPECT_EQ(t.C("chiudi").caption, "Exit"); // empty in the pack
+    EXPECT_EQ(t.C("mnuUpgrade").caption, EnglishTexts().GetText("upgra"));
+    EXPECT_FALSE(t.C("mnuUpgrade").caption.empty());
+    EXPECT_EQ(GetText(t.g(), "no such key"), "");
+}
+
+// The shipped English pack is the built-in one: no key of the game is without a text.
+TEST(LanguageMenu, TheBuiltInEnglishHoldsEveryLineOfTheShippedPack) {
+    const auto entries = ParseLanguagePack(EnglishPackContent());
+    ASSERT_GT(entries.size(), 100U);
+    for (const auto &entry : entries)
+        EXPECT_FALSE(EnglishTexts().GetText(entry.key).empty()) << entry.key;
 }
 
 TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
@@ -108,7 +131,7 @@ TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
     t.AddPack("Italiano", "Jacks;Coppia Vestita\r\nHeart;Batticuore\r\n");
     t.Start();
     ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
-    EXPECT_EQ(*t.settings.Find("lingua"), "1");
+    EXPECT_EQ(*t.settings.Find("lingua"), "Italiano");
     EXPECT_TRUE(t.C("mnuLanguage(1)").checked);
     EXPECT_FALSE(t.C("mnuLanguage(0)").checked);
     EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Coppia Vestita");
@@ -117,14 +140,30 @@ TEST(LanguageMenu, ChoosingAPackAppliesAndStoresIt) {
     EXPECT_EQ(t.g().language.praise, (std::vector<std::string>{"Well done", "Great"}));
 }
 
-TEST(LanguageMenu, GarbagePackKeepsThePreviousTexts) {
+// A file that holds none of the game's texts is not offered: choosing it would blank the table.
+TEST(LanguageMenu, AFileWithoutAnyOfTheGameTextsIsNotOffered) {
+    const std::string unusable[] = {
+        "", std::string("\x00\x01\xfe\xff binary \r\n no semicolon", 27),
+        "' only a comment\r\n\r\n", "Nokey;a line the game never looks up\r\nJacks;\r\n"};
+    for (const auto &content : unusable) {
+        test::Table t;
+        t.AddPack("Aaa", content);
+        t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
+        t.Start();
+        EXPECT_EQ(t.C("mnuLanguage(0)").caption, "English");
+        EXPECT_EQ(t.C("mnuLanguage(1)").caption, "Italiano");
+        EXPECT_FALSE(t.C("mnuLanguage(2)").visible);
+        EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
+    }
+}
+
+// A pack that turns unreadable after the menu was built leaves the texts as they were.
+TEST(LanguageMenu, APackDamagedAfterStartKeepsThePreviousTexts) {
     test::Table t;
-    t.AddPack("Zulu", std::string("\x00\x01\xfe\xff binary \r\n no semicolon here", 32));
+    t.AddPack("Zulu", "Jacks;Amajakhi\r\n");
     t.Start();
+    t.AddPack("Zulu", std::string("\x00\x01\xfe\xff binary \r\n no semicolon here", 32));
     ASSERT_TRUE(t.Menu("mnuLanguage(1)"));
-    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
-    t.files.files.erase(test::kGameFolder + "/Language/English.res");
-    ASSERT_TRUE(t.Menu("mnuLanguage(0)"));
     EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
 }
 

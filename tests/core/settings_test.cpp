@@ -6,35 +6,57 @@
 namespace quintaro {
 namespace {
 
-class LanguageSetting : public testing::TestWithParam<std::pair<const char *, int>> {};
+struct StoredLanguage {
+    const char *stored;
+    int index;
+};
 
-TEST_P(LanguageSetting, OutsideZeroToNineteenCountsAsZero) {
+class LanguageSetting : public testing::TestWithParam<StoredLanguage> {};
+
+// The pack is stored by name; the place in the menu that earlier versions stored is still read
+// and stored again by name; anything else is the desktop's language, here the first pack.
+TEST_P(LanguageSetting, ReadByNameOrByAnEarlierPlaceAndStoredByName) {
     test::Table t;
     t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
-    t.settings.Set("lingua", GetParam().first);
+    t.settings.Set("lingua", GetParam().stored);
     t.Start();
-    EXPECT_EQ(t.g().language.index, GetParam().second);
-    EXPECT_EQ(*t.settings.Find("lingua"), std::to_string(GetParam().second));
-    EXPECT_TRUE(t.C("mnuLanguage(" + std::to_string(GetParam().second) + ")").checked);
-    EXPECT_EQ(t.C("LblPunteggio(1)").caption,
-              GetParam().second == 1 ? "Coppia Vestita" : "Jacks or Better");
+    const bool italian = GetParam().index == 1;
+    EXPECT_EQ(t.g().language.index, GetParam().index);
+    EXPECT_EQ(*t.settings.Find("lingua"), italian ? "Italiano" : "English");
+    EXPECT_TRUE(t.C("mnuLanguage(" + std::to_string(GetParam().index) + ")").checked);
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, italian ? "Coppia Vestita" : "Jacks or Better");
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, LanguageSetting,
-                         testing::Values(std::pair{"1", 1}, std::pair{"0", 0}, std::pair{"20", 0},
-                                         std::pair{"-1", 0}, std::pair{"abc", 0}, std::pair{"", 0},
-                                         std::pair{"99999999999999999999", 0}, std::pair{"1x", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LanguageSetting,
+    testing::Values(StoredLanguage{"Italiano", 1}, StoredLanguage{"ITALIANO", 1},
+                    StoredLanguage{"English", 0}, StoredLanguage{"Deutsch", 0},
+                    StoredLanguage{"1", 1}, StoredLanguage{"0", 0}, StoredLanguage{"5", 0},
+                    StoredLanguage{"20", 0}, StoredLanguage{"-1", 0}, StoredLanguage{"", 0},
+                    StoredLanguage{"99999999999999999999", 0}, StoredLanguage{"1x", 0}));
 
-TEST(Settings, IndexOfARemovedPackFallsBackToTheFirstPack) {
+// A pack added beside the others moves them in the menu; the player keeps the chosen one.
+TEST(Settings, AnAddedPackLeavesTheChosenLanguage) {
     test::Table t;
     t.AddPack("Italiano", "Jacks;Coppia Vestita\r\n");
-    t.settings.Set("lingua", "5");
+    t.AddPack("Deutsch", "Jacks;Buben\r\n");
+    t.settings.Set("lingua", "Italiano");
     t.Start();
-    EXPECT_EQ(t.g().language.index, 0);
-    EXPECT_EQ(*t.settings.Find("lingua"), "0");
-    EXPECT_TRUE(t.C("mnuLanguage(0)").checked);
-    EXPECT_FALSE(t.C("mnuLanguage(5)").checked);
-    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Jacks or Better");
+    EXPECT_EQ(t.C("mnuLanguage(2)").caption, "Italiano");
+    EXPECT_TRUE(t.C("mnuLanguage(2)").checked);
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "Coppia Vestita");
+}
+
+// A stored name that is also a number names the pack, not a place in the menu.
+TEST(Settings, APackNamedByANumberIsFoundByName) {
+    test::Table t;
+    t.AddPack("1", "Jacks;One\r\n");
+    t.AddPack("Zulu", "Jacks;Amajakhi\r\n");
+    t.settings.Set("lingua", "1");
+    t.Start();
+    EXPECT_EQ(t.C("mnuLanguage(0)").caption, "1");
+    EXPECT_EQ(t.C("LblPunteggio(1)").caption, "One");
+    EXPECT_EQ(*t.settings.Find("lingua"), "1");
 }
 
 class SwitchSetting : public testing::TestWithParam<std::pair<const char *, bool>> {};
@@ -59,7 +81,7 @@ TEST(Settings, MissingSwitchesTakeTheirDefaults) {
     test::Table t;
     t.Start();
     EXPECT_TRUE(t.C("suono_on").visible);
-    EXPECT_EQ(*t.settings.Find("lingua"), "0");
+    EXPECT_EQ(*t.settings.Find("lingua"), "English");
 }
 
 // The tick says whether an entry starts the game with the desktop, whatever the stored wish.

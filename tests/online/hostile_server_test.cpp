@@ -13,7 +13,14 @@ namespace {
 const std::set<std::string> kGameFolder{"pollr", "pollr.url"};
 const Shown kTooLarge{"The download is larger than announced.", BoxIcon::Critical};
 const Shown kTimedOut{"The request has timed out.", BoxIcon::Critical};
-const Shown kNoDetails{"Error details not available.", BoxIcon::Critical};
+const Shown kHugeHeaders{
+    "The server's answer could not be read: its headers are malformed or too large.",
+    BoxIcon::Critical};
+const Shown kRedirectRefused{
+    "The server sent the request on to an address the game does not follow.", BoxIcon::Critical};
+const Shown kSecureFailure{"The secure connection to the server failed: it could not be set up "
+                           "or its certificate is not trusted.",
+                           BoxIcon::Critical};
 
 class HostileServerTest : public UpgradeCheckTest {
   protected:
@@ -36,7 +43,7 @@ class HostileServerTest : public UpgradeCheckTest {
 };
 
 TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile) {
-    HttpTestServer otherPort;
+    HttpTestServer otherPort, plain;
     otherPort.Serve(DescriptionPath(), {Description(kPackageName)});
     auto oldRelease = SignWithBuildKey("quintaro_1_1_0.run", "#!/bin/sh\necho old version\n");
     ASSERT_TRUE(oldRelease);
@@ -53,16 +60,16 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
          [&] {
              server.Serve(DescriptionPath(), {"", 200, Behaviour::HugeHeaders});
          },
-         {kNoDetails}},
+         {kHugeHeaders}},
         {"redirect loop",
          [&] { server.Serve(DescriptionPath(), Redirect(server.Url(DescriptionPath()))); },
-         {kNoDetails}},
+         {kRedirectRefused}},
         {"redirect to a local file",
          [&] { server.Serve(DescriptionPath(), Redirect("file:///etc/passwd")); },
-         {kNoDetails}},
+         {kRedirectRefused}},
         {"redirect to another port",
          [&] { server.Serve(DescriptionPath(), Redirect(otherPort.Url(DescriptionPath()))); },
-         {kNoDetails}},
+         {kRedirectRefused}},
         {"absurd size announced",
          [&] { Publish(Description(kPackageName, "9000000000000000"), kPackage, release); },
          {kBadAnswer}},
@@ -94,6 +101,14 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
         {"older package replayed under a newer version",
          [&] { Publish(Description(kPackageName), "#!/bin/sh\necho old version\n", *oldRelease); },
          {kOffer, kBadSignature}},
+        {"plain answer to a secure request",
+         [&] {
+             plain.SendBeforeTheRequest("HTTP/1.1 400 Bad Request\r\n\r\n");
+             std::string secure = plain.Url("/");
+             secure.replace(0, secure.find(':'), "https");
+             t.settings.Write("quintaro", "Impostazioni", "Server", secure);
+         },
+         {kSecureFailure}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +125,20 @@ TEST_F(HostileServerTest, EachCaseEndsWithItsMessageStartsNothingAndLeavesNoFile
         EXPECT_EQ(SavedPath(), "");
         EXPECT_EQ(FolderFiles(), kGameFolder);
     }
+}
+
+// The reason is told in the player's language, and in English where the pack lacks it.
+TEST_F(HostileServerTest, TheReasonIsToldInThePlayersLanguage) {
+    server.Serve(DescriptionPath(), Redirect("file:///etc/passwd"));
+    t.SetTexts({{"Net12156", "Il server ha rimandato altrove."}});
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
+    EXPECT_EQ(Boxes(),
+              (std::vector<Shown>{{"Il server ha rimandato altrove.", BoxIcon::Critical}}));
+
+    t.boxes.shown.clear();
+    server.Serve(DescriptionPath(), {"", 200, Behaviour::HugeHeaders});
+    EXPECT_FALSE(t.Run(CheckForUpgrade(t.g())));
+    EXPECT_EQ(Boxes(), std::vector<Shown>{kHugeHeaders});
 }
 
 TEST_F(HostileServerTest, AbsurdSizeIsRefusedBeforeAnyDownload) {

@@ -121,7 +121,22 @@ void HttpTestServer::AcceptLoop() {
     }
 }
 
+void HttpTestServer::SendBeforeTheRequest(std::string bytes) {
+    std::lock_guard lock(mutex_);
+    sendFirst_ = std::move(bytes);
+}
+
 void HttpTestServer::Answer(int connection) {
+    if (const std::string first =
+            [this] {
+                std::lock_guard lock(mutex_);
+                return sendFirst_;
+            }();
+        !first.empty()) {
+        SendAll(connection, stopEvent_, first);
+        close(connection);
+        return;
+    }
     std::string request;
     char buffer[4096];
     while (request.find("\r\n\r\n") == std::string::npos) {

@@ -45,6 +45,9 @@ class HttpTestServer {
     int Port() const { return port_; }
     // Paths requested so far, in order.
     std::vector<std::string> Requests();
+    // Every connection gets these bytes at once, before its request is read, and is closed:
+    // what a plain server looks like to a client that opens with a secure handshake.
+    void SendBeforeTheRequest(std::string bytes);
 
   private:
     void AcceptLoop();
@@ -56,6 +59,7 @@ class HttpTestServer {
     std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
+    std::string sendFirst_;
     std::vector<std::thread> workers_;
     std::thread acceptor_;
 };

@@ -1,12 +1,14 @@
 // The HTTP fetcher against real servers on 127.0.0.1, through the libcurl port.
 #include "curl_internet.h"
 #include "http_test_server.h"
+#include "language/language_pack.h"
 #include "online/net_get.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 namespace quintaro {
 namespace {
@@ -162,12 +164,31 @@ TEST(NetGetInit, WithoutAnAgentUsesTheProgramName) {
 
 TEST(TranslateErrorCode, TableTextsAndTheRest) {
     EXPECT_EQ(CNetGet::TranslateErrorCode(12007), "The server name could not be resolved.");
-    EXPECT_EQ(CNetGet::TranslateErrorCode(12011),
-              "The request option can not be set, only queried. ");
     EXPECT_EQ(CNetGet::TranslateErrorCode(12036),
               "The request failed because the handle already exists.");
-    for (int code : {0, -1, 12032, 12035, 12000, 12037, 12175})
+    for (int code : {0, -1, 12032, 12035, 12000, 12037, 12153})
         EXPECT_EQ(CNetGet::TranslateErrorCode(code), "Error details not available.") << code;
+}
+
+// Every error number that the adapters report names its reason, in each shipped pack.
+TEST(TranslateErrorCode, EveryReportedNumberHasATextInEveryPack) {
+    const std::string packs[] = {"English", "Italiano"};
+    for (const auto &name : packs) {
+        std::ifstream in(std::string(LANGUAGE_PACKS_DIR) + "/" + name + ".res");
+        std::stringstream text;
+        text << in.rdbuf();
+        LanguageTable pack;
+        ASSERT_TRUE(pack.Replace(ParseLanguagePack(text.str()))) << name;
+        for (int code : {net_error::kTimeout, net_error::kInternalError, net_error::kInvalidUrl,
+                         net_error::kUnrecognizedScheme, net_error::kNameNotResolved,
+                         net_error::kOperationCancelled, net_error::kIncorrectHandleType,
+                         net_error::kCannotConnect, net_error::kConnectionAborted,
+                         net_error::kConnectionReset, net_error::kSecureFailure,
+                         net_error::kInvalidServerResponse, net_error::kRedirectFailed}) {
+            EXPECT_NE(CNetGet::ErrorCodeKey(code), "NetNone") << code;
+            EXPECT_FALSE(pack.GetText(CNetGet::ErrorCodeKey(code)).empty()) << name << code;
+        }
+    }
 }
 
 } // namespace

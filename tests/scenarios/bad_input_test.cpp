@@ -43,13 +43,13 @@ TEST(BadInput, GarbageLinesInAPackAreSkipped) {
     ASSERT_EQ(run.dumps.size(), 1U);
     const json &dump = run.dumps[0];
     EXPECT_EQ(dump["controls"]["LblPunteggio(1)"]["caption"], "Jacks!");
-    EXPECT_EQ(dump["controls"]["LblPunteggio(2)"]["caption"], "");
+    EXPECT_EQ(dump["controls"]["LblPunteggio(2)"]["caption"], "Two Pair") << "the built-in text";
     EXPECT_EQ(dump["controls"]["mnuLanguage(0)"]["caption"], "English");
     EXPECT_EQ(dump["Statistics"]["HandsPlayed"], 1) << "the hand was played";
     EXPECT_NE(dump["Phase"], "Giocata");
 }
 
-TEST(BadInput, NoLanguageFolderLeavesEmptyTexts) {
+TEST(BadInput, NoLanguageFolderLeavesTheBuiltInEnglish) {
     CliMachine machine;
     const CliResult run = machine.RunIn(FolderWithPacks(machine, {}), kPlayAHand);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
@@ -58,18 +58,18 @@ TEST(BadInput, NoLanguageFolderLeavesEmptyTexts) {
     EXPECT_TRUE(controls["mnuLanguage(0)"]["visible"]);
     EXPECT_EQ(controls["mnuLanguage(0)"]["caption"], "");
     EXPECT_FALSE(controls["mnuLanguage(1)"]["visible"]);
-    EXPECT_EQ(controls["LblPunteggio(8)"]["caption"], "");
+    EXPECT_EQ(controls["LblPunteggio(8)"]["caption"], "Straight Flush");
     EXPECT_TRUE(run.dumps[0]["sounds"][0].contains("default")) << "no wave files either";
 }
 
-TEST(BadInput, PackWithoutAnAcceptedLineKeepsTheTextsInForce) {
+TEST(BadInput, PackWithoutAnAcceptedLineIsNotOffered) {
     CliMachine machine;
     const std::string folder =
         FolderWithPacks(machine, {{"Aaa.res", "Jacks;Jacks A\r\n"}, {"Bbb.res", "x"}});
-    const CliResult run = machine.RunIn(folder, "close Info\nmenu mnuLanguage(1)\ndump\n");
+    const CliResult run = machine.RunIn(folder, "close Info\ndump\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_EQ(run.dumps.at(0)["controls"]["LblPunteggio(1)"]["caption"], "Jacks A");
-    EXPECT_TRUE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["checked"]);
+    EXPECT_FALSE(run.dumps.at(0)["controls"]["mnuLanguage(1)"]["visible"]);
 }
 
 // A pack larger than any language needs (here sparse, past the bound) is taken as damaged and
@@ -85,7 +85,7 @@ TEST(BadInput, APackFarTooLargeIsNotRead) {
     EXPECT_NE(run.errors.find("Bbb.res holds more than"), std::string::npos) << run.errors;
 }
 
-TEST(BadInput, LanguageIndexOfARemovedPackFallsBackToTheFirstPack) {
+TEST(BadInput, LanguagePlaceOfARemovedPackFallsBackToTheFirstPack) {
     CliMachine machine;
     WriteFile(machine.SettingsFile(), "[Impostazioni]\nlingua=5\n");
     const std::string folder = FolderWithPacks(

@@ -81,9 +81,42 @@ TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     EXPECT_EQ(collected["Phase"], "Puntata");
     EXPECT_EQ(collected["Credit"], 53);
     EXPECT_EQ(collected["Bet"], 1);
-    EXPECT_EQ(collected["Statistics"]["BiggestWin"], 7);
+    EXPECT_EQ(collected["Statistics"]["BiggestWin"], 5) << "the player's two calls are no win";
     EXPECT_FALSE(collected["controls"]["ImgButRaise3"]["visible"]);
     EXPECT_FALSE(collected["controls"]["PicNumeriBatti"]["visible"]);
+}
+
+// The computer folds against a raise once its own cards are up: the player won that
+// Heartbeat, and the win counted is what the computer put in, not the player's own chips.
+TEST(DoubleUp, HeartbeatWonByTheComputersFoldCountsAsAHeartbeatWin) {
+    CliMachine machine;
+    std::string script = PaidHandWith("menu mnuRB\nmenu mnuUD\n");
+    // Four queens against a king that leads, then kings and jacks up to two pair.
+    script += UniformsLine({112, 212, 312, 412, 110, 413, 111, 210, 211, 310}, 10) +
+              "uniforms 0\n" // the computer raises 1 on its king
+              "press ImgButRaddSi\n"
+              "press ImgButRaise3\n"; // called; the pair of queens leads
+    for (int press = 1; press <= 3; ++press)
+        script += "press ImgButRaise3\n"; // the computer's second to fourth cards
+    script += "press ImgButfiche1(0)\ndump\npress ImgButRaise3\nmenu mnuStatistic\ndump\n";
+    const CliResult run = machine.Run(script);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 2U);
+
+    const json &raised = run.dumps[0];
+    ASSERT_EQ(raised["ComputerShown"], 4);
+    ASSERT_FALSE(raised["ComputerAhead"]);
+    ASSERT_EQ(raised["RaiseAmount"], 1);
+    ASSERT_EQ(raised["Bet"], 6); // the win of 3, the computer's raise, the call, the raise
+
+    const json &folded = run.dumps[1];
+    EXPECT_EQ(folded["Phase"], "Puntata");
+    EXPECT_EQ(folded["Credit"], 52); // 47 + the pot of 6, less the next stake
+    EXPECT_EQ(folded["Statistics"]["HeartbeatWins"], 1);
+    EXPECT_EQ(folded["Statistics"]["BiggestWin"], 4) << "the call and the raise were the player's";
+    const json &shown = folded["windows"]["FrmStatistic"]["controls"];
+    EXPECT_EQ(shown["LblP(4)"]["caption"], "1");
+    EXPECT_EQ(shown["LblP(5)"]["caption"], "4");
 }
 
 TEST(DoubleUp, HeartbeatPassedAfterTheComputersRaiseIsLost) {

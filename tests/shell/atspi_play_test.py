@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+from virtual_display import start_x_server
+
 try:
     import pyatspi
     from gi.repository import GLib
@@ -173,27 +175,6 @@ class Table:
             if showing(child):
                 lines.append("  [%s] %s" % (child.getRoleName(), child.name))
         return "\n".join(lines)
-
-
-def start_x_server():
-    """A virtual X server on a free display, and that display's name."""
-    if shutil.which("Xvfb") is None:
-        print("SKIPPED: Xvfb is not installed (Debian package xvfb)", file=sys.stderr)
-        sys.exit(77)
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,),
-    )
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise AssertionError("the X server did not start")
-        number += chunk
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 def main():

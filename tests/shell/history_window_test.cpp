@@ -8,6 +8,7 @@
 #include "history_command.h"
 #include "sqlite_hand_history.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QChartView>
@@ -327,7 +328,8 @@ TEST_F(HistoryWindowTest, HandNamesFitTheirChart) {
         EXPECT_FALSE(label.contains(QChar(0x2026))) << label.toStdString();
 }
 
-// The window lies wholly on the screen's free area, however small, and Escape closes it.
+// The window lies wholly on the screen's free area, however small; it is a dialog to a screen
+// reader, Tab reaches its filter and its button, and Escape closes it.
 TEST_F(HistoryWindowTest, OpensOnTheScreenAndClosesWithEscape) {
     QApplication::processEvents();
     const QRect area = window->screen()->availableGeometry();
@@ -336,6 +338,18 @@ TEST_F(HistoryWindowTest, OpensOnTheScreenAndClosesWithEscape) {
         << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " on "
         << area.width() << "x" << area.height();
     ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Dialog);
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QApplication::setActiveWindow(window.get());
+    std::set<std::string> reached;
+    for (int i = 0; i < 8; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key_Tab);
+        if (QApplication::focusWidget())
+            reached.insert(QApplication::focusWidget()->metaObject()->className());
+    }
+    EXPECT_TRUE(reached.count("QComboBox") && reached.count("QPushButton"));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
 }

@@ -7,6 +7,7 @@
 #include "window/keyboard_focus.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -171,6 +172,77 @@ TEST_F(KeyboardOnly, TabMovesAFocusRingThatEnterAndSpacePress) {
     EXPECT_NE(withRing, withoutRing) << "no focus ring was drawn";
     Key(Qt::Key_Return);
     EXPECT_NE(game->state.Phase, TablePhase::Holding);
+}
+
+// The windows over the table are dialogs to a screen reader, with nothing to minimise or
+// enlarge; Tab goes over their controls, Space and Enter press the one it is on, Esc closes
+// them.
+TEST_F(KeyboardOnly, TheWindowsOverTheTableAreDialogsThatTheKeysGoThrough) {
+    const auto isDialog = [](FormView *view) {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(view);
+        return window && window->role() == QAccessible::Dialog &&
+               !(view->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    };
+    // Tab until the window's focus is on the control named so; false when it never comes.
+    const auto tabTo = [](FormView *view, const QString &name) {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; i < 2 * window->childCount(); ++i) {
+            QTest::keyClick(view, Qt::Key_Tab);
+            const QAccessibleInterface *focused = window->focusChild();
+            if (focused && focused != window && focused->text(QAccessible::Name) == name)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shell.Table())->role(), QAccessible::Window);
+
+    FormView *about = shell.Window("Info");
+    ASSERT_TRUE(about);
+    EXPECT_TRUE(isDialog(about));
+    ASSERT_TRUE(tabTo(about, "Show at start"));
+    const auto shownAtStart = [&] {
+        const Form *info = game->windows.Find("Info");
+        return info && (*info)[*info->Find("ChkAtStart")].checked;
+    };
+    const bool before = shownAtStart();
+    QTest::keyClick(about, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownAtStart() != before; }))
+        << "Space ticks or unticks the tick it is on";
+    QTest::keyClick(about, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.Window("Info"); }));
+
+    // The ranked holds need a dealt hand.
+    QApplication::setActiveWindow(shell.Table());
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    const struct {
+        ControlId item;
+        std::string window;
+    } windows[] = {{game->main.mnuStatistic, "FrmStatistic"}, {game->main.mnuRanking, "FrmHolds"}};
+    for (const auto &[item, name] : windows) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ChooseMenuItem(*game, item));
+        shell.Sync();
+        FormView *view = shell.Window(name);
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(isDialog(view));
+        QTest::keyClick(view, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.Window(name); })) << "Esc closes it";
+    }
+
+    // Enter presses the button the focus is on: the ranked holds show them all.
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuRanking));
+    shell.Sync();
+    FormView *ranked = shell.Window("FrmHolds");
+    ASSERT_TRUE(ranked);
+    const bool showsAll = game->coach.rankingShowsAll;
+    const Form &holds = *game->windows.Find("FrmHolds");
+    const QString more = QString::fromStdString(holds[*holds.Find("CmdMore")].caption);
+    ASSERT_TRUE(tabTo(ranked, more));
+    QTest::keyClick(ranked, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game->coach.rankingShowsAll != showsAll; }));
 }
 
 TEST_F(KeyboardOnly, F10AndTheMenuKeyOpenTheSetMenuAtItsButton) {

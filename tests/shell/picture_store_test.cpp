@@ -138,6 +138,37 @@ TEST(PictureStore, PicturesUsedLongestAgoGoFirst) {
     EXPECT_TRUE(store.Load("d"));
 }
 
+// The frames that the installation brought are only read: never marked as used, never pruned
+// however small the store, never added to.
+TEST(PictureStore, InstalledPicturesAreOnlyRead) {
+    QTemporaryDir folder;
+    const QImage chip = PictureCache().Picture(picture::kChipBase, 1.0);
+    const QString kept = folder.path() + "/" + PictureStore::Version() + "/";
+    {
+        PictureStore made(folder.path(), qint64{1} << 30);
+        for (const char *name : {"a", "b"})
+            made.Keep(name, chip);
+    }
+    const QDateTime shipped = QDateTime::currentDateTime().addDays(-30);
+    for (const char *name : {"a", "b"}) {
+        QFile file(kept + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(shipped, QFile::FileModificationTime));
+    }
+    PictureCache cache;
+    cache.FindFramesAlsoIn(folder.path());
+    ASSERT_TRUE(cache.KeptFrame("a"));
+    EXPECT_EQ(*cache.KeptFrame("a"), chip);
+    cache.KeepFrame("c", chip);
+
+    PictureStore installed(folder.path(), 0, PictureStore::Kind::kInstalled);
+    EXPECT_TRUE(installed.Load("b"));
+    installed.Keep("d", chip);
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList({"a", "b"}));
+    for (const char *name : {"a", "b"})
+        EXPECT_EQ(QFileInfo(kept + name).lastModified(), shipped) << name;
+}
+
 // Played at one window size after another, the game's pictures stay within the default size.
 TEST(PictureStore, ManyWindowSizesStayWithinTheStoresSize) {
     QTemporaryDir folder;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -273,6 +274,30 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
     QThread::msleep(1500); // the win blink or the restake settles on the table
     SaveScreenshot(Screen().copy(table), "table.png");
     EndTheGame();
+}
+
+// The desktop ends the session with SIGTERM: the program ends at once without a question,
+// keeps the game beside the player's saved game, and the next start offers it.
+TEST_F(TableOnX, TheSessionsEndKeepsTheGameForTheNextStart) {
+    const QRect about = WindowPlace("^About Quintaro$");
+    ASSERT_TRUE(about.isValid()) << "the About window did not open";
+    table = WindowPlace("^Quintaro [0-9]");
+    StartNewGame(about);
+    game.terminate();
+    ASSERT_TRUE(game.waitForFinished(kSettleLimitMs)) << "the game waits for an answer";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    QFile settings(home.filePath("config/quintaro/quintaro.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString stored = QString::fromUtf8(settings.readAll());
+    EXPECT_TRUE(stored.contains(QRegularExpression("(^|\\n)KP1="))) << stored.toStdString();
+    EXPECT_FALSE(stored.contains(QRegularExpression("(^|\\n)P1="))) << "saved over the player's";
+
+    game.start(QUINTARO_PATH, {});
+    ASSERT_TRUE(game.waitForStarted());
+    const QString offer =
+        quintaro::Run({"search", "--sync", "--onlyvisible", "--name", "^Quintaro$"});
+    EXPECT_FALSE(offer.isEmpty()) << "the kept game was not offered";
 }
 
 // Started with the advisor ticked in the settings file, at 100 % and 200 %: the About window

@@ -83,12 +83,15 @@ QString ShownGameWindows() {
 
 class TrayOnX : public ::testing::Test {
   protected:
-    void Start(const QStringList &arguments) {
+    void Start(const QStringList &arguments) { StartIn(game, home, home.path(), arguments); }
+    // The player's folders are in home, the session's runtime folder is runtime.
+    static void StartIn(QProcess &game, const QTemporaryDir &home, const QString &runtime,
+                        const QStringList &arguments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         env.insert("XDG_CACHE_HOME", home.filePath("cache"));
         env.insert("XDG_DATA_HOME", home.filePath("data"));
-        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("XDG_RUNTIME_DIR", runtime);
         env.insert("QT_QPA_PLATFORM", "xcb");
         // The table speaks English whatever the machine's language.
         env.insert("LANG", "C.UTF-8");
@@ -99,12 +102,22 @@ class TrayOnX : public ::testing::Test {
         ASSERT_TRUE(game.waitForStarted());
     }
     void TearDown() override {
-        game.kill();
-        game.waitForFinished();
+        for (QProcess *started : {&game, &later}) {
+            started->kill();
+            started->waitForFinished();
+        }
+    }
+    // The later start of the same player has ended by itself, with status 0.
+    void LaterStartEnds(const QStringList &arguments) {
+        StartIn(later, home, home.path(), arguments);
+        ASSERT_TRUE(later.waitForFinished(kDockLimitMs)) << "a second table runs";
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
     }
 
     QTemporaryDir home;
     QProcess game;
+    QProcess later;
 };
 
 TEST_F(TrayOnX, StartedWithSTheGameGoesIntoTheTrayWithoutATable) {
@@ -119,6 +132,41 @@ TEST_F(TrayOnX, StartedNormallyTheTableShowsAndTheIconDocks) {
     Start({});
     ASSERT_TRUE(tray.DockRequested(kDockLimitMs));
     EXPECT_NE(ShownGameWindows().toStdString(), "");
+}
+
+// One table per player: a later start brings the table out of the tray and ends; a later start
+// with "S" (the desktop's autostart) ends quietly and leaves the table where it is.
+TEST_F(TrayOnX, ALaterStartBringsTheTableOutOfTheTrayAndEnds) {
+    FakeTray tray;
+    Start({"S"});
+    ASSERT_TRUE(tray.DockRequested(kDockLimitMs));
+    LaterStartEnds({"S"});
+    EXPECT_EQ(ShownGameWindows().toStdString(), "") << "a start with S showed the table";
+    EXPECT_EQ(game.state(), QProcess::Running);
+
+    LaterStartEnds({});
+    QElapsedTimer waited;
+    waited.start();
+    while (ShownGameWindows().isEmpty() && waited.elapsed() < kDockLimitMs)
+        QThread::msleep(50);
+    EXPECT_NE(ShownGameWindows().toStdString(), "") << "the table stayed in the tray";
+    EXPECT_EQ(game.state(), QProcess::Running);
+}
+
+// Players are told apart by their settings: another player's table in the same session runs
+// beside this one.
+TEST_F(TrayOnX, AnotherPlayersStartOpensATableOfItsOwn) {
+    FakeTray tray;
+    Start({"S"});
+    ASSERT_TRUE(tray.DockRequested(kDockLimitMs));
+    QTemporaryDir otherHome;
+    StartIn(later, otherHome, home.path(), {});
+    QElapsedTimer waited;
+    waited.start();
+    while (ShownGameWindows().isEmpty() && waited.elapsed() < kDockLimitMs)
+        QThread::msleep(50);
+    EXPECT_NE(ShownGameWindows().toStdString(), "");
+    EXPECT_EQ(later.state(), QProcess::Running);
 }
 
 } // namespace

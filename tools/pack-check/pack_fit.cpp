@@ -40,8 +40,12 @@ const std::set<std::string> kWithoutBox = {
     "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL",
     // Asked in message boxes; lettered on the buttons and the About window's picture (measured
     // with the buttons).
-    "SAVER", "SAVNW", "SAVLD", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET", "BTEXIT",
-    "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS", "ABSUB"};
+    "SAVER", "SAVNW", "SAVLD", "KEPTQ", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET",
+    "BTEXIT", "BTRED", "BTBLACK", "BTUP", "BTDOWN", "BTOK", "BTCALL", "BTRAISE", "BTPASS", "ABSUB",
+    // The strategy's hold patterns, printed by quintaro-cli strategy.
+    "STNONE", "STROYAL", "STSF", "STFOUR", "STFULL", "STFLUSH", "STSTR", "STTRIPS", "STTWOP",
+    "STHIGHP", "STLOWP", "ST4ROY", "ST4SF", "ST4FL", "ST4OUT", "ST4IN", "ST3ROY", "ST3SF", "ST3FL",
+    "STSUIT", "STOFF", "STALONE"};
 
 struct Shown {
     std::string control; // the label the text is shown in; "" for a text drawn in no box
@@ -121,6 +125,16 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
                      {"TRNBS", "TRNEV", "TRNYO", "TRNCO", "DECIM"}});
     shown.push_back({"LblOdds1", t("OddsW") + " ~100" + t("Decim") + "0 %", {"ODDSW", "DECIM"}});
     shown.push_back({"LblOdds2", "100" + t("Decim") + "0 %", {"DECIM"}});
+    const std::string value = "9999" + t("Decim") + "9";
+    shown.push_back({"LblOdds3",
+                     t("OddCl") + " -" + value + "\r" + t("OddPs") + " -" + value,
+                     {"ODDCL", "ODDPS", "DECIM"}});
+    shown.push_back({"LblOdds3",
+                     t("OddRs") + " 999 +" + value + "\r" + t("OddRs") + " 0 +" + value,
+                     {"ODDRS", "DECIM"}});
+    shown.push_back({"LblOdds3",
+                     t("OddGs") + " +" + value + "\r" + t("OddBs") + " ~+9" + value,
+                     {"ODDGS", "ODDBS", "DECIM"}});
     shown.push_back({"Info.lblAttendere", t("WITPL"), {"WITPL"}});
     // The ranked holds: the longest row, the hand above them and the button under them.
     shown.push_back({"FrmHolds.LblHold(0)",
@@ -139,9 +153,10 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
     shown.push_back({"Info.LabelSito", t("AbHlp"), {"ABHLP"}});
     shown.push_back({"frmDownload.LblStop", t("DlCan"), {"DLCAN"}});
     shown.push_back({"Info.LblReturn", t("Retur") + " 100" + t("Decim") + "0424 %", {"RETUR"}});
-    // Tooltips, and the names that screen readers read: drawn in no box of the table.
+    // Tooltips, the names that screen readers read and why a download failed (told in a
+    // message box): drawn in no box of the table.
     for (const auto &[key, text] : t.All())
-        if (key.starts_with("TIP") || key.starts_with("AC"))
+        if (key.starts_with("TIP") || key.starts_with("AC") || key.starts_with("NET"))
             shown.push_back({"", text, {key}});
     return shown;
 }
