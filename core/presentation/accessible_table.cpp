@@ -5,6 +5,7 @@
 #include "language/language.h"
 #include "presentation/pictures.h"
 #include "presentation/stage.h"
+#include "presentation/table_controls.h"
 
 #include <span>
 
@@ -90,19 +91,26 @@ std::string CardName(const Stage &g, int picture) {
 
 void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
     const MainForm &m = g.main;
-    for (std::size_t i = 1; i <= 5; ++i) {
-        const std::string number = std::to_string(i);
-        const std::string card = CardName(g, w[m.ImgButCarta[i]].picture);
-        const bool held = w[m.ImgButHold[i]].picture == picture::kHoldLit;
-        std::string name = Filled(g, "AcCard", number, card);
+    for (const TableControlRow &row : TableControls()) {
+        if (!row.slotSet)
+            continue;
+        const ControlId id = ControlOfRow(m, row);
+        const std::string number = std::to_string(row.slot);
+        if (row.role != AccessibleRole::CheckBox) {
+            items.push_back(
+                w.Item(id, row.role, Filled(g, row.accessibleNameKey, number), w[id].toolTip));
+            continue;
+        }
+        // A card is ticked while its HOLD bar is lit.
+        const std::string card = CardName(g, w[id].picture);
+        const bool held =
+            w[m.ImgButHold[static_cast<std::size_t>(row.slot)]].picture == picture::kHoldLit;
+        std::string name = Filled(g, row.accessibleNameKey, number, card);
         if (held)
             name += ", " + GetText(g, "AcHeld");
-        AccessibleItem item = w.Item(m.ImgButCarta[i], AccessibleRole::CheckBox, std::move(name),
-                                     w[m.ImgButCarta[i]].toolTip);
+        AccessibleItem item = w.Item(id, row.role, std::move(name), w[id].toolTip);
         item.checked = held;
         items.push_back(std::move(item));
-        items.push_back(w.Item(m.ImgButHold[i], AccessibleRole::Button, Filled(g, "AcHold", number),
-                               w[m.ImgButHold[i]].toolTip));
     }
     for (std::size_t i = 1; i <= 5; ++i)
         items.push_back(w.Item(
@@ -111,25 +119,24 @@ void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
 }
 
 void AddChipPiles(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
-    const MainForm &m = g.main;
-    for (const bool credit : {true, false}) {
-        for (std::size_t row = 0; row < kChipRows; ++row) {
-            // A pile is named for the chips shown in it and pressed through its top chip.
-            const std::size_t first = credit ? 0 : 10;
-            int count = 0;
-            ControlId top = m.chips[row][first];
-            for (std::size_t i = first; i < first + 10; ++i)
-                if (w.IsShown(m.chips[row][i])) {
-                    ++count;
-                    top = m.chips[row][i];
-                }
-            AccessibleItem item =
-                w.Item(top, AccessibleRole::Button,
-                       Filled(g, credit ? "AcCrP" : "AcBeP", NumberText(kChipValues[row]),
-                              std::to_string(count)),
-                       w[top].toolTip);
-            items.push_back(std::move(item));
-        }
+    for (const TableControlRow &row : TableControls()) {
+        if (row.chipRow < 0)
+            continue;
+        // A pile is named for the chips shown in it and pressed through its top chip.
+        const auto chips = ChipsOfPile(g.main, row);
+        int count = 0;
+        ControlId top = chips.front();
+        for (const ControlId chip : chips)
+            if (w.IsShown(chip)) {
+                ++count;
+                top = chip;
+            }
+        items.push_back(
+            w.Item(top, row.role,
+                   Filled(g, row.accessibleNameKey,
+                          NumberText(kChipValues[static_cast<std::size_t>(row.chipRow)]),
+                          std::to_string(count)),
+                   w[top].toolTip));
     }
 }
 
@@ -159,16 +166,12 @@ void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
 }
 
 void AddButtons(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
-    const MainForm &m = g.main;
-    const std::pair<const char *, ControlId> buttons[] = {
-        {"TipPl", m.ImgButGioca},  {"TipDo", m.ImgButRaddSi}, {"TipCo", m.ImgButRaddNo},
-        {"TipG1", m.ImgButRaise1}, {"TipG2", m.ImgButRaise2}, {"TipOk", m.ImgButRaise3},
-        {"TipPa", m.ImgButPass},   {"TipNe", m.ImgButNew},    {"TipLo", m.ImgButLoad},
-        {"TipSa", m.ImgButSave},   {"TipSe", m.ImgButSet},    {"TipHe", m.ImgButHelp},
-        {"TipAb", m.ImgButM},      {"TipSo", m.suono_on},     {"TipSn", m.suono_off},
-        {"TipEn", m.ImgButEnd}};
-    for (const auto &[key, id] : buttons)
-        items.push_back(w.Item(id, AccessibleRole::Button, GetText(g, key), w[id].toolTip));
+    for (const TableControlRow &row : TableControls()) {
+        if (!row.member || !row.accessibleNameKey)
+            continue;
+        const ControlId id = ControlOfRow(g.main, row);
+        items.push_back(w.Item(id, row.role, GetText(g, row.accessibleNameKey), w[id].toolTip));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
+#include "presentation/table_controls.h"
 #include "presentation/table_speed.h"
 #include "presentation/table_timing.h"
 
@@ -23,28 +24,6 @@ std::span<const ControlId> Cells(const MainForm &m, DigitRow row) {
     default:
         return m.ImgNumeriRil;
     }
-}
-
-struct ButtonPictures {
-    int lit;
-    int unlit;
-};
-
-// Lit and unlit pictures of the buttons that have them; 0 leaves the picture unchanged.
-ButtonPictures PicturesOf(const MainForm &m, ControlId button) {
-    if (button == m.ImgButGioca)
-        return {picture::kPlayLit, picture::kPlayUnlit};
-    if (button == m.ImgButRaddSi)
-        return {picture::kDoubleLit, picture::kGreyDisc};
-    if (button == m.ImgButRaddNo)
-        return {picture::kCollectLit, picture::kGreyDisc};
-    if (button == m.ImgButNew)
-        return {picture::kNew, 0};
-    if (button == m.ImgButLoad)
-        return {picture::kLoad, picture::kLoad};
-    if (button == m.ImgButSave)
-        return {picture::kSave, picture::kSave};
-    return {0, 0};
 }
 
 } // namespace
@@ -67,14 +46,14 @@ void ShowNumber(MainForm &m, double value, DigitRow row) {
 }
 
 void LightButton(MainForm &m, ControlId button) {
-    if (const int lit = PicturesOf(m, button).lit)
-        m[button].picture = lit;
+    if (const TableControlRow *row = RowOfControl(m, button); row && row->lit)
+        m[button].picture = row->lit;
     m[button].enabled = true;
 }
 
 void DimButton(MainForm &m, ControlId button) {
-    if (const int unlit = PicturesOf(m, button).unlit)
-        m[button].picture = unlit;
+    if (const TableControlRow *row = RowOfControl(m, button); row && row->unlit)
+        m[button].picture = row->unlit;
     m[button].enabled = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/table_state.h"
 #include "presentation/pictures.h"
+#include "presentation/table_controls.h"
 
 #include <string>
 
@@ -272,6 +273,7 @@ MainForm::MainForm() : Form("Main") {
     TimerMsgA = &AddTimer("TimerMsgA", 0);
     TimerMsg = &AddTimer("TimerMsg", 0);
     Timermusic = &AddTimer("Timermusic", timing::kMusicMs);
+    controlRows = IndexTableControls(*this);
 }
 
 ControlId MainForm::DoubleGameItem(int game) const {

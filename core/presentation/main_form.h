@@ -8,6 +8,7 @@
 namespace quintaro {
 
 constexpr int kChipsPerRow = 20; // 0..9 credit pile, 10..19 bet pile
+constexpr std::size_t kPileChips = 10;
 // The message's text box inside the speech bubble, from the bubble's top left corner (twips):
 // the balloon is the bubble's upper four fifths, with corners of 540 twips.
 constexpr int kBubbleTextLeft = 240, kBubbleTextTop = 210;
@@ -59,6 +60,9 @@ struct MainForm : Form {
     Timer *TimerMsg{};
     Timer *TimerMsgA{};
     Timer *Timermusic{};
+
+    // Each control's row in the table of controls (presentation/table_controls.h), -1 none.
+    std::vector<int> controlRows;
 
     // The menu item of a double-up game (kHeartbeat, kRedAndBlack, kUpAndDown).
     ControlId DoubleGameItem(int game) const;

@@ -2,6 +2,7 @@
 
 #include "presentation/button_captions.h"
 #include "presentation/control_moves.h"
+#include "presentation/table_controls.h"
 #include "program/game.h"
 #include "ui/about_window.h"
 #include "ui/table_handlers.h"

@@ -3,11 +3,13 @@
 // hidden or disabled control refuses the key as it refuses the click.
 #include "presentation/key_bindings.h"
 
+#include <string_view>
+
 namespace quintaro {
 
 class Game;
 
-// False when the control took nothing.
-bool PressKey(Game &g, TableKey key);
+// keyName: a portable key name ("Return", "F10", "X"). False when no control took it.
+bool PressKey(Game &g, std::string_view keyName);
 
 } // namespace quintaro

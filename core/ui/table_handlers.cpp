@@ -10,10 +10,10 @@
 #include "online/upgrade.h"
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
-#include "presentation/control_moves.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
+#include "presentation/table_controls.h"
 #include "presentation/table_speed.h"
 #include "presentation/table_timing.h"
 #include "program/exit.h"
@@ -55,97 +55,95 @@ bool PassConfirmed(Game &g) {
                               BoxIcon::Question) == BoxAnswer::Ok;
 }
 
-// Chips and holds act as the button goes down; the other moves on the click. A control whose
-// move the rules refuse takes no input at all (CanReceiveInput), so each move here is legal.
-void OnMouseDown(Game &g, ControlId id) {
-    MainForm &m = g.main;
-    if (g.look.MessageUntilPress && id != m.LblMsg)
-        HideMessage(g);
-    const std::optional<Move> move = MoveOfControl(m, g.state, id);
-    if (!move) {
-        if (id == m.LblMsg)
-            HideMessage(g);
-        return;
-    }
-    switch (move->kind) {
-    case MoveKind::MoveChip:
-    case MoveKind::Hold:
+// A control acts as the button goes down or on its click, as its row in the table of controls
+// says. A control whose move the rules refuse takes no input at all (CanReceiveInput), so each
+// move here is legal.
+void Act(Game &g, const TableControlRow &row, ControlId id) {
+    const std::optional<Move> move = MoveOfControl(g.main, g.state, id);
+    switch (row.action) {
+    case ControlAction::Hold:
+    case ControlAction::Chip:
+    case ControlAction::DealOrDraw:
+    case ControlAction::NewGame:
         Play(g.Rules(), *move);
         break;
-    case MoveKind::DealOrDraw:
-    case MoveKind::NewGame:
-    case MoveKind::Double:
-        PlayClick(g);
-        break;
-    case MoveKind::LoadGame:
+    case ControlAction::LoadGame:
         RequestLoad(g);
         break;
-    case MoveKind::Collect:
-        if (id == m.ImgButRaddNo) {
-            PlayClick(g);
-            Play(g.Rules(), *move);
-        }
+    case ControlAction::Collect:
+        PlayClick(g);
+        Play(g.Rules(), *move);
         break;
-    default:
+    case ControlAction::DoubleUp:
+        PlaySoundFile(g, "/Drumroll.wav");
+        Play(g.Rules(), *move);
+        break;
+    case ControlAction::GuessFirst:
+    case ControlAction::GuessSecond:
+        // The guess is heard, and made, before its card is drawn.
+        PlayClick(g);
+        WaitMs(g, timing::kGuessMs);
+        Play(g.Rules(), *move);
+        break;
+    case ControlAction::CallOrCollect:
+        PlayClick(g);
+        // Ok takes the win after a short wait; it turns the next Heartbeat card at once.
+        if (move->kind == MoveKind::Collect)
+            WaitMs(g, timing::kCollectOkMs);
+        Play(g.Rules(), *move);
+        break;
+    case ControlAction::Fold:
+        if (PassConfirmed(g))
+            Play(g.Rules(), *move);
+        break;
+    case ControlAction::SaveGame:
+        SaveGame(g);
+        break;
+    case ControlAction::OpenMenu:
+        g.ports.desktop.PopupMenu();
+        break;
+    case ControlAction::OpenGuide:
+        OpenGuide(g);
+        break;
+    case ControlAction::ShowAbout:
+        ShowAboutWindow(g);
+        break;
+    case ControlAction::Leave:
+        LeaveThroughExit(g);
+        break;
+    case ControlAction::SoundOff:
+        SwitchSound(g, false);
+        break;
+    case ControlAction::SoundOn:
+        SwitchSound(g, true);
+        break;
+    case ControlAction::RankedHolds:
+        coach::ShowRankedHolds(g);
         break;
     }
 }
 
-void OnClick(Game &g, ControlId id) {
+void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
-    if (const std::optional<Move> move = MoveOfControl(m, g.state, id)) {
-        switch (move->kind) {
-        case MoveKind::DealOrDraw:
-        case MoveKind::NewGame:
-            Play(g.Rules(), *move);
-            break;
-        case MoveKind::Double:
-            PlaySoundFile(g, "/Drumroll.wav");
-            Play(g.Rules(), *move);
-            break;
-        case MoveKind::GuessFirst:
-        case MoveKind::GuessSecond:
-            // The guess is heard, and made, before its card is drawn.
-            PlayClick(g);
-            WaitMs(g, timing::kGuessMs);
-            Play(g.Rules(), *move);
-            break;
-        case MoveKind::Call:
-            PlayClick(g);
-            Play(g.Rules(), *move);
-            break;
-        case MoveKind::Fold:
-            if (PassConfirmed(g))
-                Play(g.Rules(), *move);
-            break;
-        case MoveKind::Collect:
-            // Ok takes the win on its click; the collect button took it as it went down.
-            if (id == m.ImgButRaise3 && IsLegal(g.state, *move)) {
-                PlayClick(g);
-                WaitMs(g, timing::kCollectOkMs);
-                Play(g.Rules(), *move);
-            }
-            break;
-        default:
-            break;
-        }
-    } else if (id == m.ImgButSave) {
-        SaveGame(g);
-    } else if (id == m.ImgButSet) {
-        g.ports.desktop.PopupMenu();
-    } else if (id == m.ImgButHelp) {
-        OpenGuide(g);
-    } else if (id == m.ImgButM) {
-        ShowAboutWindow(g);
-    } else if (id == m.LblAdvisor) {
-        coach::ShowRankedHolds(g);
-    } else if (id == m.ImgButEnd) {
-        LeaveThroughExit(g);
-    } else if (id == m.suono_on) {
-        SwitchSound(g, false);
-    } else if (id == m.suono_off) {
-        SwitchSound(g, true);
+    if (g.look.MessageUntilPress && id != m.LblMsg)
+        HideMessage(g);
+    const TableControlRow *row = RowOfControl(m, id);
+    if (!row) {
+        if (id == m.LblMsg)
+            HideMessage(g);
+        return;
     }
+    if (row->actsOn == ActsOn::Press)
+        Act(g, *row, id);
+    // The buttons that deal, start a game or double click as they go down.
+    else if (row->action == ControlAction::DealOrDraw || row->action == ControlAction::NewGame ||
+             row->action == ControlAction::DoubleUp)
+        PlayClick(g);
+}
+
+void OnClick(Game &g, ControlId id) {
+    if (const TableControlRow *row = RowOfControl(g.main, id); row && row->actsOn == ActsOn::Click)
+        Act(g, *row, id);
 }
 
 void Restart(Game &g) {

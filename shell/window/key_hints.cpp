@@ -1,6 +1,7 @@
 #include "window/key_hints.h"
 
 #include "presentation/main_form.h"
+#include "presentation/table_controls.h"
 #include "ui/keyboard.h"
 #include "window/drawn_control.h"
 #include "window/form_view.h"
@@ -22,22 +23,17 @@ constexpr int kInset = 2;
 // Space between the key's name and the badge's rim.
 constexpr int kPadding = 3;
 
-// The guess buttons' lettering fills them from side to side, and the small round buttons
-// beside the paytable are all lettering, so their badges sit over the top right corner, half
-// off the button, where the felt is free; the others sit inside it.
-bool OverCorner(TableKey key) {
-    return key == TableKey::Guess1 || key == TableKey::Guess2 || key == TableKey::Leave ||
-           key == TableKey::Menu || key == TableKey::Help;
-}
-
 } // namespace
 
 KeyHints::KeyHints(FormView &table, const MainForm &model)
     : table_(table), message_{model.ImgMsg, model.LblMsg, model.LblMsg_o},
       font_(table.ScaledFont(kBadgeFont)), cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
     for (const KeyBinding &binding : KeyBindings(model))
-        badges_.push_back(
-            {binding.control, QString::fromUtf8(binding.hint), OverCorner(binding.key), {}, {}});
+        badges_.push_back({binding.control,
+                           QString::fromUtf8(binding.hint),
+                           binding.row->badgePlace == BadgePlace::OverCorner,
+                           {},
+                           {}});
 }
 
 void KeyHints::Measure() {

@@ -1,12 +1,11 @@
 #pragma once
 // The keys that play the table: each stands for one control, pressed as the mouse would.
-#include "ui/keyboard.h"
-
-#include <optional>
+#include <string>
 
 namespace quintaro::shell {
 
-// The table key of a Qt key code, if it has one.
-std::optional<TableKey> TableKeyFor(int qtKey);
+// The portable name of a Qt key code ("Return", "F10", "X"), as the table of controls names
+// its keys.
+std::string KeyName(int qtKey);
 
 } // namespace quintaro::shell

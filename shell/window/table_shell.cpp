@@ -529,15 +529,15 @@ bool TableShell::TableKey(int qtKey) {
         AfterEvent();
         return true;
     }
-    const auto key = TableKeyFor(qtKey);
-    if (!game_ || quitting_ || !key)
+    const std::string key = KeyName(qtKey);
+    if (!game_ || quitting_ || !IsTableKey(key))
         return false;
     if (timeline_.Active()) {
         FinishTimeline(); // taken by that, as a press is
         return true;
     }
     pressedByKey_ = true;
-    PressKey(*game_, *key);
+    PressKey(*game_, key);
     pressedByKey_ = false;
     AfterEvent();
     return true;

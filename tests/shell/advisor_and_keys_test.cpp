@@ -2,16 +2,19 @@
 // widgets show against the model, with the advisor ticked through the pop-up menu or the
 // settings file.
 #include "presentation/advisor.h"
+#include "presentation/table_controls.h"
 #include "shell_fixture.h"
 #include "storage/settings.h"
 #include "ui/events.h"
 #include "ui/keyboard.h"
 #include "window/key_hints.h"
 #include "window/model_font.h"
+#include "window/table_keys.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QTest>
 #include <cstdio>
 
@@ -121,6 +124,20 @@ TEST_P(AdvisorTickedAtStart, AboutWindowShowsTheReturnClearOfItsOtherLabels) {
 INSTANTIATE_TEST_SUITE_P(Packs, AdvisorTickedAtStart,
                          ::testing::Values(Language{"0", "Perfect play: "},
                                            Language{"1", "Gioco perfetto: "}));
+
+// The table of controls names its keys as Qt writes them: a name Qt reads otherwise is a key
+// that no press reaches.
+TEST(TableKeys, EveryKeyOfTheTableIsAKeyQtNamesTheSame) {
+    EXPECT_EQ(KeyName(Qt::Key_Return), "Return");
+    for (const TableControlRow &row : TableControls()) {
+        for (const QString &name :
+             QString(row.keys ? row.keys : "").split(' ', Qt::SkipEmptyParts)) {
+            const QKeySequence key = QKeySequence::fromString(name, QKeySequence::PortableText);
+            ASSERT_EQ(key.count(), 1) << name.toStdString();
+            EXPECT_EQ(KeyName(key[0].key()), name.toStdString()) << row.name;
+        }
+    }
+}
 
 TEST_F(ShellTest, KeyBadgesFollowTheirControlsAndLetTheMouseThrough) {
     StartNewGame();
