@@ -11,9 +11,10 @@ void FrameLog::Record(int64_t atMs, int64_t holdMs) {
         recorded_.assign(live.size(), Control{});
     LoggedFrame frame{atMs, holdMs, {}};
     for (std::size_t i = 0; i < live.size(); ++i)
-        if (!(live[i] == recorded_[i]))
+        if (!(live[i] == recorded_[i])) {
             frame.changed.push_back(live[i]);
-    recorded_ = live;
+            recorded_[i] = live[i];
+        }
     frames_.push_back(std::move(frame));
 }
 

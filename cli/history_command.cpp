@@ -46,7 +46,7 @@ bool AppendJson(std::string &out, const std::vector<coach::HandRecord> &hands, b
                                 << " is not a number JSON can hold\n";
                         out += NumberText(value);
                     } else if constexpr (std::is_same_v<Value, std::string_view>) {
-                        out += JsonEscape(std::string(value));
+                        AppendJsonString(out, value);
                     } else {
                         out += '"';
                         coach::AppendCardCodes(out, value);

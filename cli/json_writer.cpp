@@ -7,14 +7,30 @@
 
 namespace quintaro {
 
-std::string JsonEscape(const std::string &text) {
-    std::string out = "\"";
+namespace {
+
+// ASCII from the space up, other than the quote and the backslash, stands in JSON as it is.
+bool Plain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+}
+
+} // namespace
+
+void AppendJsonString(std::string &out, std::string_view text) {
+    out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && Plain(text[run]))
+            ++run;
+        out.append(text, i, run - i);
+        if ((i = run) == text.size())
+            break;
         // Texts from language packs and the store may hold bytes that are not UTF-8; JSON
         // must, so each such byte shows as the replacement character.
         const std::size_t length = Utf8SequenceAt(text, i);
         if (length != 1) {
-            out += length == 0 ? std::string("\\ufffd") : text.substr(i, length);
+            out += length == 0 ? std::string_view("\\ufffd") : text.substr(i, length);
             i += length == 0 ? 1 : length;
             continue;
         }
@@ -35,17 +51,21 @@ std::string JsonEscape(const std::string &text) {
         case '\t':
             out += "\\t";
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u%04x", c);
-                out += code;
-            } else {
-                out += c;
-            }
+        default: {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            out += code;
+        }
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string JsonEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    AppendJsonString(out, text);
+    return out;
 }
 
 void JsonWriter::Separate() {
@@ -80,16 +100,17 @@ JsonWriter &JsonWriter::EndArray() {
     return *this;
 }
 
-JsonWriter &JsonWriter::Key(const std::string &key) {
+JsonWriter &JsonWriter::Key(std::string_view key) {
     Separate();
-    out_ += JsonEscape(key) + ':';
+    AppendJsonString(out_, key);
+    out_ += ':';
     needComma_ = false;
     return *this;
 }
 
-JsonWriter &JsonWriter::String(const std::string &value) {
+JsonWriter &JsonWriter::String(std::string_view value) {
     Separate();
-    out_ += JsonEscape(value);
+    AppendJsonString(out_, value);
     return *this;
 }
 

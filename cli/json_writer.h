@@ -1,6 +1,7 @@
 #pragma once
 // A small writer of one-line JSON.
 #include <string>
+#include <string_view>
 
 namespace quintaro {
 
@@ -10,8 +11,8 @@ class JsonWriter {
     JsonWriter &EndObject();
     JsonWriter &BeginArray();
     JsonWriter &EndArray();
-    JsonWriter &Key(const std::string &key);
-    JsonWriter &String(const std::string &value);
+    JsonWriter &Key(std::string_view key);
+    JsonWriter &String(std::string_view value);
     JsonWriter &Number(double value);
     JsonWriter &Bool(bool value);
     const std::string &Text() const { return out_; }
@@ -22,6 +23,8 @@ class JsonWriter {
     bool needComma_ = false;
 };
 
-std::string JsonEscape(const std::string &text);
+// text as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
+std::string JsonEscape(std::string_view text);
+void AppendJsonString(std::string &out, std::string_view text);
 
 } // namespace quintaro

@@ -28,11 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ScriptRunner runner(sources, headless.clock, out, errors);
     TableInvariants invariants;
     std::istringstream script(std::string(reinterpret_cast<const char *>(data), size));
+    std::string previous;
     for (std::string line; !headless.game.exited && std::getline(script, line);) {
         std::istringstream one(line);
         if (runner.Run(one) != 0)
             break; // a malformed line ends the script
-        const nlohmann::json dump = nlohmann::json::parse(DumpState(sources), nullptr, false);
+        // A dump the same as the one before keeps every rule the one before kept: each rule
+        // reads one dump, or compares two, and two equal dumps compare as kept.
+        std::string text = DumpState(sources);
+        if (text == previous)
+            continue;
+        previous = std::move(text);
+        const nlohmann::json dump = TableInvariants::ParseForCheck(previous);
         if (dump.is_discarded())
             fuzz::Broken("after \"" + line + "\" the dump is not JSON");
         if (const std::string broken = invariants.Check(dump, line); !broken.empty())

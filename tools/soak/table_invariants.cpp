@@ -67,13 +67,35 @@ std::string TableInvariants::Check(const json &dump, const std::string &action) 
                    dump.at("Bet").dump();
     }
     // Between hands chips only move between credit and bet.
-    if (previous_ && phase == "Puntata" && previous_->at("Phase") == "Puntata" &&
-        previous_->at("Statistics").at("HandsPlayed") == dump.at("Statistics").at("HandsPlayed") &&
-        !StartsAGame(action) && Holding(*previous_) != Holding(dump))
-        return "the chips went from " + std::to_string(Holding(*previous_)) + " to " +
-               std::to_string(Holding(dump)) + " between hands";
-    previous_ = dump;
+    Between now{phase, dump.at("Statistics").at("HandsPlayed"), Holding(dump)};
+    if (previous_ && phase == "Puntata" && previous_->phase == "Puntata" &&
+        previous_->handsPlayed == now.handsPlayed && !StartsAGame(action) &&
+        previous_->holding != now.holding)
+        return "the chips went from " + std::to_string(previous_->holding) + " to " +
+               std::to_string(now.holding) + " between hands";
+    previous_ = std::move(now);
     return {};
+}
+
+json TableInvariants::ParseForCheck(std::string_view dumpText) {
+    // Kept: the top-level values the rules read, and below them the card rows, the two
+    // digit rows and the count of hands, with all they hold. The parser still reads every
+    // byte, so text that is not JSON is still refused.
+    static const std::set<std::string, std::less<>> top = {
+        "Credit", "Bet", "Win", "Phase", "digits", "Statistics", "controls"};
+    const auto keptBelow = [](const std::string &key) {
+        return key.rfind("ImgButCarta(", 0) == 0 || key.rfind("ImgButCartaCpu(", 0) == 0 ||
+               key == "ImgNumeriCred" || key == "ImgNumeriPunt" || key == "HandsPlayed";
+    };
+    return json::parse(
+        dumpText,
+        [&](int depth, json::parse_event_t event, json &parsed) {
+            if (event != json::parse_event_t::key)
+                return true;
+            const std::string &key = parsed.get_ref<const std::string &>();
+            return depth == 1 ? top.count(key) > 0 : depth != 2 || keptBelow(key);
+        },
+        false);
 }
 
 } // namespace quintaro

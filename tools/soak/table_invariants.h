@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quintaro {
 
@@ -14,8 +15,18 @@ class TableInvariants {
     // led to the dump; the check compares with the dump before it.
     std::string Check(const nlohmann::json &dump, const std::string &action);
 
+    // The dump's text parsed into the parts the rules read: the same rules judge it, at a
+    // fraction of a whole dump's cost. Discarded when the text is not JSON.
+    static nlohmann::json ParseForCheck(std::string_view dumpText);
+
   private:
-    std::optional<nlohmann::json> previous_;
+    // What the next check compares with.
+    struct Between {
+        std::string phase;
+        nlohmann::json handsPlayed;
+        double holding = 0;
+    };
+    std::optional<Between> previous_;
 };
 
 } // namespace quintaro

@@ -87,12 +87,13 @@ Strategy DeriveStrategy(const Paytable &paytable, int worstHands) {
             const auto [it, added] = numbers.try_emplace(name, static_cast<int>(names.size()));
             if (added)
                 names.push_back(name);
+            const int pattern = it->second;
             auto same = std::find_if(deal.Offers.begin(), deal.Offers.end(),
-                                     [&](const Offer &o) { return o.Pattern == it->second; });
+                                     [pattern](const Offer &o) { return o.Pattern == pattern; });
             if (same == deal.Offers.end())
-                deal.Offers.push_back({it->second, value, mask});
+                deal.Offers.push_back({pattern, value, mask});
             else if (value > same->Value)
-                *same = {it->second, value, mask};
+                *same = {pattern, value, mask};
         }
         deals.push_back(std::move(deal));
     }
