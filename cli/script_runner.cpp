@@ -5,6 +5,7 @@
 #include "recording_ports.h"
 #include "state_dump.h"
 #include "ui/events.h"
+#include "ui/keyboard.h"
 #include "ui/table_handlers.h"
 #include "ui/window_state.h"
 #include "virtual_clock.h"
@@ -134,13 +135,20 @@ std::string ScriptRunner::Menu(const std::string &target) {
     return {};
 }
 
+std::string ScriptRunner::Key(const std::string &name) {
+    if (!IsTableKey(name))
+        return "no key " + name + " on the table";
+    PressKey(sources_.game, name);
+    return {};
+}
+
 std::string ScriptRunner::Execute(const std::string &line) {
     Game &g = sources_.game;
     const auto words = Words(line); // never empty: Run skips blank lines
     const std::string &command = words[0];
     const auto arguments = words.size() - 1;
     if ((command == "press" || command == "menu" || command == "close" || command == "tray" ||
-         command == "answer" || command == "wait") &&
+         command == "answer" || command == "wait" || command == "key") &&
         arguments != 1)
         return command + " takes one argument";
     if ((command == "dump" || command == "frames" || command == "minimize" ||
@@ -151,6 +159,8 @@ std::string ScriptRunner::Execute(const std::string &line) {
         return Press(words[1]);
     if (command == "menu")
         return Menu(words[1]);
+    if (command == "key")
+        return Key(words[1]);
     if (command == "tray") {
         if (words[1] == "left")
             OnTray(g, TrayEvent::LeftPress);

@@ -30,6 +30,7 @@ class ScriptRunner {
     std::string Execute(const std::string &line);
     std::string Press(const std::string &target);
     std::string Menu(const std::string &target);
+    std::string Key(const std::string &name);
     // Runs the upgrade check that a command started to its end.
     void FinishUpgradeCheck();
 

@@ -55,9 +55,9 @@ class Bytes {
 };
 
 constexpr const char *kColumns[] = {
-    "id",          "played_at",    "game",    "bet",    "staked",      "dealt",    "held",
-    "best_hold",   "held_ev",      "best_ev", "cost",   "final",       "category", "win",
-    "double_game", "double_steps", "outcome", "payout", "credit_after"};
+    "id",          "played_at",    "game",    "bet",    "staked",       "dealt",       "held",
+    "best_hold",   "held_ev",      "best_ev", "cost",   "final",        "category",    "win",
+    "double_game", "double_steps", "outcome", "payout", "credit_after", "welcome_deal"};
 constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
 // A row as the game writes it (the id left to the file).
@@ -78,6 +78,7 @@ void BindGameRow(sqlite3_stmt *s) {
     sqlite3_bind_text(s, i++, "collected", -1, SQLITE_STATIC);
     sqlite3_bind_int(s, i++, 5);
     sqlite3_bind_double(s, i++, 1234);
+    sqlite3_bind_int(s, i++, 0);
 }
 
 // One column changed to a value of any kind: numbers near the edges of what the game writes,

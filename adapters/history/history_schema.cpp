@@ -59,6 +59,11 @@ constexpr std::array<std::string_view, kHistorySchemaVersion> kSteps = {
     // since: the token of the file that kept them and how many of its hands are in, so that
     // a file found again after the program ended before removing it is not written twice.
     "CREATE TABLE waiting_written (token TEXT NOT NULL, hands INTEGER NOT NULL)",
+    // 5: the hands whose first five cards came from the high ranks a new game welcomes its
+    // player with (1), kept out of the figures of fair play and counted on their own. The
+    // hands written before were not marked; the sums kept count none of them.
+    R"(ALTER TABLE hands ADD COLUMN welcome_deal INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE hand_totals ADD COLUMN welcome_deals INTEGER NOT NULL DEFAULT 0)",
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace quintaro {
 
-constexpr int kHistorySchemaVersion = 4;
+constexpr int kHistorySchemaVersion = 5;
 
 // The SQL that takes a database from version i to i + 1 is step i (version 0: empty file).
 std::span<const std::string_view> HistorySchemaSteps();

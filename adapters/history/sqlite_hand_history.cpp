@@ -246,8 +246,8 @@ int SqliteHandHistory::PrepareInsert() {
     if (r == SQLITE_OK)
         r = prepare(R"(INSERT INTO hands (id, played_at, game, bet, staked, dealt, held,
             best_hold, held_ev, best_ev, cost, final, category, win, double_game, double_steps,
-            outcome, payout, credit_after) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
-            ?, ?, ?, ?))",
+            outcome, payout, credit_after, welcome_deal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,
+            ?, ?, ?, ?, ?, ?, ?, ?))",
                     &insert_);
     return r;
 }
@@ -299,6 +299,7 @@ int SqliteHandHistory::Insert(const coach::HandRecord &hand) {
     sqlite3_bind_text(s, ++i, outcome.data(), static_cast<int>(outcome.size()), SQLITE_STATIC);
     sqlite3_bind_int64(s, ++i, hand.Payout);
     sqlite3_bind_double(s, ++i, hand.CreditAfter);
+    sqlite3_bind_int(s, ++i, hand.WelcomeDeal ? 1 : 0);
     const int stepped = sqlite3_step(s);
     sqlite3_reset(s);
     return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
@@ -507,12 +508,13 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     const int64_t from = totals.SummedThrough ? std::max(first, *totals.SummedThrough + 1) : first;
     span = std::max<int64_t>(span, 1);
     const int64_t through = from > last - span + 1 ? last : from + span - 1;
-    // One pass without sorting: the hands by pay row (a pair below jacks pays as nothing),
-    // and the best final hand by its category, then its win.
+    // One pass without sorting: the fair deals by pay row (a pair below jacks pays as
+    // nothing), the welcome deals, and the best final hand by its category, then its win.
     std::string select = "SELECT count(*), sum(staked), sum(payout), sum(cost <= 0), sum(cost), "
-                         "max(category * 4294967296 + win), sum(category = 1 AND win = 0)";
+                         "max(category * 4294967296 + win), "
+                         "sum(category = 1 AND win = 0 AND welcome_deal = 0), sum(welcome_deal)";
     for (int category = 0; category < static_cast<int>(totals.PayRows.size()); ++category)
-        select += ", sum(category = " + std::to_string(category) + ")";
+        select += ", sum(category = " + std::to_string(category) + " AND welcome_deal = 0)";
     Statement sums(
         db_, (select + " FROM hands WHERE id BETWEEN ?1 AND ?2 AND " + kReadableHand).c_str());
     Statement all(db_, "SELECT count(*) FROM hands WHERE id BETWEEN ?1 AND ?2");
@@ -534,8 +536,9 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
     added.Cost += sqlite3_column_double(s, 4);
     const int64_t best = readable > 0 ? sqlite3_column_int64(s, 5) : -1;
     const int64_t lowPairs = sqlite3_column_int64(s, 6);
+    added.WelcomeDeals += sqlite3_column_int64(s, 7);
     for (std::size_t row = 0; row < added.PayRows.size(); ++row)
-        added.PayRows[row] += sqlite3_column_int64(s, 7 + static_cast<int>(row));
+        added.PayRows[row] += sqlite3_column_int64(s, 8 + static_cast<int>(row));
     added.PayRows[0] += lowPairs;
     added.PayRows[1] -= lowPairs;
     if (const int r = sqlite3_step(all.get()); r != SQLITE_ROW)
@@ -575,12 +578,12 @@ bool SqliteHandHistory::AddTotals(HistoryTotals &totals, int64_t span) {
 
 void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
     Statement kept(db_, "SELECT through, hands, staked, won, correct, cost, pay_rows, best, "
-                        "unreadable FROM hand_totals");
+                        "unreadable, welcome_deals FROM hand_totals");
     if (kept.result != SQLITE_OK || sqlite3_step(kept.get()) != SQLITE_ROW)
         return;
     sqlite3_stmt *s = kept.get();
     // Only sums the game could have kept are taken; anything else is summed again.
-    for (int column : {0, 1, 2, 3, 4, 8})
+    for (int column : {0, 1, 2, 3, 4, 8, 9})
         if (sqlite3_column_type(s, column) != SQLITE_INTEGER ||
             (column > 0 && sqlite3_column_int64(s, column) < 0))
             return;
@@ -594,8 +597,9 @@ void SqliteHandHistory::LoadKeptTotals(HistoryTotals &totals) {
     read.Correct = sqlite3_column_int64(s, 4);
     read.Cost = sqlite3_column_double(s, 5);
     read.Unreadable = static_cast<std::size_t>(sqlite3_column_int64(s, 8));
+    read.WelcomeDeals = sqlite3_column_int64(s, 9);
     std::istringstream rows(Text(s, 6));
-    int64_t counted = 0;
+    int64_t counted = read.WelcomeDeals;
     for (int64_t &row : read.PayRows)
         if (!(rows >> row) || row < 0 || (counted += row) > read.Hands)
             return;
@@ -618,7 +622,8 @@ void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
     for (int64_t row : totals.PayRows)
         rows += (rows.empty() ? "" : " ") + std::to_string(row);
     Statement keep(db_, "INSERT INTO hand_totals (through, hands, staked, won, correct, cost, "
-                        "pay_rows, best, unreadable) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                        "pay_rows, best, unreadable, welcome_deals) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?)");
     if (keep.result != SQLITE_OK || sqlite3_exec(db_, "BEGIN IMMEDIATE; DELETE FROM hand_totals",
                                                  nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -638,6 +643,7 @@ void SqliteHandHistory::KeepTotals(const HistoryTotals &totals) {
     else
         sqlite3_bind_null(s, ++i);
     sqlite3_bind_int64(s, ++i, static_cast<int64_t>(totals.Unreadable));
+    sqlite3_bind_int64(s, ++i, totals.WelcomeDeals);
     // Kept when it can be; the sums are made again otherwise.
     sqlite3_exec(db_, sqlite3_step(s) == SQLITE_DONE ? "COMMIT" : "ROLLBACK", nullptr, nullptr,
                  nullptr);

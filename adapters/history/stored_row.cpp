@@ -56,6 +56,7 @@ coach::StoredHand StoredFromValues(sqlite3_value *const *values) {
     row.outcome = Text(values[i++]);
     row.payout = Integer(values[i++]);
     row.creditAfter = Real(values[i++]);
+    row.welcomeDeal = Integer(values[i++]);
     return row;
 }
 

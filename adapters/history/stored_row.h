@@ -13,12 +13,13 @@ namespace quintaro {
 // The columns of a hand, in the order the functions below take them.
 constexpr const char *kHandColumns =
     "id, played_at, game, bet, staked, dealt, held, best_hold, held_ev, best_ev, cost, final, "
-    "category, win, double_game, double_steps, outcome, payout, credit_after";
-constexpr int kHandColumnCount = 19;
+    "category, win, double_game, double_steps, outcome, payout, credit_after, welcome_deal";
+constexpr int kHandColumnCount = 20;
 // The condition that a row holds a hand, for a WHERE clause.
 constexpr const char *kReadableHand =
     "hand_readable(id, played_at, game, bet, staked, dealt, held, best_hold, held_ev, best_ev, "
-    "cost, final, category, win, double_game, double_steps, outcome, payout, credit_after)";
+    "cost, final, category, win, double_game, double_steps, outcome, payout, credit_after, "
+    "welcome_deal)";
 
 // The row from kHandColumnCount values in the order of kHandColumns.
 coach::StoredHand StoredFromValues(sqlite3_value *const *values);

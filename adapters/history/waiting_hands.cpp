@@ -17,7 +17,7 @@ namespace quintaro {
 namespace {
 
 constexpr std::string_view kHeader = "quintaro waiting hands 1 ";
-constexpr std::size_t kFields = 18; // before the hash
+constexpr std::size_t kFields = 19; // before the hash
 
 uint32_t Fnv1a(std::string_view text) {
     uint32_t hash = 2166136261U;
@@ -62,6 +62,7 @@ std::string Line(const coach::HandRecord &hand) {
     add(std::string(coach::HandEndName(hand.End)));
     add(std::to_string(hand.Payout));
     add(NumberText(hand.CreditAfter));
+    add(hand.WelcomeDeal ? "1" : "0");
     return line + HashText(line) + '\n';
 }
 
@@ -85,7 +86,9 @@ std::optional<coach::HandRecord> HandOfLine(const std::string &line) {
         fields.push_back(line.substr(start, tab - start));
         start = tab + 1;
     }
-    if (fields.size() != kFields || (fields[1] != "0" && fields[1] != "1"))
+    // Lines kept before hands were marked for the welcome deal end at the credit.
+    if ((fields.size() != kFields && fields.size() != kFields - 1) ||
+        (fields[1] != "0" && fields[1] != "1"))
         return std::nullopt;
     coach::StoredHand row;
     row.id = 1; // given when it is written
@@ -109,6 +112,7 @@ std::optional<coach::HandRecord> HandOfLine(const std::string &line) {
     row.outcome = fields[i++];
     row.payout = Parsed<int64_t>(fields[i++]);
     row.creditAfter = Parsed<double>(fields[i++]);
+    row.welcomeDeal = i < fields.size() ? Parsed<int64_t>(fields[i]) : 0;
     auto hand = coach::HandFromStored(row);
     if (hand) {
         hand->Id = 0;

@@ -8,9 +8,9 @@
 // after a crash between the two is not written twice. Each hand line holds tab-separated
 // fields: played_at, 1 when it starts a game (else 0), bet, staked, dealt, held, best_hold,
 // held_ev, best_ev, cost, final, category, win, double_game, double_steps, outcome, payout,
-// credit_after, then the FNV-1a hash of everything before it on the line in 8 hex digits.
-// A line that does not hash or does not hold a hand the game writes (a line torn by a
-// power cut) is skipped.
+// credit_after, welcome_deal (missing in the lines of earlier versions), then the FNV-1a hash of
+// everything before it on the line in 8 hex digits. A line that does not hash or does not hold a
+// hand the game writes (a line torn by a power cut) is skipped.
 #include "coach/hand_record.h"
 
 #include <string>

@@ -39,6 +39,9 @@ struct HandRecord {
     HandEnd End = HandEnd::kNotPaid;
     int64_t Payout = 0; // the chips finally collected
     double CreditAfter = 0;
+    // The five first cards came from the high ranks only, the welcome a new game gives its
+    // first hands: no fair deal, so the figures of fair play leave the hand out.
+    bool WelcomeDeal = false;
 
     bool Mistake() const { return Cost > 0; }
 };

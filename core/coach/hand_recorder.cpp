@@ -77,6 +77,7 @@ void NoteHold(Stage &g) {
     HandRecord hand;
     hand.Bet = s.Bet;
     hand.Staked = s.Bet;
+    hand.WelcomeDeal = s.WelcomeDeal;
     hand.Dealt = HandCards(s.PlayerHand);
     for (std::size_t i = 0; i < hand.Dealt.size(); ++i) {
         if (!IsValidCard(hand.Dealt[i]))

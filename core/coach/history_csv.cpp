@@ -36,9 +36,9 @@ void AppendCsvField(std::string &out, const HandRecord &hand, HistoryColumn colu
 
 const std::vector<std::string> &HistoryColumns() {
     static const std::vector<std::string> columns = {
-        "id",          "played_at",    "game",    "bet",    "staked",      "dealt",    "held",
-        "best_hold",   "held_ev",      "best_ev", "cost",   "final",       "category", "win",
-        "double_game", "double_steps", "outcome", "payout", "credit_after"};
+        "id",          "played_at",    "game",    "bet",    "staked",       "dealt",       "held",
+        "best_hold",   "held_ev",      "best_ev", "cost",   "final",        "category",    "win",
+        "double_game", "double_steps", "outcome", "payout", "credit_after", "welcome_deal"};
     return columns;
 }
 

@@ -34,10 +34,11 @@ enum class HistoryColumn {
     kDoubleSteps,
     kOutcome,
     kPayout,
-    kCreditAfter
+    kCreditAfter,
+    kWelcomeDeal
 };
 constexpr std::size_t kHistoryColumnCount =
-    static_cast<std::size_t>(HistoryColumn::kCreditAfter) + 1;
+    static_cast<std::size_t>(HistoryColumn::kWelcomeDeal) + 1;
 
 // Calls use() with the value of one column of the hand: an int64_t, a double, a
 // std::string_view (a text) or the cards (const std::array<int16_t, 5> &).
@@ -83,6 +84,8 @@ void UseHistoryField(const HandRecord &hand, HistoryColumn column, Use &&use) {
         return use(Whole{hand.Payout});
     case HistoryColumn::kCreditAfter:
         return use(hand.CreditAfter);
+    case HistoryColumn::kWelcomeDeal:
+        return use(Whole{hand.WelcomeDeal ? 1 : 0});
     }
 }
 

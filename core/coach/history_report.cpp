@@ -23,12 +23,15 @@ HistoryReport ReportFromTotals(const HistoryTotals &totals, std::vector<double> 
     f.Best = totals.Best;
     if (f.Staked > 0)
         f.Return = static_cast<double>(f.Won) / static_cast<double>(f.Staked);
-    if (f.Hands > 0) {
+    if (f.Hands > 0)
         f.Accuracy = static_cast<double>(f.Correct) / static_cast<double>(f.Hands);
+    // The welcome deals come from the high cards: beside the chances of a fair deal they
+    // would show hands that fair play never sees so often.
+    report.WelcomeDeals = totals.WelcomeDeals;
+    if (const int64_t fair = f.Hands - totals.WelcomeDeals; fair > 0)
         for (std::size_t row = 0; row < report.Observed.size(); ++row)
             report.Observed[row] =
-                static_cast<double>(totals.PayRows[row]) / static_cast<double>(f.Hands);
-    }
+                static_cast<double>(totals.PayRows[row]) / static_cast<double>(fair);
     report.CurrentGameCredit = std::move(currentGameCredit);
     report.Unreadable = totals.Unreadable;
     return report;

@@ -36,7 +36,8 @@ int PayRowOf(const HandRecord &hand);
 struct HistoryReport {
     LifetimeFigures Figures;
     std::vector<double> CurrentGameCredit; // after each hand of the newest game, in order
-    RowShares Observed{};                  // share of the hands ending in each row
+    RowShares Observed{};                  // share of the fair deals ending in each row
+    int64_t WelcomeDeals = 0;              // hands left out of Observed: not a fair deal
     std::size_t Unreadable = 0;            // stored rows that hold no hand the game writes
 };
 

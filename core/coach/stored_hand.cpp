@@ -79,8 +79,9 @@ std::optional<HandRecord> HandFromStored(const StoredHand &row) {
         !Within(row.cost, 0, mostValue * static_cast<double>(row.bet.value_or(0))) ||
         !Within(row.category, 0, kStraightFlush) || !Within(row.win, 0, kLargestAmount) ||
         !Within(row.doubleGame, 0, kHeartbeat) || !Within(row.doubleSteps, 0, kLargestAmount) ||
-        !Within(row.payout, 0, kLargestAmount) || !Within(row.creditAfter, 0, kCreditCeiling) ||
-        !row.playedAt || !IsTimeStamp(*row.playedAt) || !row.outcome)
+        !Within(row.payout, 0, kLargestAmount) || !Within(row.welcomeDeal, 0, 1) ||
+        !Within(row.creditAfter, 0, kCreditCeiling) || !row.playedAt ||
+        !IsTimeStamp(*row.playedAt) || !row.outcome)
         return std::nullopt;
     const auto end = HandEndFromName(*row.outcome);
     const auto dealt = row.dealt ? CardsFromText(*row.dealt) : std::nullopt;
@@ -107,6 +108,7 @@ std::optional<HandRecord> HandFromStored(const StoredHand &row) {
     hand.End = *end;
     hand.Payout = *row.payout;
     hand.CreditAfter = *row.creditAfter;
+    hand.WelcomeDeal = *row.welcomeDeal == 1;
     return hand;
 }
 

@@ -13,7 +13,7 @@ namespace quintaro::coach {
 // a value of another kind (text where a number belongs, a number where text does, or none).
 struct StoredHand {
     std::optional<int64_t> id, game, bet, staked, held, bestHold, category, win, doubleGame,
-        doubleSteps, payout;
+        doubleSteps, payout, welcomeDeal;
     std::optional<double> heldValue, bestValue, cost, creditAfter;
     std::optional<std::string> playedAt, dealt, final, outcome;
 };

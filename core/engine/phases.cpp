@@ -255,8 +255,11 @@ void DealOrDraw(const Table &t) {
         e.MessageHidden();
         e.CardsCovered(s.PlayerHand, Row::Computer, false, false);
         ClearHand(s.PlayerHand);
-        // A player's first hands ever come from the high cards only.
-        int minRank = s.Stats.HandsPlayed >= 10 ? 1 : ToInt16(10 - s.Stats.HandsPlayed);
+        // A new game's first nine hands come from the high cards only, ten to king, then nine
+        // to king and so on, as a welcome; unless the player asked for fair deals.
+        int minRank =
+            s.FairDeal || s.Stats.HandsPlayed >= 10 ? 1 : ToInt16(10 - s.Stats.HandsPlayed);
+        s.WelcomeDeal = minRank > 1;
         DealCards(t, s.PlayerHand, 5, minRank);
         EnterPhase(t, TablePhase::Holding);
         t.facts.Happened(fact::CardsDealt{

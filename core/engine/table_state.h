@@ -80,6 +80,10 @@ struct TableState {
     std::array<bool, 4> GamesAllowed{false, true, true, true};
     // The last turn of the double-up rotation, 1..4.
     int16_t DoubleGameTurn = 0;
+    // The player's choice: every hand is dealt from the full deck, also a new game's first.
+    bool FairDeal = false;
+    // The hand's first five cards came from the high ranks that welcome a new game's player.
+    bool WelcomeDeal = false;
 
     bool operator==(const TableState &) const = default;
 };

@@ -149,7 +149,8 @@ void ApplyLanguage(Stage &g) {
         {"upgra", m.mnuUpgrade},    {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
         {"FeltB", m.LblFeltBet},    {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen},
         {"Speed", m.mnuSpeed},      {"RkTtl", m.mnuRanking},    {"SpeedN", m.mnuSpeeds[0]},
-        {"SpeedF", m.mnuSpeeds[1]}, {"SpeedI", m.mnuSpeeds[2]}};
+        {"SpeedF", m.mnuSpeeds[1]}, {"SpeedI", m.mnuSpeeds[2]}, {"SpeedR", m.mnuSpeeds[3]},
+        {"FairD", m.mnuFairDeal}};
     for (const auto &[key, id] : captions)
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);

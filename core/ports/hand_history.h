@@ -35,7 +35,10 @@ struct HistoryTotals {
     int64_t Won = 0;     // chips finally collected
     int64_t Correct = 0; // holds worth the best one
     double Cost = 0;
-    std::array<int64_t, 9> PayRows{};      // hands by the paytable row they paid as
+    // The hands of a fair deal by the paytable row they paid as; the welcome deals, whose
+    // first cards came from the high ranks only, are counted apart.
+    std::array<int64_t, 9> PayRows{};
+    int64_t WelcomeDeals = 0;
     std::optional<coach::HandRecord> Best; // the highest final hand, the bigger win, the oldest
     std::size_t Unreadable = 0;
     // The rows with ids up to this one are in the sums; nothing before the first call.

@@ -36,7 +36,7 @@ void RevealPlayerCards(Stage &g, bool paced) {
             continue;
         PlaySoundFile(g, "/S" + std::to_string(i) + ".wav");
         if (i < 5 && paced)
-            WaitMs(g, timing::kDealCardMs);
+            WaitMs(g, timing::kDealCard);
     }
 }
 
@@ -45,12 +45,15 @@ void CoverCards(Stage &g, const CardArray &hand, Row row, bool withSound, bool a
         if (!all && hand[static_cast<std::size_t>(i)].Marked)
             continue;
         const ControlId card = CardControl(g, row, i);
-        g.main[card].picture = picture::kCardBackBase + g.look.CardBack;
+        const int back = picture::kCardBackBase + g.look.CardBack;
+        const bool turned = g.main[card].picture != back;
+        g.main[card].picture = back;
         if (withSound)
             PlaySoundFile(g, "/S20.wav");
         // The pause between cards is there to be seen: none before the table is on the
-        // screen (the start covers both rows before it shows the table).
-        if (i < 5 && g.window.visible)
+        // screen (the start covers both rows before it shows the table), none after a card
+        // that already showed its back.
+        if (i < 5 && g.window.visible && turned)
             WaitMs(g, timing::kCoverCardMs);
     }
 }

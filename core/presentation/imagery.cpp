@@ -146,7 +146,11 @@ void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
 }
 
 void WaitMs(Stage &g, int64_t ms) {
-    if (const int64_t scaled = ScaledPauseMs(g, ms); scaled > 0)
+    WaitMs(g, timing::PaceLength{ms, ms});
+}
+
+void WaitMs(Stage &g, timing::PaceLength length) {
+    if (const int64_t scaled = ScaledPauseMs(g, length); scaled > 0)
         g.ports.clock.Hold(scaled);
 }
 

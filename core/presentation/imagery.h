@@ -4,6 +4,7 @@
 #include "engine/rule_events.h"
 #include "engine/table_state.h"
 #include "model/form.h"
+#include "presentation/table_timing.h"
 
 #include <array>
 #include <initializer_list>
@@ -33,9 +34,9 @@ void ShowBetChips(Stage &g, const ChipCounts &counts, BetChips how);
 enum class ChipFlight { Up, Down };
 // A chip flies from startTop over the pile, ten steps of 400 twips.
 void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight);
-// The pause after each chip that lands on the bet.
-// A blocking pause: no input, no timer tick.
+// A blocking pause at the chosen speed: no input, no timer tick.
 void WaitMs(Stage &g, int64_t ms);
+void WaitMs(Stage &g, timing::PaceLength length);
 void SetVisible(MainForm &m, std::initializer_list<ControlId> ids, bool visible);
 
 } // namespace quintaro

@@ -239,6 +239,7 @@ MainForm::MainForm() : Form("Main") {
     mnuHeartbeat = Add(MenuItem("mnuHeartbeat", -1, "Heartbeat", "mnuGames"));
     mnuRB = Add(MenuItem("mnuRB", -1, "Red and Black", "mnuGames"));
     mnuUD = Add(MenuItem("mnuUD", -1, "Up and Down", "mnuGames"));
+    mnuFairDeal = Add(MenuItem("mnuFairDeal", -1, "Fair deal from the first hand", ""));
     Add(MenuItem("divpop0", -1, "-", "", true));
     avvioautom = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
     mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
@@ -249,7 +250,9 @@ MainForm::MainForm() : Form("Main") {
     mnuRanking = Add(ranking);
     mnuFullScreen = Add(MenuItem("mnuFullScreen", -1, "Full screen", ""));
     mnuSpeed = Add(MenuItem("mnuSpeed", -1, "Speed of play", ""));
-    for (int i = 0; i < 3; ++i)
+    // The slowest first: Relaxed came after the others and keeps their numbers as they were.
+    constexpr int kRelaxed = static_cast<int>(TableSpeed::Relaxed);
+    for (int i : {kRelaxed, 0, 1, 2})
         mnuSpeeds[static_cast<std::size_t>(i)] = Add(MenuItem("mnuSpeeds", i, "", "mnuSpeed"));
     mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {

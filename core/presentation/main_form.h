@@ -51,7 +51,8 @@ struct MainForm : Form {
     ControlId mnuRanking{};
     // The speed of the table's pauses: its submenu, then normal, fast and instant.
     ControlId mnuSpeed{};
-    std::array<ControlId, 3> mnuSpeeds{};
+    std::array<ControlId, 4> mnuSpeeds{}; // by TableSpeed
+    ControlId mnuFairDeal{};
     std::array<ControlId, 20> mnuLanguage{};
     ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
 

@@ -10,8 +10,10 @@ namespace quintaro {
 // &HBBGGRR colours of the window system.
 using Colour = int64_t;
 
-// How long the table's pauses last: as the game was made, shorter, or none at all.
-enum class TableSpeed { Normal, Fast, Instant };
+// How long the table's pauses last: at a casino machine's pace, shorter, none at all, or at the
+// slower pace of the game's earlier versions. The values are the menu's items in order of
+// their indexes.
+enum class TableSpeed { Normal, Fast, Instant, Relaxed };
 
 struct TableLook {
     TableSpeed Speed = TableSpeed::Normal;

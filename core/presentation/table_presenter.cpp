@@ -17,6 +17,8 @@
 #include "presentation/table_speed.h"
 #include "presentation/table_timing.h"
 
+#include <algorithm>
+
 namespace quintaro {
 
 void TablePresenter::TableOpened() {
@@ -222,8 +224,10 @@ void TablePresenter::On(const fact::Drawing &drawing) {
 
 void TablePresenter::On(const fact::CardsDealt &dealt) {
     // The draw's covered cards stay a moment before the new ones turn.
-    if (dealt.row == Row::Player && dealt.faceUp && !newHand_)
-        WaitMs(g_, timing::kDrawMs);
+    const bool anyCard =
+        std::any_of(dealt.cards.begin(), dealt.cards.end(), [](int16_t card) { return card != 0; });
+    if (dealt.row == Row::Player && dealt.faceUp && !newHand_ && anyCard)
+        WaitMs(g_, timing::kDraw);
 }
 
 void TablePresenter::On(const fact::ChipMoved &moved) {

@@ -8,7 +8,8 @@ namespace quintaro {
 namespace {
 
 constexpr const char *kSpeedKey = "Speed";
-constexpr TableSpeed kSpeeds[] = {TableSpeed::Normal, TableSpeed::Fast, TableSpeed::Instant};
+constexpr TableSpeed kSpeeds[] = {TableSpeed::Normal, TableSpeed::Fast, TableSpeed::Instant,
+                                  TableSpeed::Relaxed};
 
 } // namespace
 
@@ -16,16 +17,24 @@ int64_t ScaledPauseMs(const Stage &g, int64_t ms) {
     return timing::Scaled(g.look.Speed, ms);
 }
 
+int64_t ScaledPauseMs(const Stage &g, timing::PaceLength length) {
+    return timing::Scaled(g.look.Speed, length);
+}
+
 const char *SpeedWord(TableSpeed speed) {
+    // "normal" was the word of the slower pace before the normal speed took a casino's: a
+    // stored "normal" keeps meaning that pace.
     switch (speed) {
     case TableSpeed::Normal:
+        return "casino";
+    case TableSpeed::Relaxed:
         return "normal";
     case TableSpeed::Fast:
         return "fast";
     case TableSpeed::Instant:
         return "instant";
     }
-    return "normal";
+    return "casino";
 }
 
 std::optional<TableSpeed> SpeedOfWord(const std::string &word) {
@@ -36,7 +45,7 @@ std::optional<TableSpeed> SpeedOfWord(const std::string &word) {
 }
 
 void ReadSpeed(Stage &g) {
-    g.look.Speed = SpeedOfWord(ReadSetting(g, kSpeedKey, "normal")).value_or(TableSpeed::Normal);
+    g.look.Speed = SpeedOfWord(ReadSetting(g, kSpeedKey, "")).value_or(TableSpeed::Normal);
     ShowSpeed(g);
 }
 

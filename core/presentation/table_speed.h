@@ -1,6 +1,7 @@
 #pragma once
 // The speed of the table's pauses, the player's choice in the menu, kept in the settings.
 #include "presentation/table_look.h"
+#include "presentation/table_timing.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,8 @@ class Stage;
 
 // A pause of the table at the chosen speed (timing::Scaled).
 int64_t ScaledPauseMs(const Stage &g, int64_t ms);
-// "normal", "fast", "instant": the settings' words for the speeds.
+int64_t ScaledPauseMs(const Stage &g, timing::PaceLength length);
+// "casino", "fast", "instant", "normal" (the relaxed pace): the settings' words for the speeds.
 const char *SpeedWord(TableSpeed speed);
 std::optional<TableSpeed> SpeedOfWord(const std::string &word);
 // The speed stored in the settings, normal when none or an unknown one is stored.

@@ -2,16 +2,28 @@
 // Every length of time the table takes, in one place: the pauses that hold a frame of the
 // table on the screen, in milliseconds at the normal speed, scaled by the speed chosen here;
 // and the intervals of the table's timers, which pace what plays by itself.
+//
+// The normal speed deals at a casino machine's pace: five cards within half a second, the
+// first one step after the press, and the drawn cards within one step of the covers. The
+// relaxed speed keeps the table's slower pace of earlier versions.
 #include "presentation/table_look.h"
 
 #include <cstdint>
 
 namespace quintaro::timing {
 
+// A pause that the relaxed speed holds longer than the normal one.
+struct PaceLength {
+    int64_t normalMs = 0;
+    int64_t relaxedMs = 0;
+};
+
 // The deal and the draw.
-inline constexpr int64_t kDealCardMs = 200; // between the player's cards as they turn
-inline constexpr int64_t kCoverCardMs = 10; // between cards as they are covered
-inline constexpr int64_t kDrawMs = 700;     // the unheld cards lie covered before the draw
+inline constexpr PaceLength kDealCard{100, 200}; // between the player's cards as they turn
+inline constexpr int64_t kCoverCardMs = 10;      // between cards as they are covered
+// The unheld cards lie covered before the draw: with the covers of four cards, one card's step
+// at the normal speed.
+inline constexpr PaceLength kDraw{kDealCard.normalMs - 4 * kCoverCardMs, 700};
 
 // Chips.
 inline constexpr int64_t kChipStepMs = 100;      // each chip that joins a pile chip by chip
@@ -29,18 +41,27 @@ inline constexpr int kWinBlinkMs = 180;           // the winning paytable row bl
 inline constexpr int kAttractStepMs = 10;         // the attract mode's piles and paytable
 inline constexpr int kMusicMs = 2500;             // the game-over tune waits before it plays
 inline constexpr int kStatisticsRefreshMs = 1500; // the statistics window reads the state again
+// The first new game's word on the welcome deal: read twice over, unless the deal hides it.
+inline constexpr int kWelcomeMessageMs = 10000;
 
-// A pause at the chosen speed: the whole of it, 40 % of it, or none.
-constexpr int64_t Scaled(TableSpeed speed, int64_t ms) {
+// A pause at the chosen speed: the whole of it (its relaxed length where it has one), 40 % of
+// its normal length, or none.
+constexpr int64_t Scaled(TableSpeed speed, PaceLength length) {
     switch (speed) {
     case TableSpeed::Normal:
-        return ms;
+        return length.normalMs;
+    case TableSpeed::Relaxed:
+        return length.relaxedMs;
     case TableSpeed::Fast:
-        return ms * 2 / 5;
+        return length.normalMs * 2 / 5;
     case TableSpeed::Instant:
         return 0;
     }
-    return ms;
+    return length.normalMs;
+}
+// A pause as long at the relaxed speed as at the normal one.
+constexpr int64_t Scaled(TableSpeed speed, int64_t ms) {
+    return Scaled(speed, PaceLength{ms, ms});
 }
 
 } // namespace quintaro::timing

@@ -6,6 +6,7 @@
 #include "presentation/animations.h"
 #include "presentation/button_captions.h"
 #include "presentation/control_moves.h"
+#include "presentation/fair_deal.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/sounds.h"
@@ -62,6 +63,7 @@ void LoadMain(Game &g) {
     m[m.mnuTrainer].checked = ReadSetting(g, "Trainer", "N") == "S";
     m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";
     ReadSpeed(g);
+    ReadFairDeal(g);
     Salvalingua(g);
     SetMainCaption(g);
     g.look.CardBack = 1;

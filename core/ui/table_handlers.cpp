@@ -10,6 +10,7 @@
 #include "online/upgrade.h"
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
+#include "presentation/fair_deal.h"
 #include "presentation/imagery.h"
 #include "presentation/messages.h"
 #include "presentation/sounds.h"
@@ -64,8 +65,11 @@ void Act(Game &g, const TableControlRow &row, ControlId id) {
     case ControlAction::Hold:
     case ControlAction::Chip:
     case ControlAction::DealOrDraw:
+        Play(g.Rules(), *move);
+        break;
     case ControlAction::NewGame:
         Play(g.Rules(), *move);
+        TellOfTheWelcome(g);
         break;
     case ControlAction::LoadGame:
         RequestLoad(g);
@@ -153,7 +157,8 @@ void Restart(Game &g) {
     Play(g.Rules(), Move{MoveKind::NewGame});
     CoverCards(g, s.PlayerHand, Row::Player, false, false);
     CoverCards(g, s.PlayerHand, Row::Computer, false, false);
-    ShowMessage(g, GetText(g, "Newga"), 3000, 0);
+    if (!TellOfTheWelcome(g))
+        ShowMessage(g, GetText(g, "Newga"), 3000, 0);
 }
 
 void ToggleAutostart(Game &g) {
@@ -211,6 +216,8 @@ void OnMenu(Game &g, ControlId item) {
         ShowAllowedGames(g.main, g.state);
     } else if (item == m.avvioautom) {
         ToggleAutostart(g);
+    } else if (item == m.mnuFairDeal) {
+        ToggleFairDeal(g);
     } else if (item == m.mnuAdvisor) {
         ToggleAdvisor(g);
     } else if (item == m.mnuTrainer) {

@@ -162,9 +162,13 @@ QVariant HandTableModel::data(const QModelIndex &index, int role) const {
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     // The codes the history stores and exports, beside the cards they stand for.
-    if (role == Qt::ToolTipRole && (index.column() == kDealt || index.column() == kFinal))
-        return QString::fromStdString(
+    if (role == Qt::ToolTipRole && (index.column() == kDealt || index.column() == kFinal)) {
+        QString codes = QString::fromStdString(
             coach::CardCodesText(index.column() == kDealt ? hand.Dealt : hand.Final));
+        if (index.column() == kDealt && hand.WelcomeDeal)
+            codes += "\n" + QString::fromStdString(text_("HisWt"));
+        return codes;
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

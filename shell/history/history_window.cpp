@@ -165,6 +165,8 @@ void HistoryWindow::ShowFigures() {
         t("HisHa") + ": " + QString::number(f.Hands) + "    " + t("HisRe") + ": " +
         Percent(f.Return) + "    " + t("HisAc") + ": " + Percent(f.Accuracy) + "    " + t("HisCo") +
         ": " + DecimalText(text_, f.TotalCost, 2) + "    " + t("HisBe") + ": " + best +
+        (report_.WelcomeDeals > 0 ? "\n" + t("HisWd") + ": " + QString::number(report_.WelcomeDeals)
+                                  : QString()) +
         (report_.Unreadable > 0 ? "\n" + t("HisBd") + ": " + QString::number(report_.Unreadable)
                                 : QString()));
 }

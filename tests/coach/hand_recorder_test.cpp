@@ -52,8 +52,9 @@ class Recorder : public testing::Test {
     // Deals the five cards, sets the holds and draws the cards asked for.
     void PlayHand(std::initializer_list<int> dealt, unsigned held,
                   std::initializer_list<int> drawn) {
-        const int minRank =
-            t.s().Stats.HandsPlayed >= 10 ? 1 : 10 - static_cast<int>(t.s().Stats.HandsPlayed);
+        const int minRank = t.s().FairDeal || t.s().Stats.HandsPlayed >= 10
+                                ? 1
+                                : 10 - static_cast<int>(t.s().Stats.HandsPlayed);
         t.QueueCards(dealt, minRank);
         ASSERT_TRUE(t.Press("ImgButGioca"));
         ASSERT_EQ(t.s().Phase, TablePhase::Holding);
@@ -127,6 +128,21 @@ TEST_F(Recorder, NewGameOpensTheNextGameNumber) {
     PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
     ASSERT_EQ(history.hands.size(), 2U);
     EXPECT_TRUE(history.hands[1].StartsGame);
+}
+
+// A new game's first nine hands are the welcome deals, from the high cards, and say so; the
+// tenth is fair, and so is every hand once the fair deal from the first hand is chosen.
+TEST_F(Recorder, WelcomeDealsAreMarkedUnlessTheFairDealIsChosen) {
+    for (int hand = 0; hand < 10; ++hand)
+        PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    ASSERT_TRUE(t.Menu("mnuFairDeal"));
+    ASSERT_TRUE(t.Menu("mnurestart"));
+    PlayHand({111, 411, 310, 212, 113}, 0b00000, {102, 203, 304, 405, 108});
+    std::vector<bool> marked;
+    for (const HandRecord &hand : history.hands)
+        marked.push_back(hand.WelcomeDeal);
+    EXPECT_EQ(marked, (std::vector<bool>{true, true, true, true, true, true, true, true, true,
+                                         false, false}));
 }
 
 TEST_F(Recorder, FailingHistoryIsToldOnceAndLeftAlone) {

@@ -34,6 +34,7 @@ coach::HandRecord GeneratedHand(int64_t n) {
     std::mt19937_64 random(static_cast<uint64_t>(n) * 0x9E3779B97F4A7C15ULL + 1);
     coach::HandRecord hand;
     hand.StartsGame = n % 40 == 0;
+    hand.WelcomeDeal = n % 40 < 9; // a game's first nine hands
     hand.Bet = 1 + static_cast<int32_t>(random() % 5);
     hand.Staked = hand.Bet;
     hand.Dealt = Cards(random);

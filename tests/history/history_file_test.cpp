@@ -1,5 +1,6 @@
 // The SQLite history in-process: older files upgraded in place, newer and read-only files
 // left untouched, and what it writes read back both ways.
+#include "coach/history_csv.h"
 #include "coach/history_pages.h"
 #include "coach/history_report.h"
 #include "history_db.h"
@@ -104,12 +105,53 @@ TEST_F(HistoryFile, VersionOneIsUpgradedKeepingItsHands) {
     SqliteHandHistory history(path);
     ASSERT_EQ(history.Append(SampleHand(true)), HistoryWrite::kWritten) << history.Detail();
     const Db db(path);
-    EXPECT_EQ(db.One("PRAGMA user_version"), "4");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "5");
     EXPECT_EQ(db.Column("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"),
               (std::vector<std::string>{"hands_rare_finals", "hands_with_mistakes"}));
     EXPECT_EQ(db.Column("SELECT game FROM hands ORDER BY id"),
               (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
+    StoredHands rows;
+    ASSERT_TRUE(history.ReadNewest(0, rows));
+    ASSERT_EQ(rows.hands.size(), 2U);
+    EXPECT_FALSE(rows.hands[1].WelcomeDeal) << "a hand of before is read as it was dealt";
+}
+
+// The welcome deals, a new game's first hands from the high cards, are marked and kept out of
+// the final hands seen beside perfect play, in the sums made and in the sums kept alike; the
+// other figures count every hand.
+TEST_F(HistoryFile, WelcomeDealsAreCountedApartFromTheFinalHandsSeen) {
+    coach::HandRecord welcome = SampleHand(true);
+    welcome.WelcomeDeal = true;
+    coach::HandRecord fair = SampleHand(false);
+    fair.Category = 0;
+    fair.Win = fair.Payout = 0;
+    fair.End = coach::HandEnd::kNotPaid;
+    {
+        SqliteHandHistory history(path);
+        for (const coach::HandRecord &hand : {welcome, welcome, fair})
+            ASSERT_EQ(history.Append(hand), HistoryWrite::kWritten) << history.Detail();
+    }
+    for (const char *sums : {"made", "kept"}) {
+        SCOPED_TRACE(sums);
+        SqliteHandHistory history(path);
+        coach::HistoryReport report;
+        ASSERT_TRUE(coach::LoadHistoryReport(history, report));
+        EXPECT_EQ(report.Figures.Hands, 3);
+        EXPECT_EQ(report.Figures.Won, 10);
+        EXPECT_EQ(report.WelcomeDeals, 2);
+        EXPECT_EQ(report.Observed[0], 1.0) << "the one fair deal paid nothing";
+        EXPECT_EQ(report.Observed[1], 0.0);
+    }
+    EXPECT_EQ(Db(path).Column("SELECT welcome_deal FROM hands ORDER BY id"),
+              (std::vector<std::string>{"1", "1", "0"}));
+    SqliteHandHistory history(path);
+    StoredHands rows;
+    ASSERT_TRUE(history.ReadNewest(0, rows));
+    ASSERT_EQ(rows.hands.size(), 3U);
+    EXPECT_EQ(rows.hands[2].WelcomeDeal, true);
+    EXPECT_EQ(rows.hands[0].WelcomeDeal, false);
+    EXPECT_NE(coach::HistoryCsv(rows.hands).find(",welcome_deal,dealt_cards"), std::string::npos);
 }
 
 // Every value the game reads back is checked against what it writes: a row changed to hold
@@ -156,6 +198,8 @@ TEST_F(HistoryFile, RowsTheGameNeverWritesAreLeftOutAndCounted) {
                              "double_game = 4",
                              "double_game = -1",
                              "double_steps = -1",
+                             "welcome_deal = 2",
+                             "welcome_deal = 'yes'",
                              "outcome = 'won'",
                              "outcome = ''",
                              "credit_after = 1e300",
@@ -251,8 +295,8 @@ TEST_F(HistoryFile, KeptSumsFollowEveryChange) {
         "DELETE FROM hands WHERE id = 4",              // a row taken out
         "INSERT INTO hands SELECT 4, played_at, game, bet, staked, dealt, held, best_hold, "
         "held_ev, best_ev, cost, final, category, win + 7, double_game, double_steps, outcome, "
-        "payout + 7, credit_after FROM hands WHERE id = 1", // the best hand, put in the gap
-        "UPDATE hand_totals SET hands = hands + 1",         // the kept sums changed
+        "payout + 7, credit_after, welcome_deal FROM hands WHERE id = 1", // the best, in the gap
+        "UPDATE hand_totals SET hands = hands + 1",                       // the kept sums changed
         "UPDATE hand_totals SET pay_rows = 'x'",
         "UPDATE hand_totals SET best = 99",
         "UPDATE hand_totals SET staked = -5",
@@ -290,7 +334,7 @@ TEST_F(HistoryFile, KeptSumsFollowEveryChange) {
 
 // A newer version, and versions no game writes, which have no steps to go on from.
 TEST_F(HistoryFile, UnknownVersionIsLeftAlone) {
-    for (const int version : {99, 5, -1, -2, -7, -100000}) {
+    for (const int version : {99, 6, -1, -2, -7, -100000}) {
         SCOPED_TRACE(version);
         WriteVersionOne(path);
         Db(path, SQLITE_OPEN_READWRITE).Exec("PRAGMA user_version = " + std::to_string(version));

@@ -50,8 +50,10 @@ std::string ThreeHands() {
            "press ImgButGioca\n"
            "press ImgButRaddNo\n" +
            UniformsLine({111, 411, 310, 212, 113}, 8) + "press ImgButGioca\n" +
-           UniformsLine({102, 203, 304}, 1) +
-           "press ImgButGioca\n"
+           UniformsLine({102, 203, 304}, 1) + "press ImgButGioca\n" +
+           // The computer's kings show against the player's ten: it is ahead, so the pass
+           // asks nothing.
+           UniformsLine({110, 210, 211, 311, 412, 213, 313, 413, 112, 312}, 10) +
            "press ImgButRaddSi\n"
            "press ImgButPass\n"
            "dump\n";
@@ -71,7 +73,7 @@ TEST(HistorySession, EachFinishedHandIsOneRow) {
     const Db db(machine.Database());
     ASSERT_TRUE(db.ok());
     EXPECT_EQ(db.One("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(db.One("PRAGMA user_version"), "4");
+    EXPECT_EQ(db.One("PRAGMA user_version"), "5");
     EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(db.One("SELECT count(*) FROM hands"), "3");
     EXPECT_EQ(db.Column("SELECT DISTINCT game FROM hands"), std::vector<std::string>{"1"});

@@ -108,8 +108,9 @@ TEST(Play, LosingEveryChipEndsTheGameAndTheAttractModeFollows) {
 }
 
 // The speed of the table's pauses, chosen from the menu: the same deal takes the game's clock
-// its whole time at normal speed, less when fast and none when instant; the choice is ticked in
-// the menu and kept for the next start.
+// longest when relaxed, less at normal speed, less again when fast and none when instant; the
+// choice is ticked in the menu and kept for the next start. "normal" stored by an earlier
+// version, whose normal pace is now the relaxed one, keeps meaning that pace.
 TEST(Play, TheSpeedOfThePausesIsChosenFromTheMenuAndKept) {
     const auto dealTime = [](const std::string &choice, json *before) {
         CliMachine machine;
@@ -128,15 +129,19 @@ TEST(Play, TheSpeedOfThePausesIsChosenFromTheMenuAndKept) {
         return run.dumps[1]["clock"].get<double>() - run.dumps[0]["clock"].get<double>();
     };
     json fast;
+    json relaxedChoice;
+    const double relaxed = dealTime("menu mnuSpeeds(3)\n", &relaxedChoice);
     const double normal = dealTime("", nullptr);
     const double quick = dealTime("menu mnuSpeeds(1)\n", &fast);
     const double instant = dealTime("menu mnuSpeeds(2)\n", nullptr);
-    EXPECT_GT(normal, 0);
-    EXPECT_LT(quick, normal);
+    EXPECT_GT(relaxed, normal);
+    EXPECT_GT(normal, quick);
     EXPECT_GT(quick, 0);
     EXPECT_EQ(instant, 0);
     EXPECT_TRUE(fast["controls"]["mnuSpeeds(1)"]["checked"]);
     EXPECT_FALSE(fast["controls"]["mnuSpeeds(0)"]["checked"]);
+    EXPECT_TRUE(relaxedChoice["controls"]["mnuSpeeds(3)"]["checked"]);
+    EXPECT_EQ(relaxedChoice["controls"]["mnuSpeeds(3)"]["caption"], "Relaxed");
 
     // Kept: a second start of the same player's game deals at the chosen speed.
     CliMachine machine;
@@ -146,13 +151,34 @@ TEST(Play, TheSpeedOfThePausesIsChosenFromTheMenuAndKept) {
     ASSERT_EQ(again.dumps.size(), 1U);
     EXPECT_TRUE(again.dumps[0]["controls"]["mnuSpeeds(2)"]["checked"]);
     EXPECT_FALSE(again.dumps[0]["controls"]["mnuSpeeds(0)"]["checked"]);
+
+    WriteFile(machine.SettingsFile(), "[Impostazioni]\nSpeed=normal\n");
+    const double stored = [&] {
+        const CliResult run =
+            machine.Run("close Info\npress ImgButNew\ndump\n" +
+                        UniformsLine({113, 213, 313, 410, 411}, 10) + "press ImgButGioca\ndump\n");
+        EXPECT_EQ(run.dumps.size(), 2U);
+        if (run.dumps.size() != 2U)
+            return -1.0;
+        EXPECT_TRUE(run.dumps[1]["controls"]["mnuSpeeds(3)"]["checked"]);
+        return run.dumps[1]["clock"].get<double>() - run.dumps[0]["clock"].get<double>();
+    }();
+    EXPECT_EQ(stored, relaxed);
 }
 
-// The frames of a deal, as the driver prints them: the covers and each card turning, held
-// for their lengths; the same frames at the fast speed, each held 40 % as long; none at the
-// instant speed. The pauses held are the time the deal takes on the game's clock.
-TEST(Play, TheFramesOfADealAreTheSameAtEachSpeedOnlyShorter) {
-    const auto dealFrames = [](const std::string &choice) {
+// The frames of a hand, as the driver prints them: the deal, each card turning, held for its
+// step; the draw, its covers and the drawn cards. At the normal speed the first card comes on
+// the screen within one card's step of the press, the deal ends within half a second, and the
+// first drawn card within one step of the press that draws; no frame is held without a
+// change. The relaxed speed shows the same frames at the table's earlier pace, the fast one
+// each held 40 % as long as at the normal speed, the instant one none.
+TEST(Play, TheFramesOfAHandAreTheSameAtEachSpeedOnlyHeldLonger) {
+    struct Hand {
+        json deal, draw;             // the frames
+        double dealPress, drawPress; // the clock at each press
+        double dealTook, drawTook;   // the clock from each press to the end of its move
+    };
+    const auto playFrames = [](const std::string &choice) {
         CliMachine machine;
         const CliResult run = machine.Run("close Info\n" + choice +
                                           "press ImgButNew\n"
@@ -161,43 +187,81 @@ TEST(Play, TheFramesOfADealAreTheSameAtEachSpeedOnlyShorter) {
                                           UniformsLine({113, 213, 313, 410, 411}, 10) +
                                           "press ImgButGioca\n"
                                           "frames\n"
+                                          "dump\n" +
+                                          UniformsLine({102, 305}, 1) +
+                                          "press ImgButGioca\n"
+                                          "frames\n"
                                           "dump\n");
         EXPECT_EQ(run.exitStatus, 0) << run.errors;
-        EXPECT_EQ(run.dumps.size(), 4U);
-        if (run.dumps.size() != 4U)
-            return std::pair{json::array(), -1.0};
-        const double took =
-            run.dumps[3]["clock"].get<double>() - run.dumps[1]["clock"].get<double>();
-        return std::pair{run.dumps[2]["frames"], took};
+        EXPECT_EQ(run.dumps.size(), 6U);
+        if (run.dumps.size() != 6U)
+            return Hand{};
+        const auto clock = [&](std::size_t i) { return run.dumps[i]["clock"].get<double>(); };
+        return Hand{run.dumps[2]["frames"], run.dumps[4]["frames"], clock(1), clock(3),
+                    clock(3) - clock(1),    clock(5) - clock(3)};
     };
-    const auto [normal, normalTime] = dealFrames("");
-    const auto [fast, fastTime] = dealFrames("menu mnuSpeeds(1)\n");
-    const auto [instant, instantTime] = dealFrames("menu mnuSpeeds(2)\n");
-    ASSERT_FALSE(normal.empty());
-    EXPECT_TRUE(instant.empty());
-    EXPECT_EQ(instantTime, 0);
+    // When the frame showing a card face of the places given first comes, from the press.
+    const auto firstFace = [](const json &frames, double press, std::vector<int> places) {
+        for (const json &frame : frames)
+            for (int card : places) {
+                const std::string name = "ImgButCarta(" + std::to_string(card) + ")";
+                if (frame["controls"].contains(name) && frame["controls"][name]["picture"] < 500)
+                    return frame["at"].get<double>() - press;
+            }
+        return -1.0;
+    };
+    const Hand normal = playFrames("");
+    const Hand relaxed = playFrames("menu mnuSpeeds(3)\n");
+    const Hand fast = playFrames("menu mnuSpeeds(1)\n");
+    const Hand instant = playFrames("menu mnuSpeeds(2)\n");
+    ASSERT_FALSE(normal.deal.empty());
+    ASSERT_FALSE(normal.draw.empty());
+    EXPECT_TRUE(instant.deal.empty());
+    EXPECT_TRUE(instant.draw.empty());
+    EXPECT_EQ(instant.dealTook + instant.drawTook, 0);
+
+    constexpr double kCardStep = 100;
+    const double dealFirst = firstFace(normal.deal, normal.dealPress, {1});
+    EXPECT_GE(dealFirst, 0);
+    EXPECT_LE(dealFirst, kCardStep);
+    EXPECT_LE(normal.dealTook, 500);
+    const double drawFirst = firstFace(normal.draw, normal.drawPress, {4, 5});
+    EXPECT_GE(drawFirst, 0);
+    EXPECT_LE(drawFirst, kCardStep);
+
+    for (const Hand *hand : {&normal, &relaxed, &fast})
+        for (const json *frames : {&hand->deal, &hand->draw})
+            for (const json &frame : *frames)
+                EXPECT_FALSE(frame["controls"].empty()) << "a frame held without a change";
 
     double held = 0;
     std::vector<int> turning; // the player's cards as each frame shows them turn
-    for (const json &frame : normal) {
+    for (const json &frame : normal.deal) {
         held += frame["holdMs"].get<double>();
         for (int card = 1; card <= 5; ++card) {
             const std::string name = "ImgButCarta(" + std::to_string(card) + ")";
             if (frame["controls"].contains(name) && frame["controls"][name]["picture"] < 500) {
                 turning.push_back(card);
-                EXPECT_EQ(frame["holdMs"], 200) << name; // the deal's pause between cards
+                EXPECT_EQ(frame["holdMs"], kCardStep) << name;
             }
         }
     }
     EXPECT_EQ(turning, (std::vector<int>{1, 2, 3, 4})); // the fifth ends the move, unpaused
-    EXPECT_EQ(held, normalTime);
+    EXPECT_EQ(held, normal.dealTook);
 
-    ASSERT_EQ(fast.size(), normal.size());
-    for (std::size_t i = 0; i < normal.size(); ++i) {
-        EXPECT_EQ(fast[i]["controls"], normal[i]["controls"]) << "frame " << i;
-        EXPECT_EQ(fast[i]["holdMs"], normal[i]["holdMs"].get<int64_t>() * 2 / 5) << "frame " << i;
+    for (const auto &[frames, normalFrames] :
+         {std::pair{&relaxed.deal, &normal.deal}, std::pair{&relaxed.draw, &normal.draw},
+          std::pair{&fast.deal, &normal.deal}, std::pair{&fast.draw, &normal.draw}}) {
+        ASSERT_EQ(frames->size(), normalFrames->size());
+        for (std::size_t i = 0; i < frames->size(); ++i)
+            EXPECT_EQ((*frames)[i]["controls"], (*normalFrames)[i]["controls"]) << "frame " << i;
     }
-    EXPECT_LT(fastTime, normalTime);
+    for (std::size_t i = 0; i < normal.deal.size(); ++i)
+        EXPECT_EQ(fast.deal[i]["holdMs"], normal.deal[i]["holdMs"].get<int64_t>() * 2 / 5);
+    // The relaxed pace: 200 ms a card, and the covered cards lie 700 ms before the draw.
+    EXPECT_EQ(relaxed.dealTook, 800);
+    EXPECT_GE(firstFace(relaxed.draw, relaxed.drawPress, {4, 5}), 700);
+    EXPECT_LT(fast.dealTook + fast.drawTook, normal.dealTook + normal.drawTook);
 }
 
 } // namespace

@@ -184,7 +184,8 @@ TEST(SavedGame, LoadWithoutASavedGameSaysSo) {
 // A start that changes nothing leaves the settings file exactly as it was.
 TEST(SavedGame, AStartThatChangesNothingWritesNothing) {
     CliMachine machine;
-    const std::string stored = "; kept as written\n[Impostazioni]\nlingua = English\n";
+    const std::string stored =
+        "; kept as written\n[Impostazioni]\nlingua = English\nWelcomeTold = S\n";
     WriteFile(machine.SettingsFile(), stored);
     const CliResult run = machine.Run("close Info\npress ImgButNew\n");
     ASSERT_EQ(run.exitStatus, 0) << run.errors;

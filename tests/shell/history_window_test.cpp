@@ -179,7 +179,7 @@ TEST_F(HistoryWindowTest, SavesTheSameCsvAsTheCommandLine) {
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 18); // header, 16 hands, and the empty rest after the last CRLF
     EXPECT_TRUE(lines[0].startsWith("id,played_at,game,bet,"));
-    EXPECT_TRUE(lines[0].endsWith(",credit_after,dealt_cards,final_cards\r"))
+    EXPECT_TRUE(lines[0].endsWith(",credit_after,welcome_deal,dealt_cards,final_cards\r"))
         << "the cards as a player reads them come after the stored columns";
     EXPECT_TRUE(lines[1].startsWith("1,")) << "oldest first";
     EXPECT_TRUE(lines[1].endsWith(QString(",J\u2665 J\u2660 10\u2663 Q\u2666 K\u2665,J\u2665 "
@@ -232,7 +232,8 @@ TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
               SQLITE_OK);
     const int changed = sqlite3_exec(
         db,
-        "UPDATE hands SET category = 30000 WHERE id = 3; UPDATE hands SET dealt = '' WHERE id = 9",
+        "UPDATE hands SET category = 30000 WHERE id = 3; UPDATE hands SET dealt = '' WHERE id = 9; "
+        "UPDATE hands SET welcome_deal = 1 WHERE id IN (1, 2)",
         nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_EQ(changed, SQLITE_OK);
@@ -241,10 +242,16 @@ TEST_F(HistoryWindowTest, RowsThatCannotBeReadAreLeftOutAndCounted) {
     EXPECT_EQ(window->Report().Unreadable, 2U);
     EXPECT_EQ(window->Table().rowCount(), 14);
     const QString told = QString::fromStdString(Text("HisBd")) + ": 2";
+    const QString welcome = QString::fromStdString(Text("HisWd")) + ": 2";
     bool shown = false;
-    for (const QLabel *label : window->findChildren<QLabel *>())
+    bool welcomeShown = false;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
         shown = shown || label->text().contains(told);
+        welcomeShown = welcomeShown || label->text().contains(welcome);
+    }
     EXPECT_TRUE(shown) << "the window does not say how many rows it left out";
+    EXPECT_TRUE(welcomeShown) << "the window does not count the welcome deals";
+    EXPECT_EQ(window->Report().WelcomeDeals, 2);
 }
 
 QString Cell(const HandTableModel &table, int row, int column, int role = Qt::DisplayRole) {
@@ -260,7 +267,7 @@ int ColumnOf(const HandTableModel &table, const char *headerKey) {
 }
 
 // A win of 1 doubled up to 31 shows both, and how the hand ended; the cards read as cards with
-// their codes beside them.
+// their codes beside them, and a welcome deal says so beside its dealt cards.
 TEST_F(HistoryWindowTest, AHandShowsItsWinAndWhatItFinallyPaid) {
     coach::HandRecord doubled = GeneratedHand(0);
     doubled.Category = 1;
@@ -275,6 +282,7 @@ TEST_F(HistoryWindowTest, AHandShowsItsWinAndWhatItFinallyPaid) {
     coach::HandRecord lost = doubled;
     lost.End = coach::HandEnd::kLost;
     lost.Payout = 0;
+    lost.WelcomeDeal = false;
     ASSERT_EQ(history->Append(lost), HistoryWrite::kWritten);
     ASSERT_TRUE(window->Reload());
 
@@ -291,7 +299,10 @@ TEST_F(HistoryWindowTest, AHandShowsItsWinAndWhatItFinallyPaid) {
     EXPECT_EQ(Cell(table, 0, end).toStdString(), Text("HisE3"));
     EXPECT_EQ(Cell(table, 2, end).toStdString(), Text("HisE0")) << "the hand before paid nothing";
     EXPECT_EQ(Cell(table, 1, dealt), "Q\u2660 10\u2665 J\u2665 5\u2666 3\u2663");
-    EXPECT_EQ(Cell(table, 1, dealt, Qt::ToolTipRole), "412 110 111 205 303");
+    ASSERT_TRUE(doubled.WelcomeDeal) << "a game's first hand";
+    EXPECT_EQ(Cell(table, 1, dealt, Qt::ToolTipRole).toStdString(),
+              "412 110 111 205 303\n" + Text("HisWt"));
+    EXPECT_EQ(Cell(table, 0, dealt, Qt::ToolTipRole), "412 110 111 205 303");
 }
 
 // The charts count hands and chips: every tick of their value axes is a whole number.
@@ -408,6 +419,7 @@ TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
 
     coach::LifetimeFigures plain;
     std::array<int64_t, 9> rows{};
+    int64_t welcomeDeals = 0;
     const coach::HandRecord *best = nullptr;
     for (const coach::HandRecord &hand : all.hands) { // newest first
         ++plain.Hands;
@@ -415,7 +427,10 @@ TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
         plain.Won += hand.Payout;
         plain.Correct += hand.Mistake() ? 0 : 1;
         plain.TotalCost += hand.Cost;
-        ++rows[static_cast<std::size_t>(coach::PayRowOf(hand))];
+        if (hand.WelcomeDeal)
+            ++welcomeDeals;
+        else
+            ++rows[static_cast<std::size_t>(coach::PayRowOf(hand))];
         if (!best || hand.Category > best->Category ||
             (hand.Category == best->Category && hand.Win >= best->Win))
             best = &hand;
@@ -426,8 +441,12 @@ TEST(LongHistoryTest, ReadsPagesAndSumsLikeThePlainSums) {
     EXPECT_EQ(report.Figures.Won, plain.Won);
     EXPECT_EQ(report.Figures.Correct, plain.Correct);
     EXPECT_NEAR(report.Figures.TotalCost, plain.TotalCost, 1e-9 * plain.TotalCost);
+    ASSERT_GT(welcomeDeals, 0);
+    EXPECT_EQ(report.WelcomeDeals, welcomeDeals);
     for (std::size_t row = 0; row < rows.size(); ++row)
-        EXPECT_DOUBLE_EQ(report.Observed[row], static_cast<double>(rows[row]) / kHands) << row;
+        EXPECT_DOUBLE_EQ(report.Observed[row], static_cast<double>(rows[row]) /
+                                                   static_cast<double>(kHands - welcomeDeals))
+            << row;
     ASSERT_TRUE(report.Figures.Best.has_value());
     EXPECT_EQ(report.Figures.Best->Id, best->Id) << "the oldest of the best hands";
     EXPECT_EQ(report.Unreadable, 0U);

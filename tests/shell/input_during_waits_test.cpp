@@ -28,20 +28,20 @@ class InputDuringMoves : public ShellTest {
     }
 };
 
-TEST_F(InputDuringMoves, DealRightAfterNewFinishesTheNewGameAndIsTaken) {
+// The cards of the attract mode already show their backs: a new game covers none of them again,
+// holds no frame without a change, and the press right after it deals.
+TEST_F(InputDuringMoves, DealRightAfterNewIsTakenAtOnce) {
     Click(WindowControl("Info", "Command1"));
     ClickNow(TableControl("ImgButNew"));
-    ASSERT_TRUE(shell.TimelinePlaying()) << "a new game shows its chips and cards over time";
-    EXPECT_FALSE(TableShowsTheGame());
+    EXPECT_FALSE(shell.TimelinePlaying()) << "nothing of a new game changes over time";
+    EXPECT_TRUE(TableShowsTheGame());
 
     ClickNow(TableControl("ImgButGioca"));
-    EXPECT_FALSE(shell.TimelinePlaying());
-    EXPECT_TRUE(TableShowsTheGame()) << "the new game is shown to its end at once";
-    EXPECT_EQ(game->state.Phase, TablePhase::Betting) << "the press was taken by the finish";
-
-    Click(TableControl("ImgButGioca"));
-    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "the next press deals";
-    EXPECT_TRUE(TableShowsTheGame());
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "the press deals";
+    ASSERT_TRUE(shell.TimelinePlaying()) << "the cards turn one by one";
+    ClickNow(TableControl("ImgButGioca"));
+    EXPECT_TRUE(TableShowsTheGame()) << "the deal shown to its end at once";
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding) << "the press was taken by the finish";
 }
 
 TEST_F(InputDuringMoves, HoldKeyDuringTheDealShowsTheCardsAndHoldsNothingBlind) {

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace quintaro::shell {
@@ -258,9 +260,12 @@ TEST_F(KeyboardOnly, F10AndTheMenuKeyOpenTheSetMenuAtItsButton) {
             menu->close();
         });
         Key(key);
-        EXPECT_LT(
-            (shownAt.topLeft() - shell.Table()->mapToGlobal(set.bottomLeft())).manhattanLength(),
-            set.height())
+        // Under the button, from its left edge; or, where the screen ends first, ending there.
+        const QPoint below = shell.Table()->mapToGlobal(set.bottomLeft());
+        EXPECT_LT(std::abs(shownAt.top() - below.y()), set.height()) << key;
+        EXPECT_LT(std::min(std::abs(shownAt.left() - below.x()),
+                           std::abs(shownAt.left() + shownAt.width() - below.x())),
+                  set.height())
             << key;
     }
 }

@@ -250,7 +250,7 @@ def check_tray(game, display, bus, watcher):
     for label in ("Advisor", "Restart", "Statistics", "Exit"):
         top.find(label)
     speeds = top.find("Speed of play")
-    assert speeds.labels() == ["Normal", "Fast", "Instant"], speeds.labels()
+    assert speeds.labels() == ["Relaxed", "Normal", "Fast", "Instant"], speeds.labels()
     assert not top.find("Advisor").ticked()
 
     # Chosen while the About window is up: the window gives way and the choice is made.

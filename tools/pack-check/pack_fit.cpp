@@ -37,7 +37,8 @@ const std::set<std::string> kWithoutBox = {
     "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE", "HISNO", "PAIR", "HISC0", "HISC1",
     "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",
     "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
-    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL",
+    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL", "SPEEDR", "FAIRD", "HISWD",
+    "HISWT",
     // Asked in message boxes; lettered on the buttons and the About window's picture (measured
     // with the buttons).
     "SAVER", "SAVNW", "SAVLD", "KEPTQ", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET",
@@ -81,7 +82,7 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
         shown.push_back({"LblMsg", std::move(value), std::move(keys)});
     };
     for (const char *key : {"loadc", "loadn", "saved", "savef", "Newga", "ploff", "Youls", "Ipass",
-                            "rain0", "Excel", "GameO", "peref", "WITPL", "autof"})
+                            "rain0", "Excel", "GameO", "peref", "WITPL", "autof", "WelcT"})
         bubble(t(key), {ToUpper(key)});
     bubble(t("IamWi") + "\r" + t("IamRe") + " 999999999\r" + t("DoYoA"),
            {"IAMWI", "IAMRE", "DOYOA"});
