@@ -1,7 +1,7 @@
 #pragma once
-// The wave player over Qt Multimedia as a module of the windowed game. Loading Qt Multimedia
-// and the sound server's libraries, and reading the wave files, waits until the table has
-// been drawn; a sound asked for before then starts once the player is ready.
+// The wave player on the desktop's sound server as a module of the windowed game. Loading the
+// sound server's library, connecting to the server and reading the wave files wait until the
+// table has been drawn; a sound asked for before then starts once the player is ready.
 #include "ports/sound_output.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "platform/qt_desktop.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_screen.h"
-#include "platform/qt_sound_output.h"
+#include "platform/pulse_sound_output.h"
 #include "program/game.h"
 #include "qt_settings_store.h"
 #include "window/drawn_control.h"
@@ -52,7 +52,7 @@ class ShellTest : public ::testing::Test {
     QTemporaryDir configFolder;
     TableShell shell;
     QtClock clock{shell};
-    QtSoundOutput sound{QUINTARO_GAME_DIR};
+    PulseSoundOutput sound{QUINTARO_GAME_DIR};
     TimedSound timedSound{shell, sound};
     QtSettingsStore settings;
     QtMessageBoxes boxes{shell};
