@@ -14,6 +14,9 @@ void Signal(pa_context *, void *loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0);
 }
 
+// How much sound the server holds ahead of the speakers.
+constexpr pa_usec_t kBufferUs = 50'000;
+
 bool Settled(pa_context_state_t state) {
     return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
 }
@@ -54,6 +57,11 @@ PulseSoundOutput::~PulseSoundOutput() {
     if (loop_) {
         pa_threaded_mainloop_lock(loop_);
         StopLocked();
+        for (const auto &[format, stream] : streams_) {
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
         if (context_)
             pa_context_disconnect(context_);
         pa_threaded_mainloop_unlock(loop_);
@@ -77,14 +85,39 @@ const Wave *PulseSoundOutput::WaveFor(const std::string &path) {
 }
 
 void PulseSoundOutput::StopLocked() {
-    if (!stream_)
-        return;
-    // Disconnected, the stream's samples still in the server go with it: silence at once.
-    pa_stream_set_write_callback(stream_, nullptr, nullptr);
-    pa_stream_disconnect(stream_);
-    pa_stream_unref(stream_);
+    // The samples already with the server go with the flush, a finished sound's last ones
+    // too: silence at once.
+    for (const auto &[format, stream] : streams_)
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            if (pa_operation *flush = pa_stream_flush(stream, nullptr, nullptr))
+                pa_operation_unref(flush);
     stream_ = nullptr;
     wave_ = nullptr;
+}
+
+pa_stream *PulseSoundOutput::StreamFor(const Wave &wave, const std::string &name) {
+    const std::tuple format{wave.bits, wave.rate, wave.channels};
+    if (const auto known = streams_.find(format); known != streams_.end())
+        return known->second;
+    const pa_sample_spec spec{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                              static_cast<uint32_t>(wave.rate),
+                              static_cast<uint8_t>(wave.channels)};
+    pa_stream *stream = pa_stream_new(context_, name.c_str(), &spec, nullptr);
+    if (!stream)
+        return nullptr;
+    pa_stream_set_write_callback(stream, Write, this);
+    // A short buffer: a click is heard as the press lands, and the next sound replaces the
+    // one before at once.
+    const uint32_t unset = static_cast<uint32_t>(-1);
+    const pa_buffer_attr buffer{unset, static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &spec)),
+                                unset, unset, unset};
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+        pa_stream_unref(stream);
+        return nullptr;
+    }
+    streams_.emplace(format, stream);
+    return stream;
 }
 
 void PulseSoundOutput::Start(const std::string &path, int, bool loop, bool fileExists) {
@@ -103,52 +136,47 @@ void PulseSoundOutput::Start(const std::string &path, int, bool loop, bool fileE
     pa_threaded_mainloop_lock(loop_);
     StopLocked();
     if (wave && pa_context_get_state(context_) == PA_CONTEXT_READY) {
-        const pa_sample_spec spec{wave->bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                                  static_cast<uint32_t>(wave->rate),
-                                  static_cast<uint8_t>(wave->channels)};
-        const std::string name = std::filesystem::path(path).stem().string();
-        stream_ = pa_stream_new(context_, name.c_str(), &spec, nullptr);
-        if (stream_) {
+        if (pa_stream *stream = StreamFor(*wave, std::filesystem::path(path).stem().string())) {
+            stream_ = stream;
             wave_ = wave;
             offset_ = 0;
             looped_ = loop;
-            pa_stream_set_write_callback(stream_, Write, this);
-            if (pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr,
-                                           nullptr) < 0)
-                StopLocked();
+            // A stream still connecting asks for its samples once it is ready.
+            if (pa_stream_get_state(stream) == PA_STREAM_READY)
+                if (const std::size_t room = pa_stream_writable_size(stream);
+                    room != static_cast<std::size_t>(-1))
+                    Fill(stream, room);
         }
     }
     pa_threaded_mainloop_unlock(loop_);
 }
 
 void PulseSoundOutput::Write(pa_stream *stream, std::size_t bytes, void *self) {
-    auto &output = *static_cast<PulseSoundOutput *>(self);
-    if (stream != output.stream_ || !output.wave_)
-        return;
-    const std::vector<std::uint8_t> &data = output.wave_->data;
-    while (bytes > 0) {
-        if (output.offset_ == data.size()) {
-            if (!output.looped_ || data.empty()) {
-                // The whole sound is with the server: once it has played, the stream rests.
-                pa_stream_set_write_callback(stream, nullptr, nullptr);
-                if (pa_operation *drain = pa_stream_drain(stream, Drained, self))
-                    pa_operation_unref(drain);
-                return;
-            }
-            output.offset_ = 0;
-        }
-        const std::size_t part = std::min(bytes, data.size() - output.offset_);
-        pa_stream_write(stream, data.data() + output.offset_, part, nullptr, 0, PA_SEEK_RELATIVE);
-        output.offset_ += part;
-        bytes -= part;
-    }
+    static_cast<PulseSoundOutput *>(self)->Fill(stream, bytes);
 }
 
-void PulseSoundOutput::Drained(pa_stream *stream, int, void *self) {
-    // A finished sound's stream holds the sound card no longer.
-    if (stream == static_cast<PulseSoundOutput *>(self)->stream_)
-        if (pa_operation *cork = pa_stream_cork(stream, 1, nullptr, nullptr))
-            pa_operation_unref(cork);
+void PulseSoundOutput::Fill(pa_stream *stream, std::size_t bytes) {
+    if (stream != stream_ || !wave_)
+        return;
+    const std::vector<std::uint8_t> &data = wave_->data;
+    while (bytes > 0) {
+        if (offset_ == data.size()) {
+            if (!looped_ || data.empty()) {
+                // The whole sound is with the server, which plays it even when it is shorter
+                // than the buffer; then the stream rests until the next sound.
+                if (pa_operation *play = pa_stream_trigger(stream, nullptr, nullptr))
+                    pa_operation_unref(play);
+                wave_ = nullptr;
+                stream_ = nullptr;
+                return;
+            }
+            offset_ = 0;
+        }
+        const std::size_t part = std::min(bytes, data.size() - offset_);
+        pa_stream_write(stream, data.data() + offset_, part, nullptr, 0, PA_SEEK_RELATIVE);
+        offset_ += part;
+        bytes -= part;
+    }
 }
 
 } // namespace quintaro::shell

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 struct pa_context;
 struct pa_stream;
@@ -30,14 +31,18 @@ class PulseSoundOutput : public SoundOutput {
   private:
     // With the server's loop locked.
     void StopLocked();
+    pa_stream *StreamFor(const Wave &wave, const std::string &name);
+    void Fill(pa_stream *stream, std::size_t bytes);
     const Wave *WaveFor(const std::string &path);
     static void Write(pa_stream *stream, std::size_t bytes, void *self);
-    static void Drained(pa_stream *stream, int success, void *self);
 
     bool hasDevice_ = false;
     std::map<std::string, Wave> waves_;
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
+    // One stream for each sample format the sounds use, kept open for the game's life: a
+    // stream that stays keeps the server's short buffer, so the next sound is heard at once.
+    std::map<std::tuple<int, int, int>, pa_stream *> streams_;
     // The sound that plays, where it is, and whether it starts again at its end; touched with
     // the server's loop locked.
     pa_stream *stream_ = nullptr;
