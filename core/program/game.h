@@ -18,6 +18,7 @@ class Game : public OnlineStage {
     AttractPiles attract;
     // Input and timer events being handled now (more than one while a wait lets events run).
     int eventsUnderWay = 0;
+    bool pressUnderWay = false; // the deliveries of one press (ui/events.cpp)
     // The desktop is ending the session: nothing is asked any more, the game is kept.
     bool sessionEnding = false;
     bool keptThisRun = false;     // the slot of the session's end holds this run's game

@@ -10,21 +10,26 @@
 #include "ui/window_state.h"
 
 #include <limits>
+#include <utility>
 
 namespace quintaro {
 namespace {
 
+// The play controls are brought in line with the moves the rules now allow, and the buttons
+// say what they now do.
+void BringControlsInLine(Game &g) {
+    OfferLegalMoves(g.main, g.state);
+    LetterButtons(g);
+}
+
 // Counts an input or timer event as under way while the game handles it; when the last one
-// ends, the play controls are brought in line with the moves the rules now allow, and the
-// buttons say what they now do.
+// ends, the controls are brought in line, once for all three deliveries of a press.
 class EventUnderWay {
   public:
     explicit EventUnderWay(Game &g) : g_(g) { ++g_.eventsUnderWay; }
     ~EventUnderWay() {
-        if (--g_.eventsUnderWay == 0) {
-            OfferLegalMoves(g_.main, g_.state);
-            LetterButtons(g_);
-        }
+        if (--g_.eventsUnderWay == 0 && !g_.pressUnderWay)
+            BringControlsInLine(g_);
     }
     EventUnderWay(const EventUnderWay &) = delete;
     EventUnderWay &operator=(const EventUnderWay &) = delete;
@@ -74,8 +79,23 @@ bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {
 }
 
 bool Press(Game &g, Form &form, ControlId id) {
+    // The button going down, coming up and the click are one event for the controls: what
+    // a control takes is asked of the rules at each delivery, and what they show once, after
+    // the last.
+    struct PressUnderWay {
+        explicit PressUnderWay(Game &game) : g(game), inner(std::exchange(g.pressUnderWay, true)) {}
+        ~PressUnderWay() {
+            g.pressUnderWay = inner;
+            if (!inner && delivered && g.eventsUnderWay == 0)
+                BringControlsInLine(g);
+        }
+        Game &g;
+        const bool inner; // a press tried while another one is under way
+        bool delivered = false;
+    } press(g);
     if (!DeliverMouse(g, form, id, MouseEvent::Down))
         return false;
+    press.delivered = true;
     // The press may have closed the window or hidden the control.
     Form *still = &form == &g.main ? &g.main : g.windows.Find(form.Name());
     if (still && DeliverMouse(g, *still, id, MouseEvent::Up))
