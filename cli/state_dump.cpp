@@ -112,12 +112,12 @@ std::string DumpState(DumpSources src) {
     json.Key("controls");
     WriteControls(json, g.main);
     json.Key("digits").BeginObject();
-    json.Key("ImgNumeriCred").String(Digits(g, g.main.ImgNumeriCred));
-    json.Key("ImgNumeriPunt").String(Digits(g, g.main.ImgNumeriPunt));
-    json.Key("ImgNumeriRil").String(Digits(g, g.main.ImgNumeriRil));
+    json.Key("ImgNumeriCred").String(Digits(g, g.main.creditDigits));
+    json.Key("ImgNumeriPunt").String(Digits(g, g.main.betDigits));
+    json.Key("ImgNumeriRil").String(Digits(g, g.main.raiseDigits));
     json.EndObject();
     json.Key("message").BeginObject();
-    json.Key("shown").Bool(MessageShown(g)).Key("text").String(g.main[g.main.LblMsg].caption);
+    json.Key("shown").Bool(MessageShown(g)).Key("text").String(g.main[g.main.message].caption);
     json.EndObject();
     json.Key("timers").BeginObject();
     for (const Timer &t : g.main.Timers())

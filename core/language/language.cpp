@@ -136,16 +136,16 @@ void ApplyLanguage(Stage &g) {
     const int index = std::clamp(g.language.index, 0, kMaxPacks - 1);
     LoadLanguage(g, m[m.mnuLanguage[static_cast<std::size_t>(index)]].caption);
     for (int i = 1; i <= 8; ++i)
-        m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption = GetText(g, PaytableRowTextKey(i));
+        m[m.paytableNames[static_cast<std::size_t>(i)]].caption = GetText(g, PaytableRowTextKey(i));
     for (int i = 1; i <= 8; ++i)
-        m[m.LblPunteggio[static_cast<std::size_t>(i + 10)]].caption =
-            m[m.LblPunteggio[static_cast<std::size_t>(i)]].caption;
+        m[m.paytableNames[static_cast<std::size_t>(i + 10)]].caption =
+            m[m.paytableNames[static_cast<std::size_t>(i)]].caption;
     const std::pair<const char *, ControlId> captions[] = {
-        {"raise", m.LblRaise},      {"raise", m.LblRaise_o},    {"Autom", m.avvioautom},
+        {"raise", m.raiseLabel},    {"raise", m.raiseShadow},   {"Autom", m.mnuAutostart},
         {"Advisor", m.mnuAdvisor},  {"Trainr", m.mnuTrainer},   {"Odds", m.mnuOdds},
-        {"Histo", m.mnuHistory},    {"Resta", m.mnurestart},    {"Load", m.mnuLoad},
-        {"PlayO", m.mnuGames},      {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRB},
-        {"UpDow", m.mnuUD},         {"Exit", m.chiudi},         {"langu", m.mnuLan},
+        {"Histo", m.mnuHistory},    {"Resta", m.mnuRestart},    {"Load", m.mnuLoad},
+        {"PlayO", m.mnuGames},      {"Heart", m.mnuHeartbeat},  {"RedBl", m.mnuRedAndBlack},
+        {"UpDow", m.mnuUpAndDown},  {"Exit", m.mnuClose},       {"langu", m.mnuLanguages},
         {"upgra", m.mnuUpgrade},    {"Stat0", m.mnuStatistic},  {"FeltP", m.LblFeltPlaceBet},
         {"FeltB", m.LblFeltBet},    {"FeltC", m.LblFeltCredit}, {"FullS", m.mnuFullScreen},
         {"Speed", m.mnuSpeed},      {"RkTtl", m.mnuRanking},    {"SpeedN", m.mnuSpeeds[0]},
@@ -200,7 +200,7 @@ void ChooseLanguage(Stage &g, int index) {
     Salvalingua(g);
     ApplyLanguage(g);
     // The texts the table builds from the pack as the game goes follow at once.
-    if (g.main[g.main.LblRaise].visible)
+    if (g.main[g.main.raiseLabel].visible)
         ShowRaiseCaption(g);
     UpdateAdvisorPanel(g);
     coach::UpdateTrainerPlaque(g);

@@ -104,7 +104,7 @@ void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
         // A card is ticked while its HOLD bar is lit.
         const std::string card = CardName(g, w[id].picture);
         const bool held =
-            w[m.ImgButHold[static_cast<std::size_t>(row.slot)]].picture == picture::kHoldLit;
+            w[m.holds[static_cast<std::size_t>(row.slot)]].picture == picture::kHoldLit;
         std::string name = Filled(g, row.accessibleNameKey, number, card);
         if (held)
             name += ", " + GetText(g, "AcHeld");
@@ -114,8 +114,8 @@ void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
     }
     for (std::size_t i = 1; i <= 5; ++i)
         items.push_back(w.Item(
-            m.ImgButCartaCpu[i], AccessibleRole::Image,
-            Filled(g, "AcCpu", std::to_string(i), CardName(g, w[m.ImgButCartaCpu[i]].picture))));
+            m.computerCards[i], AccessibleRole::Image,
+            Filled(g, "AcCpu", std::to_string(i), CardName(g, w[m.computerCards[i]].picture))));
 }
 
 void AddChipPiles(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
@@ -147,17 +147,18 @@ void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
             w.Item(id, AccessibleRole::StaticText, Spoken(w[id].caption), std::move(description)));
     };
     for (std::size_t row = 1; row <= 8; ++row)
-        items.push_back(w.Item(m.LblPunteggio[row], AccessibleRole::StaticText,
-                               w[m.LblPunteggio[row]].caption + " " + w[m.LblPunt[row]].caption,
-                               GetText(g, "AcPay")));
-    items.push_back(w.Item(m.PicNumeriCred, AccessibleRole::StaticText,
-                           Filled(g, "AcCred", w.Digits(m.ImgNumeriCred))));
-    items.push_back(w.Item(m.Picture2, AccessibleRole::StaticText,
-                           Filled(g, "AcBet", w.Digits(m.ImgNumeriPunt))));
-    items.push_back(w.Item(m.PicNumeriBatti, AccessibleRole::StaticText,
-                           Filled(g, "AcRais", w.Digits(m.ImgNumeriRil))));
+        items.push_back(
+            w.Item(m.paytableNames[row], AccessibleRole::StaticText,
+                   w[m.paytableNames[row]].caption + " " + w[m.paytableWins[row]].caption,
+                   GetText(g, "AcPay")));
+    items.push_back(w.Item(m.creditDigitsBox, AccessibleRole::StaticText,
+                           Filled(g, "AcCred", w.Digits(m.creditDigits))));
+    items.push_back(w.Item(m.betDigitsBox, AccessibleRole::StaticText,
+                           Filled(g, "AcBet", w.Digits(m.betDigits))));
+    items.push_back(w.Item(m.raiseDigitsBox, AccessibleRole::StaticText,
+                           Filled(g, "AcRais", w.Digits(m.raiseDigits))));
     text(m.LblFeltPlaceBet);
-    text(m.LblMsg, GetText(g, "AcMsg"));
+    text(m.message, GetText(g, "AcMsg"));
     text(m.LblAdvisor, GetText(g, "Advisor"));
     text(m.LblTrainer, GetText(g, "Trainr"));
     text(m.LblOdds1, GetText(g, "Odds"));

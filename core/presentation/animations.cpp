@@ -17,13 +17,13 @@ int PictureOf(const Stage &g, int card) {
 }
 
 ControlId CardControl(const Stage &g, Row row, int position) {
-    const auto &set = row == Row::Player ? g.main.ImgButCarta : g.main.ImgButCartaCpu;
+    const auto &set = row == Row::Player ? g.main.cards : g.main.computerCards;
     return set[static_cast<std::size_t>(position)];
 }
 
 void PaintRow(Stage &g, int row, Colour name, Colour value) {
-    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = name;
-    g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = value;
+    g.main[g.main.paytableNames[static_cast<std::size_t>(row)]].colour = name;
+    g.main[g.main.paytableWins[static_cast<std::size_t>(row)]].colour = value;
 }
 
 } // namespace
@@ -78,24 +78,23 @@ void ShowPlayerCard(Stage &g, int position, int index, bool withSound) {
 }
 
 void EnableDoubleButtons(Stage &g) {
-    LightButton(g.main, g.main.ImgButRaddNo);
-    LightButton(g.main, g.main.ImgButRaddSi);
+    LightButton(g.main, g.main.collect);
+    LightButton(g.main, g.main.doubleUp);
 }
 
 void DisableDoubleButtons(Stage &g) {
-    DimButton(g.main, g.main.ImgButRaddNo);
-    DimButton(g.main, g.main.ImgButRaddSi);
+    DimButton(g.main, g.main.collect);
+    DimButton(g.main, g.main.doubleUp);
 }
 
 void HideDoubleUpButtons(Stage &g) {
     MainForm &m = g.main;
-    SetVisible(m, {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3, m.ImgButPass, m.ImgRaddoppio},
-               false);
-    SetVisible(m, {m.ImgButRaddSi, m.ImgButGioca}, true);
+    SetVisible(m, {m.guessFirst, m.guessSecond, m.ok, m.pass, m.heartbeatPicture}, false);
+    SetVisible(m, {m.doubleUp, m.play}, true);
 }
 
 void StopWinBlink(Stage &g) {
-    g.main.Timer1->Stop();
+    g.main.winBlink->Stop();
     if (IsWinningHand(g.state.PlayerResult))
         PaintRowNormal(g, g.state.PlayerResult.Category);
 }
@@ -105,7 +104,7 @@ void BlinkTick(Stage &g) {
     if (!IsWinningHand(s.PlayerResult))
         return;
     const int row = s.PlayerResult.Category;
-    Timer &timer = *g.main.Timer1;
+    Timer &timer = *g.main.winBlink;
     if (timer.tag != "L") {
         timer.tag = "L";
         if (!MessageShown(g))

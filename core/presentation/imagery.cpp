@@ -18,11 +18,11 @@ namespace {
 std::span<const ControlId> Cells(const MainForm &m, DigitRow row) {
     switch (row) {
     case DigitRow::Credit:
-        return m.ImgNumeriCred;
+        return m.creditDigits;
     case DigitRow::Bet:
-        return m.ImgNumeriPunt;
+        return m.betDigits;
     default:
-        return m.ImgNumeriRil;
+        return m.raiseDigits;
     }
 }
 
@@ -59,7 +59,7 @@ void DimButton(MainForm &m, ControlId button) {
 
 void ShowHoldBars(MainForm &m, const TableState &s) {
     for (std::size_t i = 1; i <= 5; ++i) {
-        Control &bar = m[m.ImgButHold[i]];
+        Control &bar = m[m.holds[i]];
         const bool held = s.Held[i];
         bar.tag = held ? "H" : "";
         bar.picture = held ? picture::kHoldLit : picture::kHoldDark;
@@ -80,8 +80,8 @@ int DoubleGameOfItem(const MainForm &m, ControlId item) {
 
 void SetCardsSelectable(MainForm &m, bool selectable) {
     for (std::size_t i = 1; i <= 5; ++i) {
-        m[m.ImgButCarta[i]].enabled = selectable;
-        m[m.ImgButHold[i]].enabled = selectable;
+        m[m.cards[i]].enabled = selectable;
+        m[m.holds[i]].enabled = selectable;
     }
 }
 
@@ -133,7 +133,7 @@ void ShowBetChips(Stage &g, const ChipCounts &counts, BetChips how) {
 }
 
 void FlyChip(Stage &g, int pile, int startTop, ChipFlight flight) {
-    const ControlId id = g.main.Picfiche[static_cast<std::size_t>(pile)];
+    const ControlId id = g.main.flyingChips[static_cast<std::size_t>(pile)];
     Control &chip = g.main[id];
     chip.top = startTop;
     chip.visible = true;

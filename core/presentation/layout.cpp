@@ -27,7 +27,7 @@ void CreateChipPiles(Stage &g) {
         }
     }
     for (int j = 0; j < kChipRows; ++j) {
-        Control &flying = m[m.Picfiche[static_cast<std::size_t>(j)]];
+        Control &flying = m[m.flyingChips[static_cast<std::size_t>(j)]];
         flying.visible = false;
         flying.picture = m[m.chips[static_cast<std::size_t>(j)][0]].picture;
     }
@@ -48,7 +48,7 @@ void LayOutChipPiles(Stage &g) {
         }
     }
     for (int j = 0; j < kChipRows; ++j)
-        m[m.Picfiche[static_cast<std::size_t>(j)]].left =
+        m[m.flyingChips[static_cast<std::size_t>(j)]].left =
             m[m.chips[static_cast<std::size_t>(j)][0]].left;
 }
 
@@ -58,10 +58,10 @@ void StylePaytable(Stage &g) {
     MainForm &m = g.main;
     const TableLook &s = g.look;
     for (int i = 1; i <= 8; ++i) {
-        for (auto *set : {&m.LblPunteggio, &m.LblPunt}) {
+        for (auto *set : {&m.paytableNames, &m.paytableWins}) {
             Control &label = m[(*set)[static_cast<std::size_t>(i)]];
             Control &shadow = m[(*set)[static_cast<std::size_t>(i + 10)]];
-            label.colour = set == &m.LblPunteggio ? s.PaytableNameColour : s.PaytableValueColour;
+            label.colour = set == &m.paytableNames ? s.PaytableNameColour : s.PaytableValueColour;
             shadow.colour = s.PaytableShadowColour;
             shadow.left = label.left + 20;
             shadow.top = label.top + 20;
@@ -73,18 +73,18 @@ void StylePaytable(Stage &g) {
 void ShowPaytableValues(Stage &g) {
     MainForm &m = g.main;
     for (int i = 1; i <= 8; ++i)
-        m[m.LblPunt[static_cast<std::size_t>(i)]].caption =
+        m[m.paytableWins[static_cast<std::size_t>(i)]].caption =
             std::to_string(PaytableValue(g.state.Bet, i));
     for (int i = 1; i <= 8; ++i)
-        m[m.LblPunt[static_cast<std::size_t>(i + 10)]].caption =
-            m[m.LblPunt[static_cast<std::size_t>(i)]].caption;
+        m[m.paytableWins[static_cast<std::size_t>(i + 10)]].caption =
+            m[m.paytableWins[static_cast<std::size_t>(i)]].caption;
 }
 
 void PaintRowNormal(Stage &g, int row) {
     if (row < 1 || row > 8)
         return;
-    g.main[g.main.LblPunteggio[static_cast<std::size_t>(row)]].colour = g.look.PaytableNameColour;
-    g.main[g.main.LblPunt[static_cast<std::size_t>(row)]].colour = g.look.PaytableValueColour;
+    g.main[g.main.paytableNames[static_cast<std::size_t>(row)]].colour = g.look.PaytableNameColour;
+    g.main[g.main.paytableWins[static_cast<std::size_t>(row)]].colour = g.look.PaytableValueColour;
 }
 
 } // namespace quintaro

@@ -75,19 +75,19 @@ MainForm::MainForm() : Form("Main") {
     for (int i = 1; i <= 5; ++i) {
         auto cpu = Image("ImgButCartaCpu", i, 300 + 1020 * (i - 1), 165, 960, 1320);
         cpu.stretch = true;
-        ImgButCartaCpu[i] = Add(cpu);
+        computerCards[i] = Add(cpu);
     }
     constexpr std::array<int, 6> kCardLeft = {0, 270, 2070, 3870, 5670, 7485};
     for (int i = 1; i <= 5; ++i) {
-        auto card = Image("ImgButCarta", i, kCardLeft[i], 3390, 1755, 2520);
+        auto card = Image(DumpName(&MainForm::cards), i, kCardLeft[i], 3390, 1755, 2520);
         card.stretch = true;
-        ImgButCarta[i] = Add(card);
+        cards[i] = Add(card);
     }
     for (int i = 1; i <= 5; ++i) {
-        auto bar = Image("ImgButHold", i, kCardLeft[i], i == 2 ? 3106 : 3105, i == 1 ? 1740 : 1755,
-                         285, picture::kHoldDark);
+        auto bar = Image(DumpName(&MainForm::holds), i, kCardLeft[i], i == 2 ? 3106 : 3105,
+                         i == 1 ? 1740 : 1755, 285, picture::kHoldDark);
         bar.stretch = true;
-        ImgButHold[i] = Add(bar);
+        holds[i] = Add(bar);
     }
 
     constexpr std::array<int, 9> kNameTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 165};
@@ -101,17 +101,17 @@ MainForm::MainForm() : Form("Main") {
                               kPaytableFont, Align::Left);
             name.caption = kRowCaptions[i];
             name.visible = false;
-            LblPunteggio[i + shadow] = Add(name);
+            paytableNames[i + shadow] = Add(name);
             auto value = Label("LblPunt", i + shadow, 8520, kValueTop[i], 870, 255, kYellow,
                                kPaytableFont, Align::Right);
             value.visible = false;
-            LblPunt[i + shadow] = Add(value);
+            paytableWins[i + shadow] = Add(value);
         }
     }
 
     // Under the save button, above the fifth HOLD bar and right of the bet piles; added before
     // the speech bubble, which covers it like the paytable.
-    auto advisor = Label("LblAdvisor", -1, 7380, 2625, 2010, 450, 0xA2EACD,
+    auto advisor = Label(DumpName(&MainForm::LblAdvisor), -1, 7380, 2625, 2010, 450, 0xA2EACD,
                          Font{"Arial", 8.25, true}, Align::Centre);
     advisor.backColour = 0x1F3A1F;
     advisor.visible = false;
@@ -137,9 +137,9 @@ MainForm::MainForm() : Form("Main") {
     LblOdds2 = odds("LblOdds2", 5430, 1445, 870, 160);
     LblOdds3 = odds("LblOdds3", 5115, 1610, 1365, 340);
 
-    PicNumeriCred = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
-    Picture2 = Add(Box("Picture2", 165, 2805, 1320, 300));
-    PicNumeriBatti = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
+    creditDigitsBox = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
+    betDigitsBox = Add(Box("Picture2", 165, 2805, 1320, 300));
+    raiseDigitsBox = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
     const auto digitRow = [this](const char *name, const char *box, int count, auto &ids) {
         for (int i = 0; i < count; ++i) {
             auto cell = Image(name, i, 120 + 120 * i, 0, 120, 300, picture::kDigitBase);
@@ -150,16 +150,16 @@ MainForm::MainForm() : Form("Main") {
     const auto blankCell = [this](int index, const char *box, int left) {
         auto cell = Image("ImgVuotoCred", index, left, 0, 120, 300, picture::kDigitBlank);
         cell.parent = box;
-        ImgVuotoCred[static_cast<std::size_t>(index)] = Add(cell);
+        blankDigits[static_cast<std::size_t>(index)] = Add(cell);
     };
     blankCell(0, "PicNumeriCred", 0);
-    digitRow("ImgNumeriCred", "PicNumeriCred", 10, ImgNumeriCred);
+    digitRow("ImgNumeriCred", "PicNumeriCred", 10, creditDigits);
     blankCell(1, "PicNumeriCred", 1320);
     blankCell(3, "Picture2", 0);
-    digitRow("ImgNumeriPunt", "Picture2", 9, ImgNumeriPunt);
+    digitRow("ImgNumeriPunt", "Picture2", 9, betDigits);
     blankCell(2, "Picture2", 1200);
     blankCell(4, "PicNumeriBatti", 0);
-    digitRow("ImgNumeriRil", "PicNumeriBatti", 9, ImgNumeriRil);
+    digitRow("ImgNumeriRil", "PicNumeriBatti", 9, raiseDigits);
     blankCell(5, "PicNumeriBatti", 1200);
 
     // Elements 1..19 of each chip row start without a picture; CreateChipPiles gives them
@@ -181,67 +181,69 @@ MainForm::MainForm() : Form("Main") {
         // Each step of a chip's flight stays this long, so that the ten steps read as a short
         // movement instead of a flicker.
         flying.repaintHoldMs = timing::kChipFlightStepMs;
-        Picfiche[static_cast<std::size_t>(j)] = Add(flying);
+        flyingChips[static_cast<std::size_t>(j)] = Add(flying);
     }
 
     // The double-up buttons carry no picture until a double-up game gives them one, and an
     // empty button must not be pressable, so they start hidden.
-    ImgButRaise1 = Add(Image("ImgButRaise1", -1, 5415, 210, 870, 390, 0, false));
-    ImgButRaise2 = Add(Image("ImgButRaise2", -1, 5430, 1050, 870, 390, 0, false));
-    ImgButRaise3 = Add(Image("ImgButRaise3", -1, 5415, 705, 870, 225, 0, false));
-    ImgButPass = Add(Image("ImgButPass", -1, 5445, 1215, 870, 225, 0, false));
-    ImgRaddoppio = Add(Image("ImgRaddoppio", -1, 5505, 165, 780, 480, 0, false));
-    ImgButEnd = Add(Image("ImgButEnd", -1, 6495, 150, 405, 360, picture::kExitButton));
-    ImgButSet = Add(Image("ImgButSet", -1, 6495, 615, 405, 360, picture::kSetButton));
-    ImgButHelp = Add(Image("ImgButHelp", -1, 6510, 1095, 405, 360, picture::kHelpButton));
-    ImgButLoad = Add(Image("ImgButLoad", -1, 3705, 1620, 1350, 315, picture::kLoad));
-    ImgButNew = Add(Image("ImgButNew", -1, 5115, 1605, 1365, 345, picture::kNew));
-    ImgButSave = Add(Image("ImgButSave", -1, 7995, 2205, 1410, 345));
-    ImgButGioca = Add(Image("ImgButGioca", -1, 8715, 6240, 825, 735, 0, false));
-    ImgButRaddSi = Add(Image("ImgButRaddSi", -1, 8010, 6150, 540, 525, 0, false));
-    ImgButRaddNo = Add(Image("ImgButRaddNo", -1, 8145, 6615, 570, 480));
-    auto logo = Image("ImgButM", -1, 4020, 5940, 1470, 510, picture::kLogo);
+    guessFirst = Add(Image(DumpName(&MainForm::guessFirst), -1, 5415, 210, 870, 390, 0, false));
+    guessSecond = Add(Image(DumpName(&MainForm::guessSecond), -1, 5430, 1050, 870, 390, 0, false));
+    ok = Add(Image(DumpName(&MainForm::ok), -1, 5415, 705, 870, 225, 0, false));
+    pass = Add(Image(DumpName(&MainForm::pass), -1, 5445, 1215, 870, 225, 0, false));
+    heartbeatPicture = Add(Image("ImgRaddoppio", -1, 5505, 165, 780, 480, 0, false));
+    leave = Add(Image(DumpName(&MainForm::leave), -1, 6495, 150, 405, 360, picture::kExitButton));
+    menu = Add(Image(DumpName(&MainForm::menu), -1, 6495, 615, 405, 360, picture::kSetButton));
+    help = Add(Image(DumpName(&MainForm::help), -1, 6510, 1095, 405, 360, picture::kHelpButton));
+    load = Add(Image(DumpName(&MainForm::load), -1, 3705, 1620, 1350, 315, picture::kLoad));
+    newGame = Add(Image(DumpName(&MainForm::newGame), -1, 5115, 1605, 1365, 345, picture::kNew));
+    save = Add(Image(DumpName(&MainForm::save), -1, 7995, 2205, 1410, 345));
+    play = Add(Image(DumpName(&MainForm::play), -1, 8715, 6240, 825, 735, 0, false));
+    doubleUp = Add(Image(DumpName(&MainForm::doubleUp), -1, 8010, 6150, 540, 525, 0, false));
+    collect = Add(Image(DumpName(&MainForm::collect), -1, 8145, 6615, 570, 480));
+    auto logo = Image(DumpName(&MainForm::about), -1, 4020, 5940, 1470, 510, picture::kLogo);
     logo.border = true;
-    ImgButM = Add(logo);
-    auto soundOn = Image("suono_on", -1, 90, 6075, 180, 210, picture::kSoundOn);
+    about = Add(logo);
+    auto soundOn =
+        Image(DumpName(&MainForm::soundOnButton), -1, 90, 6075, 180, 210, picture::kSoundOn);
     soundOn.border = soundOn.handCursor = true;
     soundOn.toolTip = "Disabilita suoni";
-    suono_on = Add(soundOn);
-    auto soundOff = Image("suono_off", -1, 90, 6075, 180, 210, picture::kSoundOff, false);
+    soundOnButton = Add(soundOn);
+    auto soundOff = Image(DumpName(&MainForm::soundOffButton), -1, 90, 6075, 180, 210,
+                          picture::kSoundOff, false);
     soundOff.border = soundOff.handCursor = true;
-    suono_off = Add(soundOff);
+    soundOffButton = Add(soundOff);
 
-    ImgMsg = Add(Image("ImgMsg", -1, 7425, -105, 3090, 2775, picture::kSpeechBubble, false));
+    messageBubble = Add(Image("ImgMsg", -1, 7425, -105, 3090, 2775, picture::kSpeechBubble, false));
     // The message's text is made smaller where it would not fit the balloon.
     auto shadow = Label("LblMsg_o", -1, 7920, -285, kBubbleTextWidth, kBubbleTextHeight, kBlack,
                         kMessageFont, Align::Centre);
     shadow.visible = false;
     shadow.fitText = true;
-    LblMsg_o = Add(shadow);
-    auto message = Label("LblMsg", -1, 7815, -435, kBubbleTextWidth, kBubbleTextHeight, kGreen,
-                         kMessageFont, Align::Centre);
-    message.visible = false;
-    message.fitText = true;
-    LblMsg = Add(message);
-    auto raiseShadow = Label("LblRaise_o", -1, 2745, 1755, 0, 0, kBlack, kRaiseFont, Align::Left);
-    raiseShadow.caption = "Rilancio";
-    raiseShadow.visible = false;
-    raiseShadow.autoSize = true;
-    LblRaise_o = Add(raiseShadow);
+    messageShadow = Add(shadow);
+    auto text = Label("LblMsg", -1, 7815, -435, kBubbleTextWidth, kBubbleTextHeight, kGreen,
+                      kMessageFont, Align::Centre);
+    text.visible = false;
+    text.fitText = true;
+    message = Add(text);
+    auto behindRaise = Label("LblRaise_o", -1, 2745, 1755, 0, 0, kBlack, kRaiseFont, Align::Left);
+    behindRaise.caption = "Rilancio";
+    behindRaise.visible = false;
+    behindRaise.autoSize = true;
+    raiseShadow = Add(behindRaise);
     auto raise = Label("LblRaise", -1, 2730, 1725, 0, 0, kYellow, kRaiseFont, Align::Left);
     raise.caption = "Rilancio";
     raise.visible = false;
     raise.autoSize = true;
-    LblRaise = Add(raise);
-    PicTray = Add(Box("PicTray", 0, 0, 240, 315, false));
+    raiseLabel = Add(raise);
+    trayIcon = Add(Box("PicTray", 0, 0, 240, 315, false));
 
     mnuGames = Add(MenuItem("mnuGames", -1, "Games of Doubling", ""));
     mnuHeartbeat = Add(MenuItem("mnuHeartbeat", -1, "Heartbeat", "mnuGames"));
-    mnuRB = Add(MenuItem("mnuRB", -1, "Red and Black", "mnuGames"));
-    mnuUD = Add(MenuItem("mnuUD", -1, "Up and Down", "mnuGames"));
+    mnuRedAndBlack = Add(MenuItem("mnuRB", -1, "Red and Black", "mnuGames"));
+    mnuUpAndDown = Add(MenuItem("mnuUD", -1, "Up and Down", "mnuGames"));
     mnuFairDeal = Add(MenuItem("mnuFairDeal", -1, "Fair deal from the first hand", ""));
     Add(MenuItem("divpop0", -1, "-", "", true));
-    avvioautom = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
+    mnuAutostart = Add(MenuItem("avvioautom", -1, "Execution automatic", ""));
     mnuAdvisor = Add(MenuItem("mnuAdvisor", -1, "Advisor", ""));
     mnuTrainer = Add(MenuItem("mnuTrainer", -1, "Trainer", ""));
     mnuOdds = Add(MenuItem("mnuOdds", -1, "Odds", ""));
@@ -254,14 +256,14 @@ MainForm::MainForm() : Form("Main") {
     constexpr int kRelaxed = static_cast<int>(TableSpeed::Relaxed);
     for (int i : {kRelaxed, 0, 1, 2})
         mnuSpeeds[static_cast<std::size_t>(i)] = Add(MenuItem("mnuSpeeds", i, "", "mnuSpeed"));
-    mnuLan = Add(MenuItem("mnuLan", -1, "Language", ""));
+    mnuLanguages = Add(MenuItem("mnuLan", -1, "Language", ""));
     for (int i = 0; i < 20; ++i) {
         auto item = MenuItem("mnuLanguage", i, "", "mnuLan");
         item.visible = i == 0;
         mnuLanguage[static_cast<std::size_t>(i)] = Add(item);
     }
     Add(MenuItem("divpop3", -1, "-", "", true));
-    mnurestart = Add(MenuItem("mnurestart", -1, "Restart", ""));
+    mnuRestart = Add(MenuItem("mnurestart", -1, "Restart", ""));
     mnuLoad = Add(MenuItem("mnuLoad", -1, "Load", ""));
     Add(MenuItem("divpop4", -1, "-", "", true));
     mnuStatistic = Add(MenuItem("mnuStatistic", -1, "Statistic", ""));
@@ -269,22 +271,22 @@ MainForm::MainForm() : Form("Main") {
     Add(MenuItem("divpop5", -1, "-", "", true));
     mnuUpgrade = Add(MenuItem("mnuUpgrade", -1, "UpGrade", ""));
     Add(MenuItem("divpop6", -1, "-", "", true));
-    chiudi = Add(MenuItem("chiudi", -1, "Chiudi", ""));
+    mnuClose = Add(MenuItem("chiudi", -1, "Chiudi", ""));
 
-    Timer1 = &AddTimer("Timer1", timing::kWinBlinkMs);
-    TimerPre = &AddTimer("TimerPre", timing::kAttractStepMs);
-    TimerMsgA = &AddTimer("TimerMsgA", 0);
-    TimerMsg = &AddTimer("TimerMsg", 0);
-    Timermusic = &AddTimer("Timermusic", timing::kMusicMs);
+    winBlink = &AddTimer("Timer1", timing::kWinBlinkMs);
+    attractStep = &AddTimer("TimerPre", timing::kAttractStepMs);
+    messageShow = &AddTimer("TimerMsgA", 0);
+    messageHide = &AddTimer("TimerMsg", 0);
+    music = &AddTimer("Timermusic", timing::kMusicMs);
     controlRows = IndexTableControls(*this);
 }
 
 ControlId MainForm::DoubleGameItem(int game) const {
     switch (game) {
     case kRedAndBlack:
-        return mnuRB;
+        return mnuRedAndBlack;
     case kUpAndDown:
-        return mnuUD;
+        return mnuUpAndDown;
     default:
         return mnuHeartbeat;
     }

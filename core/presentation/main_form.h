@@ -24,20 +24,20 @@ struct MainForm : Form {
     MainForm &operator=(const MainForm &) = delete;
 
     // Index 0 unused where the set starts at 1.
-    std::array<ControlId, 6> ImgButCartaCpu{}, ImgButCarta{}, ImgButHold{};
-    std::array<ControlId, 19> LblPunteggio{}, LblPunt{}; // 1..8 and shadows 11..18
-    ControlId PicNumeriCred{}, Picture2{}, PicNumeriBatti{};
-    std::array<ControlId, 6> ImgVuotoCred{};
-    std::array<ControlId, 10> ImgNumeriCred{};
-    std::array<ControlId, 9> ImgNumeriPunt{}, ImgNumeriRil{};
+    std::array<ControlId, 6> computerCards{}, cards{}, holds{};
+    std::array<ControlId, 19> paytableNames{}, paytableWins{}; // 1..8 and shadows 11..18
+    ControlId creditDigitsBox{}, betDigitsBox{}, raiseDigitsBox{};
+    std::array<ControlId, 6> blankDigits{};
+    std::array<ControlId, 10> creditDigits{};
+    std::array<ControlId, 9> betDigits{}, raiseDigits{};
     // Chip rows, indices 0..9 the credit pile and 10..19 the bet pile.
     std::array<std::array<ControlId, kChipsPerRow>, kChipRows> chips{};
-    std::array<ControlId, kChipRows> Picfiche{};
-    ControlId ImgButRaise1{}, ImgButRaise2{}, ImgButRaise3{}, ImgButPass{}, ImgRaddoppio{};
-    ControlId ImgButEnd{}, ImgButSet{}, ImgButHelp{}, ImgButLoad{}, ImgButNew{}, ImgButSave{};
-    ControlId ImgButGioca{}, ImgButRaddSi{}, ImgButRaddNo{}, ImgButM{};
-    ControlId suono_on{}, suono_off{};
-    ControlId ImgMsg{}, LblMsg{}, LblMsg_o{}, LblRaise{}, LblRaise_o{}, PicTray{};
+    std::array<ControlId, kChipRows> flyingChips{};
+    ControlId guessFirst{}, guessSecond{}, ok{}, pass{}, heartbeatPicture{};
+    ControlId leave{}, menu{}, help{}, load{}, newGame{}, save{};
+    ControlId play{}, doubleUp{}, collect{}, about{};
+    ControlId soundOnButton{}, soundOffButton{};
+    ControlId messageBubble{}, message{}, messageShadow{}, raiseLabel{}, raiseShadow{}, trayIcon{};
     // The advisor's panel: the best hold of the dealt hand and its expected value.
     ControlId LblAdvisor{};
     // The trainer's plaque after the draw, and the double-up odds beside the guess buttons.
@@ -45,7 +45,8 @@ struct MainForm : Form {
     ControlId LblFeltPlaceBet{}, LblFeltBet{}, LblFeltCredit{};
 
     // The pop-up menu menupop3.
-    ControlId mnuGames{}, mnuHeartbeat{}, mnuRB{}, mnuUD{}, avvioautom{}, mnuAdvisor{}, mnuLan{};
+    ControlId mnuGames{}, mnuHeartbeat{}, mnuRedAndBlack{}, mnuUpAndDown{}, mnuAutostart{},
+        mnuAdvisor{}, mnuLanguages{};
     ControlId mnuTrainer{}, mnuOdds{}, mnuHistory{}, mnuFullScreen{};
     // The ranked holds of the dealt hand, while one is dealt.
     ControlId mnuRanking{};
@@ -54,13 +55,13 @@ struct MainForm : Form {
     std::array<ControlId, 4> mnuSpeeds{}; // by TableSpeed
     ControlId mnuFairDeal{};
     std::array<ControlId, 20> mnuLanguage{};
-    ControlId mnurestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, chiudi{};
+    ControlId mnuRestart{}, mnuLoad{}, mnuStatistic{}, mnuUpgrade{}, mnuClose{};
 
-    Timer *Timer1{};
-    Timer *TimerPre{};
-    Timer *TimerMsg{};
-    Timer *TimerMsgA{};
-    Timer *Timermusic{};
+    Timer *winBlink{};
+    Timer *attractStep{};
+    Timer *messageHide{};
+    Timer *messageShow{};
+    Timer *music{};
 
     // Each control's row in the table of controls (presentation/table_controls.h), -1 none.
     std::vector<int> controlRows;

@@ -21,8 +21,8 @@ constexpr int64_t kBadNews = 0x2020D0;
 
 void ShowEnding(Stage &g, const std::string &text, bool good) {
     ShowMessage(g, text, 0, 0);
-    g.main.TimerMsg->Stop(); // an earlier message's timer does not take this one away
-    g.main[g.main.LblMsg].colour = good ? kGoodNews : kBadNews;
+    g.main.messageHide->Stop(); // an earlier message's timer does not take this one away
+    g.main[g.main.message].colour = good ? kGoodNews : kBadNews;
     g.look.MessageUntilPress = true;
 }
 
@@ -34,7 +34,7 @@ HandResult FinalResult(const CardArray &hand) {
 
 void SetPanelVisible(Stage &g, bool visible) {
     MainForm &m = g.main;
-    m[m.ImgMsg].visible = m[m.LblMsg].visible = m[m.LblMsg_o].visible = visible;
+    m[m.messageBubble].visible = m[m.message].visible = m[m.messageShadow].visible = visible;
 }
 
 // Praise for a won doubling: a random text of the pack after prefix.
@@ -53,28 +53,28 @@ void Praise(Stage &g, const std::string &prefix) {
 } // namespace
 
 bool MessageShown(const Stage &g) {
-    return g.main[g.main.ImgMsg].visible;
+    return g.main[g.main.messageBubble].visible;
 }
 
 void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay) {
     MainForm &m = g.main;
-    m[m.LblMsg].caption = m[m.LblMsg_o].caption = text;
-    m[m.LblMsg].colour = kGoodNews;
+    m[m.message].caption = m[m.messageShadow].caption = text;
+    m[m.message].colour = kGoodNews;
     g.look.MessageUntilPress = false;
-    m[m.ImgMsg].left = 6495;
-    m[m.ImgMsg].top = 30;
+    m[m.messageBubble].left = 6495;
+    m[m.messageBubble].top = 30;
     // The text lies inside the balloon, clear of its rounded corners and its tail.
-    m[m.LblMsg].left = m[m.ImgMsg].left + kBubbleTextLeft;
-    m[m.LblMsg].top = m[m.ImgMsg].top + kBubbleTextTop;
-    m[m.LblMsg_o].left = m[m.LblMsg].left + 15;
-    m[m.LblMsg_o].top = m[m.LblMsg].top + 15;
+    m[m.message].left = m[m.messageBubble].left + kBubbleTextLeft;
+    m[m.message].top = m[m.messageBubble].top + kBubbleTextTop;
+    m[m.messageShadow].left = m[m.message].left + 15;
+    m[m.messageShadow].top = m[m.message].top + 15;
     if (showDelay < 1) {
         SetPanelVisible(g, true);
     } else {
-        g.RestartTimer(*m.TimerMsgA, showDelay);
+        g.RestartTimer(*m.messageShow, showDelay);
     }
     if (hideAfter > 0)
-        g.RestartTimer(*m.TimerMsg, hideAfter);
+        g.RestartTimer(*m.messageHide, hideAfter);
 }
 
 void HideMessage(Stage &g) {
@@ -90,7 +90,7 @@ void ShowPendingMessage(Stage &g) {
 
 void ShowLoseMessage(Stage &g) {
     ShowMessage(g, GetText(g, "Youls"), 3000, 0);
-    g.main[g.main.LblMsg].colour = kBadNews;
+    g.main[g.main.message].colour = kBadNews;
 }
 
 std::string CategoryName(Stage &g, int category) {
@@ -120,16 +120,16 @@ void ShowRaiseCaption(Stage &g) {
     std::string caption = GetText(g, "Raise");
     if (g.state.RaiseLimit > 0)
         caption += " (max." + NumberText(g.state.RaiseLimit) + ")";
-    m[m.LblRaise].caption = caption;
-    m[m.LblRaise_o].caption = caption;
+    m[m.raiseLabel].caption = caption;
+    m[m.raiseShadow].caption = caption;
 }
 
 void ShowGameOver(Stage &g) {
     MainForm &m = g.main;
     PlayLoseSound(g);
-    m[m.ImgButLoad].visible = m[m.ImgButNew].visible = true;
+    m[m.load].visible = m[m.newGame].visible = true;
     ShowMessage(g, GetText(g, "GameO"), 3000, 0);
-    g.StartTimer(*m.Timermusic);
+    g.StartTimer(*m.music);
 }
 
 void CelebrateShowdown(Stage &g) {

@@ -28,6 +28,9 @@ class SoundChannel {
 
     void Play(const std::string &path, int flags);
 
+    // The player's sound switch (presentation/sounds.h); the channel plays what it is given.
+    bool switchedOn = true;
+
   private:
     int64_t DurationOf(const std::string &path, bool &exists);
 

@@ -7,7 +7,14 @@
 namespace quintaro {
 
 bool SoundOn(const Stage &g) {
-    return g.main[g.main.suono_on].visible;
+    return g.sounds.switchedOn;
+}
+
+void SetSoundOn(Stage &g, bool on) {
+    g.sounds.switchedOn = on;
+    // The switch shows the loudspeaker that a press turns to the other state.
+    g.main[g.main.soundOnButton].visible = on;
+    g.main[g.main.soundOffButton].visible = !on;
 }
 
 bool StartedInTray(const ProgramInfo &info) {

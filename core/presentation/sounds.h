@@ -8,8 +8,10 @@ namespace quintaro {
 
 class Stage;
 
-// The sound switch: the loudspeaker image suono_on is visible.
+// The player's sound switch: the effects play while it is on.
 bool SoundOn(const Stage &g);
+// Switches the sound and shows the switch's button for it.
+void SetSoundOn(Stage &g, bool on);
 // name is a file of the game folder with a leading slash, e.g. "/S11.wav".
 void PlaySoundFile(Stage &g, const std::string &name);
 void PlaySoundLoop(Stage &g, const std::string &name);

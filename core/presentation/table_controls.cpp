@@ -18,7 +18,7 @@ constexpr ShownPicture kHoldWords[] = {{p::kHoldLit, "BtHold"}, {p::kHoldDark, "
 
 constexpr TableControlRow Card(int slot, const char *key) {
     TableControlRow row{"card", "ImgButCarta"};
-    row.slotSet = &MainForm::ImgButCarta;
+    row.slotSet = &MainForm::cards;
     row.slot = slot;
     // A card does what its HOLD bar does: the bar takes the key, and the card's tooltip names
     // it too.
@@ -34,7 +34,7 @@ constexpr TableControlRow Card(int slot, const char *key) {
 
 constexpr TableControlRow Hold(int slot, const char *keys) {
     TableControlRow row{"hold", "ImgButHold"};
-    row.slotSet = &MainForm::ImgButHold;
+    row.slotSet = &MainForm::holds;
     row.slot = slot;
     row.lettering = {kHoldWords[0], kHoldWords[1]};
     row.keys = keys;
@@ -128,7 +128,7 @@ const TableControlRow kRows[] = {
     Hold(5, "5"),
     Button({"play",
             "ImgButGioca",
-            &MainForm::ImgButGioca,
+            &MainForm::play,
             A::DealOrDraw,
             Click,
             "Return Enter Space",
@@ -141,7 +141,7 @@ const TableControlRow kRows[] = {
             Enabled}),
     Button({"doubleUp",
             "ImgButRaddSi",
-            &MainForm::ImgButRaddSi,
+            &MainForm::doubleUp,
             A::DoubleUp,
             Click,
             "X",
@@ -154,7 +154,7 @@ const TableControlRow kRows[] = {
             Lit}),
     Button({"collect",
             "ImgButRaddNo",
-            &MainForm::ImgButRaddNo,
+            &MainForm::collect,
             A::Collect,
             Press,
             "C",
@@ -167,7 +167,7 @@ const TableControlRow kRows[] = {
             Lit}),
     Button({"guessFirst",
             "ImgButRaise1",
-            &MainForm::ImgButRaise1,
+            &MainForm::guessFirst,
             A::GuessFirst,
             Click,
             "R Up",
@@ -180,7 +180,7 @@ const TableControlRow kRows[] = {
             Enabled}),
     Button({"guessSecond",
             "ImgButRaise2",
-            &MainForm::ImgButRaise2,
+            &MainForm::guessSecond,
             A::GuessSecond,
             Click,
             "B Down",
@@ -193,7 +193,7 @@ const TableControlRow kRows[] = {
             Enabled}),
     Button({"ok",
             "ImgButRaise3",
-            &MainForm::ImgButRaise3,
+            &MainForm::ok,
             A::CallOrCollect,
             Click,
             "O",
@@ -206,7 +206,7 @@ const TableControlRow kRows[] = {
             Enabled}),
     Button({"pass",
             "ImgButPass",
-            &MainForm::ImgButPass,
+            &MainForm::pass,
             A::Fold,
             Click,
             "P",
@@ -219,7 +219,7 @@ const TableControlRow kRows[] = {
             Enabled}),
     Button({"newGame",
             "ImgButNew",
-            &MainForm::ImgButNew,
+            &MainForm::newGame,
             A::NewGame,
             Click,
             "N",
@@ -230,7 +230,7 @@ const TableControlRow kRows[] = {
             p::kNew}),
     Button({"load",
             "ImgButLoad",
-            &MainForm::ImgButLoad,
+            &MainForm::load,
             A::LoadGame,
             Press,
             "L",
@@ -242,7 +242,7 @@ const TableControlRow kRows[] = {
             p::kLoad}),
     Button({"save",
             "ImgButSave",
-            &MainForm::ImgButSave,
+            &MainForm::save,
             A::SaveGame,
             Click,
             "S",
@@ -254,7 +254,7 @@ const TableControlRow kRows[] = {
             p::kSave}),
     Button({"menu",
             "ImgButSet",
-            &MainForm::ImgButSet,
+            &MainForm::menu,
             A::OpenMenu,
             Click,
             "F10 Menu",
@@ -262,16 +262,16 @@ const TableControlRow kRows[] = {
             Over,
             "TipSe",
             {{{p::kSetButton, "BtSet"}}}}),
-    Button({"help", "ImgButHelp", &MainForm::ImgButHelp, A::OpenGuide, Click, "F1", "F1", Over,
-            "TipHe"}),
-    Button({"about", "ImgButM", &MainForm::ImgButM, A::ShowAbout, Click, "A", "A", In, "TipAb"}),
+    Button({"help", "ImgButHelp", &MainForm::help, A::OpenGuide, Click, "F1", "F1", Over, "TipHe"}),
+    Button({"about", "ImgButM", &MainForm::about, A::ShowAbout, Click, "A", "A", In, "TipAb"}),
     // The sound's key stands for both of its buttons, of which one is shown at a time.
-    Button({"soundOn", "suono_on", &MainForm::suono_on, A::SoundOff, Click, "M", "M", In, "TipSo"}),
-    Button(
-        {"soundOff", "suono_off", &MainForm::suono_off, A::SoundOn, Click, "M", "M", In, "TipSn"}),
+    Button({"soundOn", "suono_on", &MainForm::soundOnButton, A::SoundOff, Click, "M", "M", In,
+            "TipSo"}),
+    Button({"soundOff", "suono_off", &MainForm::soundOffButton, A::SoundOn, Click, "M", "M", In,
+            "TipSn"}),
     Button({"leave",
             "ImgButEnd",
-            &MainForm::ImgButEnd,
+            &MainForm::leave,
             A::Leave,
             Click,
             "Q",
@@ -328,6 +328,20 @@ ControlId ControlOfRow(const MainForm &m, const TableControlRow &row) {
 std::span<const ControlId> ChipsOfPile(const MainForm &m, const TableControlRow &row) {
     const auto &chips = m.chips[static_cast<std::size_t>(row.chipRow)];
     return std::span(chips).subspan(row.betPile ? kPileChips : 0, kPileChips);
+}
+
+const char *DumpName(ControlId MainForm::*member) {
+    for (const TableControlRow &row : kRows)
+        if (row.member == member)
+            return row.cliName;
+    throw std::out_of_range("a member outside the table of controls");
+}
+
+const char *DumpName(std::array<ControlId, 6> MainForm::*slotSet) {
+    for (const TableControlRow &row : kRows)
+        if (row.slotSet == slotSet)
+            return row.cliName;
+    throw std::out_of_range("a set outside the table of controls");
 }
 
 const char *CaptionKeyOf(const TableControlRow &row, int picture) {

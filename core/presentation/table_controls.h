@@ -97,6 +97,9 @@ const TableControlRow &TableControlNamed(std::string_view name);
 ControlId ControlOfRow(const MainForm &m, const TableControlRow &row);
 // The chips of a pile's row, lowest first.
 std::span<const ControlId> ChipsOfPile(const MainForm &m, const TableControlRow &row);
+// The dump's name of the controls of a row's member or set of five.
+const char *DumpName(ControlId MainForm::*member);
+const char *DumpName(std::array<ControlId, 6> MainForm::*slotSet);
 // The row's words for a picture, nullptr for none.
 const char *CaptionKeyOf(const TableControlRow &row, int picture);
 

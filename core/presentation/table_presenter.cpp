@@ -30,17 +30,17 @@ void TablePresenter::TableOpened() {
 }
 
 void TablePresenter::AttractModeEntered() {
-    g_.StartTimer(*g_.main.TimerPre);
+    g_.StartTimer(*g_.main.attractStep);
     StartMusic(g_);
 }
 
 void TablePresenter::AttractModeLeft() {
-    g_.main.TimerPre->Stop();
-    g_.main.Timermusic->Stop();
+    g_.main.attractStep->Stop();
+    g_.main.music->Stop();
 }
 
 void TablePresenter::GameChoiceOffered(bool offered) {
-    SetVisible(g_.main, {g_.main.ImgButLoad, g_.main.ImgButNew}, offered);
+    SetVisible(g_.main, {g_.main.load, g_.main.newGame}, offered);
 }
 
 void TablePresenter::CreditChanged(CreditChips how) {
@@ -98,9 +98,9 @@ void TablePresenter::PaytableRowsPlain() {
 
 void TablePresenter::PlayButtonLit(bool lit) {
     if (lit)
-        LightButton(g_.main, g_.main.ImgButGioca);
+        LightButton(g_.main, g_.main.play);
     else
-        DimButton(g_.main, g_.main.ImgButGioca);
+        DimButton(g_.main, g_.main.play);
 }
 
 void TablePresenter::DoubleOffered(bool offered) {
@@ -122,29 +122,29 @@ void TablePresenter::NoDoubleGameAllowed() {
 void TablePresenter::HeartbeatTableShown() {
     MainForm &m = g_.main;
     ShowRaiseCaption(g_);
-    SetVisible(g_.main, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, true);
-    m[m.ImgButRaise3].picture = picture::kOk;
-    m[m.ImgButPass].picture = picture::kPass;
-    m[m.ImgRaddoppio].picture = picture::kHeartbeat;
-    SetVisible(g_.main, {m.ImgRaddoppio, m.ImgButPass}, true);
+    SetVisible(g_.main, {m.raiseDigitsBox, m.raiseLabel, m.raiseShadow}, true);
+    m[m.ok].picture = picture::kOk;
+    m[m.pass].picture = picture::kPass;
+    m[m.heartbeatPicture].picture = picture::kHeartbeat;
+    SetVisible(g_.main, {m.heartbeatPicture, m.pass}, true);
     LetterButtons(g_);
 }
 
 void TablePresenter::GuessButtonsShown() {
     MainForm &m = g_.main;
     const bool redBlack = g_.state.DoubleGame == kRedAndBlack;
-    m[m.ImgButRaise1].picture = redBlack ? picture::kRed : picture::kUp;
-    m[m.ImgButRaise2].picture = redBlack ? picture::kBlack : picture::kDown;
-    m[m.ImgButRaise3].picture = picture::kOk;
-    SetVisible(g_.main, {m.ImgButRaise1, m.ImgButRaise2}, true);
-    m[m.ImgRaddoppio].visible = false;
+    m[m.guessFirst].picture = redBlack ? picture::kRed : picture::kUp;
+    m[m.guessSecond].picture = redBlack ? picture::kBlack : picture::kDown;
+    m[m.ok].picture = picture::kOk;
+    SetVisible(g_.main, {m.guessFirst, m.guessSecond}, true);
+    m[m.heartbeatPicture].visible = false;
     LetterButtons(g_);
 }
 
 void TablePresenter::DoubleUpButtonsShown() {
     MainForm &m = g_.main;
-    m[m.ImgButRaise3].visible = true;
-    SetVisible(g_.main, {m.ImgButRaddSi, m.ImgButGioca}, false);
+    m[m.ok].visible = true;
+    SetVisible(g_.main, {m.doubleUp, m.play}, false);
 }
 
 void TablePresenter::DoubleUpClosed() {
@@ -190,7 +190,7 @@ void TablePresenter::RaiseChanged() {
 
 void TablePresenter::RaiseClosed() {
     MainForm &m = g_.main;
-    SetVisible(g_.main, {m.PicNumeriBatti, m.LblRaise, m.LblRaise_o}, false);
+    SetVisible(g_.main, {m.raiseDigitsBox, m.raiseLabel, m.raiseShadow}, false);
 }
 
 void TablePresenter::RaiseAboveLimitRefused() {
@@ -248,7 +248,7 @@ void TablePresenter::On(const fact::HandScored &scored) {
     // A winning hand's row of the paytable blinks.
     if (scored.win == 0)
         return;
-    g_.StartTimer(*g_.main.Timer1);
+    g_.StartTimer(*g_.main.winBlink);
     if (!MessageShown(g_))
         PaintRowNormal(g_, scored.category);
 }
@@ -265,7 +265,7 @@ void TablePresenter::On(const fact::ShowdownStep &step) {
         break;
     case Ending::PlayerWon:
         CelebrateShowdown(g_);
-        g_.main[g_.main.ImgButPass].visible = false;
+        g_.main[g_.main.pass].visible = false;
         break;
     case Ending::ComputerWon:
         ShowShowdownEnding(g_, false);

@@ -17,11 +17,11 @@ bool PressKey(Game &g, std::string_view keyName) {
     // With no game on the table, the key that plays the hand starts a game.
     if (pressed && pressed->action == ControlAction::DealOrDraw &&
         g.state.Phase == TablePhase::Attract)
-        return Press(g, g.main, g.main.ImgButNew);
+        return Press(g, g.main, g.main.newGame);
     // With a hand's win waiting, it collects the win and deals the next hand with the same
     // bet, as a casino machine's deal button does.
     if (pressed && pressed->action == ControlAction::DealOrDraw &&
-        g.state.Phase == TablePhase::HandOver && Press(g, g.main, g.main.ImgButRaddNo)) {
+        g.state.Phase == TablePhase::HandOver && Press(g, g.main, g.main.collect)) {
         if (g.state.Phase == TablePhase::Betting)
             Press(g, g.main, ControlOfRow(g.main, *pressed));
         return true;

@@ -50,15 +50,13 @@ void LoadMain(Game &g) {
     BuildLanguageMenu(g);
     g.language.index = StoredPack(g, ReadSetting(g, "lingua", ""));
     ApplyLanguage(g);
-    const bool soundOn = ReadSetting(g, "suoni", "S") == "S";
-    m[m.suono_on].visible = soundOn;
-    m[m.suono_off].visible = !soundOn;
+    SetSoundOn(g, ReadSetting(g, "suoni", "S") == "S");
     // The tick says whether the game starts with the desktop: the stored wish alone would
     // tick it on a first run, before any entry exists.
     const bool startsWithDesktop =
         ReadSetting(g, "avvio", "S") == "S" && g.ports.desktop.AutostartExists();
     g.AutostartDisabled = !startsWithDesktop;
-    m[m.avvioautom].checked = startsWithDesktop;
+    m[m.mnuAutostart].checked = startsWithDesktop;
     m[m.mnuAdvisor].checked = ReadSetting(g, "Advisor", "N") == "S";
     m[m.mnuTrainer].checked = ReadSetting(g, "Trainer", "N") == "S";
     m[m.mnuOdds].checked = ReadSetting(g, "Odds", "N") == "S";
@@ -70,12 +68,12 @@ void LoadMain(Game &g) {
     SetPaytableColours(g.look);
     StylePaytable(g);
     Play(g.Rules(), Move{MoveKind::OpenTable});
-    LightButton(m, m.ImgButGioca);
-    LightButton(m, m.ImgButNew);
-    LightButton(m, m.ImgButLoad);
-    LightButton(m, m.ImgButSave);
-    DimButton(m, m.ImgButRaddSi);
-    DimButton(m, m.ImgButRaddNo);
+    LightButton(m, m.play);
+    LightButton(m, m.newGame);
+    LightButton(m, m.load);
+    LightButton(m, m.save);
+    DimButton(m, m.doubleUp);
+    DimButton(m, m.collect);
     CreateChipPiles(g);
     UpdateCreditDisplay(g, CreditChips::Set);
     UpdateBetDisplay(g, BetChips::Set);

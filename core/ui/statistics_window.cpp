@@ -68,7 +68,7 @@ void RefreshStatistics(Game &g) {
         best.caption.clear();
     else if (s.BestCategory <= 8)
         best.caption =
-            g.main[g.main.LblPunteggio[static_cast<std::size_t>(s.BestCategory)]].caption;
+            g.main[g.main.paytableNames[static_cast<std::size_t>(s.BestCategory)]].caption;
 }
 
 } // namespace quintaro

@@ -38,13 +38,11 @@ int IndexIn(const auto &set, ControlId id) {
 }
 
 void SwitchSound(Game &g, bool on) {
-    MainForm &m = g.main;
     if (on)
         PlayClickAlways(g);
     else
         PlayClick(g);
-    m[m.suono_on].visible = on;
-    m[m.suono_off].visible = !on;
+    SetSoundOn(g, on);
     WriteSetting(g, "suoni", on ? "S" : "N");
 }
 
@@ -129,11 +127,11 @@ void Act(Game &g, const TableControlRow &row, ControlId id) {
 
 void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
-    if (g.look.MessageUntilPress && id != m.LblMsg)
+    if (g.look.MessageUntilPress && id != m.message)
         HideMessage(g);
     const TableControlRow *row = RowOfControl(m, id);
     if (!row) {
-        if (id == m.LblMsg)
+        if (id == m.message)
             HideMessage(g);
         return;
     }
@@ -162,7 +160,7 @@ void Restart(Game &g) {
 }
 
 void ToggleAutostart(Game &g) {
-    Control &item = g.main[g.main.avvioautom];
+    Control &item = g.main[g.main.mnuAutostart];
     item.checked = !item.checked;
     g.AutostartDisabled = !item.checked;
     // The tick and the stored wish change all the same; the player learns that the desktop
@@ -214,7 +212,7 @@ void OnMenu(Game &g, ControlId item) {
     if (const int game = DoubleGameOfItem(m, item); game != kNoDoubleGame) {
         ToggleDoubleGame(g.state, game);
         ShowAllowedGames(g.main, g.state);
-    } else if (item == m.avvioautom) {
+    } else if (item == m.mnuAutostart) {
         ToggleAutostart(g);
     } else if (item == m.mnuFairDeal) {
         ToggleFairDeal(g);
@@ -234,7 +232,7 @@ void OnMenu(Game &g, ControlId item) {
         ToggleFullScreen(g);
     } else if (const int language = IndexIn(m.mnuLanguage, item); language >= 0) {
         ChooseLanguage(g, language);
-    } else if (item == m.mnurestart) {
+    } else if (item == m.mnuRestart) {
         Restart(g);
     } else if (item == m.mnuLoad) {
         RequestLoad(g);
@@ -243,7 +241,7 @@ void OnMenu(Game &g, ControlId item) {
     } else if (item == m.mnuUpgrade) {
         // Refused while a check runs.
         g.upgrade.check.Start(UpgradeThenLeave(g));
-    } else if (item == m.chiudi) {
+    } else if (item == m.mnuClose) {
         LeaveThroughExit(g);
     }
 }

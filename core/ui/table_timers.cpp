@@ -58,8 +58,8 @@ void AttractTick(Game &g) {
     ShowCreditChips(g, g.attract.credit, CreditChips::Set);
     if (!MessageShown(g)) {
         const auto row = static_cast<std::size_t>(g.attract.betStep + 1);
-        m[m.LblPunteggio[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
-        m[m.LblPunt[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
+        m[m.paytableNames[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
+        m[m.paytableWins[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
     }
     SetAttractField(g.attract.bet, g.attract.betStep, RandomWhole(g, 10));
     g.attract.betStep = (g.attract.betStep + 1) % 8;
@@ -68,17 +68,17 @@ void AttractTick(Game &g) {
 
 void OnTableTimer(Game &g, Timer &timer) {
     MainForm &m = g.main;
-    if (&timer == m.Timer1) {
+    if (&timer == m.winBlink) {
         BlinkTick(g);
-    } else if (&timer == m.TimerPre) {
+    } else if (&timer == m.attractStep) {
         AttractTick(g);
-    } else if (&timer == m.TimerMsg) {
+    } else if (&timer == m.messageHide) {
         timer.Stop();
         HideMessage(g);
-    } else if (&timer == m.TimerMsgA) {
+    } else if (&timer == m.messageShow) {
         timer.Stop();
         ShowPendingMessage(g);
-    } else if (&timer == m.Timermusic) {
+    } else if (&timer == m.music) {
         Play(g.Rules(), Move{MoveKind::ShowAttract});
         timer.Stop();
     }

@@ -9,7 +9,7 @@
 namespace quintaro {
 
 int64_t PacedWake(Game &g, int64_t due, int64_t lastWake, int frameMs) {
-    Timer *attract = g.main.TimerPre;
+    Timer *attract = g.main.attractStep;
     if (!attract->enabled || attract->nextDue != due || TimerResting(g, *attract))
         return due;
     int64_t wake = std::max(due, lastWake + frameMs);

@@ -27,7 +27,7 @@ bool TableInSight(const Game &g) {
 }
 
 bool TimerResting(const Game &g, const Timer &timer) {
-    return &timer == g.main.TimerPre && !TableInSight(g);
+    return &timer == g.main.attractStep && !TableInSight(g);
 }
 
 } // namespace quintaro

@@ -26,7 +26,7 @@ constexpr int kPadding = 3;
 } // namespace
 
 KeyHints::KeyHints(FormView &table, const MainForm &model)
-    : table_(table), message_{model.ImgMsg, model.LblMsg, model.LblMsg_o},
+    : table_(table), message_{model.messageBubble, model.message, model.messageShadow},
       font_(table.ScaledFont(kBadgeFont)), cornerFont_(table.ScaledFont(kCornerBadgeFont)) {
     for (const KeyBinding &binding : KeyBindings(model))
         badges_.push_back({binding.control,

@@ -599,13 +599,13 @@ void TableShell::PopupMenu() {
         return;
     Sync();
     // Opened from the keyboard, the menu drops from the Set button.
-    const DrawnControl *set = table_->ControlOf(game_->main.ImgButSet);
+    const DrawnControl *set = table_->ControlOf(game_->main.menu);
     const QPoint at = pressedByKey_ && set && table_->isVisible()
                           ? table_->mapToGlobal(set->VisibleRect().bottomLeft())
                           : QCursor::pos();
     // The menu leaves the message on the table readable (it may tell what to choose).
     QRect message;
-    if (const DrawnControl *bubble = table_->ControlOf(game_->main.ImgMsg);
+    if (const DrawnControl *bubble = table_->ControlOf(game_->main.messageBubble);
         bubble && bubble->IsShown() && table_->isVisible())
         message = QRect(table_->mapToGlobal(bubble->VisibleRect().topLeft()),
                         bubble->VisibleRect().size());

@@ -113,7 +113,7 @@ TEST_F(MoneyTable, StakeIsCutToTheCreditAndNothingLeftEndsTheGame) {
     EXPECT_EQ(t.s().Bet, 0);
     EXPECT_EQ(t.s().Phase, TablePhase::Attract);
     EXPECT_EQ(Message(), "Game Over");
-    EXPECT_TRUE(t.g().main.Timermusic->enabled);
+    EXPECT_TRUE(t.g().main.music->enabled);
     EXPECT_TRUE(t.C("ImgButNew").visible);
     EXPECT_TRUE(t.C("ImgButLoad").visible);
 }

@@ -174,10 +174,10 @@ std::string Broken(const Game &g) {
                 faults << "Heartbeat deals " << card << " twice; ";
     if (s.Phase == TablePhase::Attract)
         return faults.str();
-    if (Shown(g, g.main.ImgNumeriCred) != Expected(s.Credit, 10))
-        faults << "credit digits " << Shown(g, g.main.ImgNumeriCred) << " for " << s.Credit << "; ";
-    if (Shown(g, g.main.ImgNumeriPunt) != Expected(s.Bet, 9))
-        faults << "bet digits " << Shown(g, g.main.ImgNumeriPunt) << " for " << s.Bet << "; ";
+    if (Shown(g, g.main.creditDigits) != Expected(s.Credit, 10))
+        faults << "credit digits " << Shown(g, g.main.creditDigits) << " for " << s.Credit << "; ";
+    if (Shown(g, g.main.betDigits) != Expected(s.Bet, 9))
+        faults << "bet digits " << Shown(g, g.main.betDigits) << " for " << s.Bet << "; ";
     const ChipCounts credit = CreditChipCounts(s.Credit);
     const ChipCounts bet = BetChipCounts(s.Bet);
     for (int row = 0; row < kChipRows; ++row) {

@@ -35,7 +35,7 @@ TEST(TableControls, EachRowNamesItsOwnControlsUnderTheirDumpNames) {
             EXPECT_EQ(m[ControlOfRow(m, row)].index, row.slot) << row.name;
         }
     }
-    EXPECT_EQ(RowOfControl(m, m.LblMsg), nullptr);
+    EXPECT_EQ(RowOfControl(m, m.message), nullptr);
 }
 
 // Keys reach controls through the rows: the first row that takes a key and its control takes

@@ -52,7 +52,7 @@ TEST(TimerPacing, ALateWakeTicksOnceForWhatIsLateBeyondTheHeldTicks) {
     const int64_t wake = PacedWake(late.g(), due, late.clock.NowMs(), 17);
     late.clock.Hold(wake + 100 - late.clock.NowMs());
     RunHeldTimers(late.g(), wake, late.clock.NowMs());
-    const Timer &attract = *late.g().main.TimerPre;
+    const Timer &attract = *late.g().main.attractStep;
     EXPECT_EQ(attract.nextDue, late.clock.NowMs() + attract.interval);
     // The same as ticking on time up to the wake and once more, late, at its end.
     onTime.Wait(wake - 1 - onTime.clock.NowMs());

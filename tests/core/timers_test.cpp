@@ -88,7 +88,7 @@ TEST_F(Timers, PayOnlyAfterTheDrawPlaysBothSoundsOneFlashApart) {
     NewGameAllRanks();
     t.QueueCards({102, 205, 309, 411, 413}, 1);
     ASSERT_TRUE(t.Press("ImgButGioca"));
-    EXPECT_FALSE(t.g().main.Timer1->enabled);
+    EXPECT_FALSE(t.g().main.winBlink->enabled);
     ASSERT_TRUE(t.Press("ImgButHold(4)"));
     ASSERT_TRUE(t.Press("ImgButCarta(5)"));
     t.QueueCards({111, 303, 307}, 1);
@@ -117,7 +117,7 @@ TEST_F(Timers, BlinkKeepsColoursUnderAMessageButStillSounds) {
 
 TEST_F(Timers, AttractTickTakesFourNumbersForPilesAndColours) {
     ASSERT_EQ(t.s().Phase, TablePhase::Attract);
-    ASSERT_TRUE(t.g().main.TimerPre->enabled);
+    ASSERT_TRUE(t.g().main.attractStep->enabled);
     // Credit ones 4; row 1 colours palette 1 and 15; bet ones 6.
     t.Queue({0.35, 0.0, 0.99, 0.55});
     t.Wait(10);
@@ -153,12 +153,12 @@ TEST_F(Timers, GameOverReturnsToTheAttractModeAfterTwoAndAHalfSeconds) {
     EXPECT_EQ(t.C("LblMsg").caption, "Game Over");
     EXPECT_TRUE(Played(t.TakeSounds(), "Shutdown.wav"));
     EXPECT_TRUE(t.C("ImgButNew").visible);
-    EXPECT_FALSE(t.g().main.TimerPre->enabled);
+    EXPECT_FALSE(t.g().main.attractStep->enabled);
     t.Wait(2499);
-    EXPECT_FALSE(t.g().main.TimerPre->enabled);
+    EXPECT_FALSE(t.g().main.attractStep->enabled);
     t.Wait(1);
-    EXPECT_TRUE(t.g().main.TimerPre->enabled);
-    EXPECT_FALSE(t.g().main.Timermusic->enabled);
+    EXPECT_TRUE(t.g().main.attractStep->enabled);
+    EXPECT_FALSE(t.g().main.music->enabled);
     EXPECT_TRUE(Played(t.TakeSounds(), "Music.wav"));
     EXPECT_EQ(t.s().Credit, 0);
 }
@@ -170,7 +170,7 @@ TEST_F(Timers, NewGameWithinTheWaitStopsTheReturnToTheAttractMode) {
     ASSERT_TRUE(t.Press("ImgButNew"));
     t.Wait(3000);
     EXPECT_EQ(t.s().Phase, TablePhase::Betting);
-    EXPECT_FALSE(t.g().main.TimerPre->enabled);
+    EXPECT_FALSE(t.g().main.attractStep->enabled);
     EXPECT_EQ(t.s().Credit, 49);
 }
 

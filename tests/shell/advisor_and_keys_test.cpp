@@ -154,20 +154,20 @@ TEST_F(ShellTest, KeyBadgesFollowTheirControlsAndLetTheMouseThrough) {
             EXPECT_TRUE(control->RectInWindow().intersects(*badge)) << binding.hint;
         }
     }
-    EXPECT_TRUE(hints.BadgeOf(m.ImgButHold[3]));
-    EXPECT_FALSE(hints.BadgeOf(m.ImgButRaise1)) << "no double-up game on the table";
+    EXPECT_TRUE(hints.BadgeOf(m.holds[3]));
+    EXPECT_FALSE(hints.BadgeOf(m.guessFirst)) << "no double-up game on the table";
 
     // A press on the badge reaches the hold bar beneath it.
     Click(TableControl("ImgButGioca"));
-    const QRect badge = *hints.BadgeOf(m.ImgButHold[3]);
+    const QRect badge = *hints.BadgeOf(m.holds[3]);
     EXPECT_EQ(QApplication::widgetAt(shell.Table()->mapToGlobal(badge.center())), shell.Table());
-    EXPECT_EQ(shell.Table()->ControlAt(badge.center()), m.ImgButHold[3]);
+    EXPECT_EQ(shell.Table()->ControlAt(badge.center()), m.holds[3]);
 
     // The double button's badge comes and goes with the button.
     for (const bool shown : {true, false}) {
-        game->main[m.ImgButRaddSi].visible = shown;
+        game->main[m.doubleUp].visible = shown;
         shell.Sync();
-        EXPECT_EQ(hints.BadgeOf(m.ImgButRaddSi).has_value(), shown);
+        EXPECT_EQ(hints.BadgeOf(m.doubleUp).has_value(), shown);
     }
 }
 

@@ -77,21 +77,21 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
         for (int i = 1; i <= 4; ++i)
             ASSERT_EQ(Model("ImgButHold(" + std::to_string(i) + ")").tag, "H") << i;
         Key(Qt::Key_Return);
-        ASSERT_TRUE(TakesInput(m.ImgButRaddSi)) << "four kings win";
+        ASSERT_TRUE(TakesInput(m.doubleUp)) << "four kings win";
         Key(Qt::Key_X);
         ASSERT_EQ(game->state.Phase, TablePhase::Doubling);
         const int doubleGame = game->state.DoubleGame;
         doubled.insert(doubleGame);
         // A guess in the guessing games, and Ok where they ask for it. A showdown is called
         // once (O), then passed (P), so that its raises never take the whole credit.
-        const ControlId guess = doubleGame == kHeartbeat ? m.ImgButRaise3 : m.ImgButRaise1;
+        const ControlId guess = doubleGame == kHeartbeat ? m.ok : m.guessFirst;
         const int guessKey = doubleGame == kHeartbeat   ? Qt::Key_O
                              : doubleGame == kUpAndDown ? Qt::Key_Up
                                                         : Qt::Key_R;
         for (int turn = 0; turn < 20 && game->state.Phase == TablePhase::Doubling; ++turn) {
-            if (TakesInput(m.ImgButRaddNo))
+            if (TakesInput(m.collect))
                 break; // won: the win can be collected
-            if (doubleGame == kHeartbeat && turn > 0 && TakesInput(m.ImgButPass)) {
+            if (doubleGame == kHeartbeat && turn > 0 && TakesInput(m.pass)) {
                 // Passing while ahead asks first, and is confirmed.
                 const bool ahead = !game->state.ComputerAhead;
                 QString asked;
@@ -103,10 +103,10 @@ TEST_F(KeyboardOnly, AWholeGameFromTheAttractModeToLeaving) {
                 }
                 continue;
             }
-            ASSERT_TRUE(TakesInput(guess) || TakesInput(m.ImgButRaise3)) << "stuck in the game";
+            ASSERT_TRUE(TakesInput(guess) || TakesInput(m.ok)) << "stuck in the game";
             Key(TakesInput(guess) ? guessKey : Qt::Key_O);
         }
-        if (TakesInput(m.ImgButRaddNo)) {
+        if (TakesInput(m.collect)) {
             const double credit = game->state.Credit;
             Key(Qt::Key_C);
             EXPECT_GT(game->state.Credit, credit) << "C collects";

@@ -30,7 +30,7 @@ QMenu *SubmenuNamed(const QMenu &menu, const std::string &caption) {
 
 TEST(PopupMenu, FollowsTheModelsItemsTicksAndVisibility) {
     MainForm m;
-    m[m.mnuHeartbeat].checked = m[m.mnuUD].checked = true;
+    m[m.mnuHeartbeat].checked = m[m.mnuUpAndDown].checked = true;
     m[m.mnuLanguage[0]].caption = "English";
     m[m.mnuLanguage[1]].caption = "Italiano";
     m[m.mnuLanguage[1]].visible = true;
@@ -43,17 +43,17 @@ TEST(PopupMenu, FollowsTheModelsItemsTicksAndVisibility) {
     ASSERT_TRUE(games);
     EXPECT_EQ(games->actions().size(), 3);
     EXPECT_TRUE(ActionOf(*games, m.mnuHeartbeat)->isChecked());
-    EXPECT_FALSE(ActionOf(*games, m.mnuRB)->isChecked());
-    EXPECT_TRUE(ActionOf(*games, m.mnuUD)->isChecked());
+    EXPECT_FALSE(ActionOf(*games, m.mnuRedAndBlack)->isChecked());
+    EXPECT_TRUE(ActionOf(*games, m.mnuUpAndDown)->isChecked());
 
-    QMenu *languages = SubmenuNamed(menu, m[m.mnuLan].caption);
+    QMenu *languages = SubmenuNamed(menu, m[m.mnuLanguages].caption);
     ASSERT_TRUE(languages);
     EXPECT_EQ(languages->actions().size(), 2); // the 18 hidden slots are left out
     EXPECT_TRUE(ActionOf(*languages, m.mnuLanguage[1])->isChecked());
 
     EXPECT_EQ(ActionOf(menu, m.mnuUpgrade), nullptr);
-    ASSERT_TRUE(ActionOf(menu, m.chiudi));
-    EXPECT_EQ(ActionOf(menu, m.chiudi)->text().toStdString(), m[m.chiudi].caption);
+    ASSERT_TRUE(ActionOf(menu, m.mnuClose));
+    EXPECT_EQ(ActionOf(menu, m.mnuClose)->text().toStdString(), m[m.mnuClose].caption);
     int separators = 0;
     for (QAction *action : menu.actions())
         separators += action->isSeparator();

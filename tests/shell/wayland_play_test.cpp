@@ -49,7 +49,7 @@ TEST_F(OnWayland, TheAboutWindowBelongsToTheTableAndAHandIsPlayedByKeyboard) {
         if (Model("ImgButHold(" + std::to_string(i) + ")").tag != "H")
             Key(table, Qt::Key_0 + i);
     Key(table, Qt::Key_Return);
-    ASSERT_TRUE(CanReceiveInput(*game, game->main, game->main.ImgButRaddNo)) << "four kings win";
+    ASSERT_TRUE(CanReceiveInput(*game, game->main, game->main.collect)) << "four kings win";
     Key(table, Qt::Key_C);
     EXPECT_GT(game->state.Credit, credit) << "C collects the win";
 }

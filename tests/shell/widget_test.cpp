@@ -260,7 +260,7 @@ TEST_F(ShellTest, ALostShowdownIsToldWithBothHandsInRed) {
     const QColor ink = ToQColor(message->Shown().colour);
     EXPECT_GT(ink.red(), 2 * ink.green()) << "a loss is told in red";
     // The bubble lies over the Set button: its key badge does not show through.
-    EXPECT_FALSE(shell.Hints()->BadgeOf(game->main.ImgButSet));
+    EXPECT_FALSE(shell.Hints()->BadgeOf(game->main.menu));
     QDir().mkpath(SCREENSHOT_DIR);
     const QString path = QStringLiteral(SCREENSHOT_DIR "/heartbeat-ending.png");
     ASSERT_TRUE(shell.Table()->grab().save(path));

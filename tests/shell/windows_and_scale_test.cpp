@@ -67,7 +67,7 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
 
     const Control &card = Model("ImgButCarta(2)");
     const auto hit = table->ControlAt(CentreAt(card, 1.5));
-    ASSERT_EQ(hit, game->main.ImgButCarta[2]) << "another control lies where the card is drawn";
+    ASSERT_EQ(hit, game->main.cards[2]) << "another control lies where the card is drawn";
     EXPECT_EQ(table->ControlOf(*hit)->RectInWindow().size(),
               QSize(qRound(card.width / 10.0), qRound(card.height / 10.0)));
     const std::string before = Model("ImgButHold(2)").tag; // the game may hold it itself
@@ -80,7 +80,7 @@ TEST_F(ShellTest, TableScaledToOneAndAHalfTakesAClickOnACard) {
     EXPECT_EQ(felt.size(), QSize(960, 720) * table->devicePixelRatioF());
     EXPECT_TRUE(ShowsScaledPicture(TableControl("ImgButEnd"), picture::kExitButton));
     // The key badges follow: the first HOLD bar's badge lies on its bar.
-    const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
+    const auto badge = shell.Hints()->BadgeOf(game->main.holds[1]);
     ASSERT_TRUE(badge);
     EXPECT_TRUE(TableControl("ImgButHold(1)")->RectInWindow().intersects(*badge));
     SaveScreenshot(table, "table-150.png");
@@ -104,7 +104,7 @@ TEST_F(ShellTest, KeyBadgesAreDrawnAtOnceAtANewSize) {
     StartNewGame();
     FormView *table = shell.Table();
     const auto badgeOnItsBar = [&] {
-        const auto badge = shell.Hints()->BadgeOf(game->main.ImgButHold[1]);
+        const auto badge = shell.Hints()->BadgeOf(game->main.holds[1]);
         if (!badge || !TableControl("ImgButHold(1)")->RectInWindow().intersects(*badge))
             return false;
         // On the screen: the window's picture there is not the table without its badges.
@@ -131,19 +131,19 @@ TEST_F(ShellTest, EveryButtonLiesWhollyOnTheTable) {
         QRect(QPoint(0, 0), shell.Table()->PlaceOf(0, 0, m.width, m.height, false).size())
             .adjusted(kRim, kRim, -kRim, -kRim);
     const std::vector<std::pair<ControlId, std::vector<int>>> buttons = {
-        {m.ImgButGioca, {picture::kPlayLit, picture::kPlayUnlit}},
-        {m.ImgButRaddSi, {picture::kDoubleLit, picture::kGreyDisc}},
-        {m.ImgButRaddNo, {picture::kCollectLit, picture::kGreyDisc}},
-        {m.ImgButRaise1, {picture::kRed, picture::kUp}},
-        {m.ImgButRaise2, {picture::kBlack, picture::kDown}},
-        {m.ImgButRaise3, {picture::kOk}},
-        {m.ImgButPass, {picture::kPass}},
-        {m.ImgButEnd, {picture::kExitButton}},
-        {m.ImgButSet, {picture::kSetButton}},
-        {m.ImgButHelp, {picture::kHelpButton}},
-        {m.ImgButNew, {picture::kNew}},
-        {m.ImgButLoad, {picture::kLoad}},
-        {m.ImgButSave, {picture::kSave}},
+        {m.play, {picture::kPlayLit, picture::kPlayUnlit}},
+        {m.doubleUp, {picture::kDoubleLit, picture::kGreyDisc}},
+        {m.collect, {picture::kCollectLit, picture::kGreyDisc}},
+        {m.guessFirst, {picture::kRed, picture::kUp}},
+        {m.guessSecond, {picture::kBlack, picture::kDown}},
+        {m.ok, {picture::kOk}},
+        {m.pass, {picture::kPass}},
+        {m.leave, {picture::kExitButton}},
+        {m.menu, {picture::kSetButton}},
+        {m.help, {picture::kHelpButton}},
+        {m.newGame, {picture::kNew}},
+        {m.load, {picture::kLoad}},
+        {m.save, {picture::kSave}},
     };
     for (const auto &[id, pictures] : buttons) {
         const Control &c = m[id];
@@ -291,9 +291,9 @@ TEST_F(ShellTest, ReopenedStatisticsWindowComesForward) {
 TEST_F(ShellTest, GuessBadgesCanBeReadAtOneHundredPercent) {
     StartNewGame();
     MainForm &m = game->main;
-    m[m.ImgButRaise1].picture = picture::kRed;
-    m[m.ImgButRaise2].picture = picture::kBlack;
-    for (const ControlId id : {m.ImgButRaise1, m.ImgButRaise2, m.ImgButRaise3})
+    m[m.guessFirst].picture = picture::kRed;
+    m[m.guessSecond].picture = picture::kBlack;
+    for (const ControlId id : {m.guessFirst, m.guessSecond, m.ok})
         m[id].visible = true;
     shell.Sync();
     const KeyHints &hints = *shell.Hints();
@@ -301,7 +301,7 @@ TEST_F(ShellTest, GuessBadgesCanBeReadAtOneHundredPercent) {
     for (const KeyBinding &binding : KeyBindings(m))
         if (const auto badge = hints.BadgeOf(binding.control))
             shown.push_back(*badge);
-    for (const ControlId guess : {m.ImgButRaise1, m.ImgButRaise2}) {
+    for (const ControlId guess : {m.guessFirst, m.guessSecond}) {
         const auto badge = hints.BadgeOf(guess);
         ASSERT_TRUE(badge);
         EXPECT_GE(hints.FontOf(guess).pixelSize(), kSmallestFittedPixels);

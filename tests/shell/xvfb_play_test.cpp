@@ -159,8 +159,8 @@ class TableOnX : public ::testing::Test {
     }
     bool CardsAre(const QImage &image, const std::function<bool(QColor)> &colour) const {
         for (int i = 1; i <= 5; ++i)
-            if (Share(image, TableArea(model[model.ImgButCarta[static_cast<std::size_t>(i)]]),
-                      colour) < 0.4)
+            if (Share(image, TableArea(model[model.cards[static_cast<std::size_t>(i)]]), colour) <
+                0.4)
                 return false;
         return true;
     }
@@ -182,18 +182,18 @@ class TableOnX : public ::testing::Test {
         ClickAt(about.topLeft() + QPoint(qRound((45 + 1035 / 2.0) * scale / 15),
                                          qRound((3945 + 255 / 2.0) * scale / 15)));
         // The New button goes once the game has started.
-        const QRect newButton = TableArea(model[model.ImgButNew]);
+        const QRect newButton = TableArea(model[model.newGame]);
         const QImage withNew = Screen().copy(newButton);
         QImage screen;
         ASSERT_TRUE(ClickUntil(
-            OnTable(model[model.ImgButNew]),
+            OnTable(model[model.newGame]),
             [&](const QImage &image) { return Changed(image.copy(newButton), withNew) > 0.3; },
             screen))
             << "no new game";
         ASSERT_TRUE(
             WaitForScreen([&](const QImage &image) { return CardsAre(image, Bluish); }, screen))
             << "five backs before the deal";
-        const QRect play = TableArea(model[model.ImgButGioca]);
+        const QRect play = TableArea(model[model.play]);
         ASSERT_TRUE(WaitForScreen(
             [&](const QImage &image) {
                 return Share(image, play, [](QColor c) { return c.red() > c.green() + 60; }) > 0.2;
@@ -209,7 +209,7 @@ class TableOnX : public ::testing::Test {
     // The question asked before leaving, once a click on the exit button has been taken.
     QString LeavingQuestion() {
         for (int attempt = 0; attempt < 4; ++attempt) {
-            ClickAt(OnTable(model[model.ImgButEnd]));
+            ClickAt(OnTable(model[model.leave]));
             QElapsedTimer waited;
             waited.start();
             do {
@@ -254,22 +254,22 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
 
     QImage screen;
     const auto faces = [&](const QImage &image) { return CardsAre(image, Whitish); };
-    EXPECT_TRUE(ClickUntil(OnTable(model[model.ImgButGioca]), faces, screen))
+    EXPECT_TRUE(ClickUntil(OnTable(model[model.play]), faces, screen))
         << "five faces after the deal";
 
     // Holding the first card lights its bar green.
-    const Control &firstBar = model[model.ImgButHold[1]];
+    const Control &firstBar = model[model.holds[1]];
     const auto lit = [&](const QImage &image) {
         return Share(image, TableArea(firstBar),
                      [](QColor c) { return c.green() > 160 && c.red() < 120; }) > 0.15;
     };
     const bool litBefore = lit(Screen());
     EXPECT_TRUE(ClickUntil(
-        OnTable(model[model.ImgButCarta[1]]),
+        OnTable(model[model.cards[1]]),
         [&](const QImage &image) { return lit(image) != litBefore; }, screen))
         << "the hold bar did not change";
 
-    ClickAt(OnTable(model[model.ImgButGioca]));
+    ClickAt(OnTable(model[model.play]));
     EXPECT_TRUE(WaitForScreen(faces, screen)) << "five faces after the draw";
     QThread::msleep(1500); // the win blink or the restake settles on the table
     SaveScreenshot(Screen().copy(table), "table.png");
@@ -329,14 +329,14 @@ TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
     QImage screen;
     EXPECT_LT(Share(Screen(), panel, PanelGreen), 0.3) << "advice before the deal";
     EXPECT_TRUE(ClickUntil(
-        OnTable(model[model.ImgButGioca]),
+        OnTable(model[model.play]),
         [&](const QImage &image) {
             return CardsAre(image, Whitish) && Share(image, panel, PanelGreen) > 0.5;
         },
         screen))
         << "no advice after the deal";
     // The first HOLD bar carries its key's badge, with a brass rim, in its top right corner.
-    const QRect bar = TableArea(model[model.ImgButHold[1]]);
+    const QRect bar = TableArea(model[model.holds[1]]);
     const QRect corner(bar.right() - 16 * scale, bar.top(), 16 * scale, 16 * scale);
     EXPECT_GT(Share(screen, corner, Brass), 0.05) << "no key badge on the HOLD bar";
     SaveScreenshot(screen.copy(table), "advisor" + Suffix() + ".png");

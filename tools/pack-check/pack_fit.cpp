@@ -253,20 +253,20 @@ void MeasureButtons(Game &g, const ShownTexts &t, std::vector<std::string> &misf
         const char *key;
     };
     const std::vector<Lettered> buttons = {
-        {m.ImgButHold[1], picture::kHoldLit, t("BtHold"), "BTHOLD"},
-        {m.ImgButNew, picture::kNew, t("BtNew"), "BTNEW"},
-        {m.ImgButLoad, picture::kLoad, t("BtLoad"), "BTLOAD"},
-        {m.ImgButSave, picture::kSave, t("BtSave"), "BTSAVE"},
-        {m.ImgButSet, picture::kSetButton, t("BtSet"), "BTSET"},
-        {m.ImgButEnd, picture::kExitButton, t("BtExit"), "BTEXIT"},
-        {m.ImgButRaise1, picture::kRed, t("BtRed"), "BTRED"},
-        {m.ImgButRaise2, picture::kBlack, t("BtBlack"), "BTBLACK"},
-        {m.ImgButRaise1, picture::kUp, t("BtUp"), "BTUP"},
-        {m.ImgButRaise2, picture::kDown, t("BtDown"), "BTDOWN"},
-        {m.ImgButRaise3, picture::kOk, t("BtOk"), "BTOK"},
-        {m.ImgButRaise3, picture::kOk, t("BtCall") + " 999", "BTCALL"},
-        {m.ImgButRaise3, picture::kOk, t("BtRaise") + " 999", "BTRAISE"},
-        {m.ImgButPass, picture::kPass, t("BtPass"), "BTPASS"},
+        {m.holds[1], picture::kHoldLit, t("BtHold"), "BTHOLD"},
+        {m.newGame, picture::kNew, t("BtNew"), "BTNEW"},
+        {m.load, picture::kLoad, t("BtLoad"), "BTLOAD"},
+        {m.save, picture::kSave, t("BtSave"), "BTSAVE"},
+        {m.menu, picture::kSetButton, t("BtSet"), "BTSET"},
+        {m.leave, picture::kExitButton, t("BtExit"), "BTEXIT"},
+        {m.guessFirst, picture::kRed, t("BtRed"), "BTRED"},
+        {m.guessSecond, picture::kBlack, t("BtBlack"), "BTBLACK"},
+        {m.guessFirst, picture::kUp, t("BtUp"), "BTUP"},
+        {m.guessSecond, picture::kDown, t("BtDown"), "BTDOWN"},
+        {m.ok, picture::kOk, t("BtOk"), "BTOK"},
+        {m.ok, picture::kOk, t("BtCall") + " 999", "BTCALL"},
+        {m.ok, picture::kOk, t("BtRaise") + " 999", "BTRAISE"},
+        {m.pass, picture::kPass, t("BtPass"), "BTPASS"},
     };
     for (const Lettered &b : buttons) {
         const Control &box = m[b.button];
