@@ -52,6 +52,15 @@ std::string GetText(const Stage &g, std::string_view key) {
     return text.empty() ? EnglishTexts().GetText(key) : text;
 }
 
+std::string FilledText(const Stage &g, std::string_view key, const std::string &first,
+                       const std::string &second) {
+    std::string text = GetText(g, key);
+    for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, 2, *value);
+    return text;
+}
+
 void LoadLanguage(Stage &g, const std::string &name) {
     const std::string folder = LanguageFolder(g);
     if (folder.empty() || name.empty())

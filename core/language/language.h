@@ -19,6 +19,9 @@ struct LanguageInUse {
 
 // The current pack's text for key; the built-in English text where the pack has none.
 std::string GetText(const Stage &g, std::string_view key);
+// The same with %1 and %2 replaced by first and second.
+std::string FilledText(const Stage &g, std::string_view key, const std::string &first,
+                       const std::string &second = {});
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Stage &g, const std::string &name);
 void BuildLanguageMenu(Stage &g);

@@ -15,11 +15,7 @@ namespace {
 // The pack's text for key with %1 and %2 replaced.
 std::string Filled(const Stage &g, const char *key, const std::string &first,
                    const std::string &second = {}) {
-    std::string text = GetText(g, key);
-    for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
-        if (const auto at = text.find(mark); at != std::string::npos)
-            text.replace(at, 2, *value);
-    return text;
+    return FilledText(g, key, first, second);
 }
 
 // A caption as one text for a reader: its lines end in "\n" alone, as the window draws them.
@@ -80,6 +76,8 @@ class ShownWindow {
     const std::vector<Control> &controls_;
 };
 
+} // namespace
+
 std::string CardName(const Stage &g, int picture) {
     if (!IsValidCard(picture))
         return GetText(g, "AcDown");
@@ -88,6 +86,8 @@ std::string CardName(const Stage &g, int picture) {
         rank == 1 || rank > 10 ? GetText(g, "AcR" + std::to_string(rank)) : std::to_string(rank);
     return Filled(g, "AcOf", rankName, GetText(g, "AcS" + std::to_string(picture / 100)));
 }
+
+namespace {
 
 void AddCards(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> &items) {
     const MainForm &m = g.main;
@@ -131,12 +131,13 @@ void AddChipPiles(const Stage &g, const ShownWindow &w, std::vector<AccessibleIt
                 ++count;
                 top = chip;
             }
-        items.push_back(
-            w.Item(top, row.role,
-                   Filled(g, row.accessibleNameKey,
-                          NumberText(kChipValues[static_cast<std::size_t>(row.chipRow)]),
-                          std::to_string(count)),
-                   w[top].toolTip));
+        // The attract mode's piles are its animation, not chips of a game: no count.
+        const std::string value = NumberText(kChipValues[static_cast<std::size_t>(row.chipRow)]);
+        const std::string name =
+            g.state.Phase == TablePhase::Attract
+                ? Filled(g, row.betPile ? "AcBeA" : "AcCrA", value)
+                : Filled(g, row.accessibleNameKey, value, std::to_string(count));
+        items.push_back(w.Item(top, row.role, name, w[top].toolTip));
     }
 }
 

@@ -32,6 +32,9 @@ struct AccessibleItem {
 // table in), hidden ones marked as not shown. shown: the table's controls as drawn.
 std::vector<AccessibleItem> AccessibleTable(const Stage &g, const std::vector<Control> &shown);
 
+// A card as a reader names it ("Ace of hearts"); "face down" for a picture that is no card.
+std::string CardName(const Stage &g, int picture);
+
 // The items of another window: its buttons, links and texts in the order of its controls.
 std::vector<AccessibleItem> AccessibleWindow(const std::vector<Control> &shown);
 

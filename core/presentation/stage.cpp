@@ -8,6 +8,7 @@ Stage::Stage(Ports p, ProgramInfo i, uint64_t seed)
       sounds(p.sound, p.clock, p.files) {
     facts.Listen(presenter);
     facts.Listen(coachListener);
+    facts.Listen(speech);
 }
 
 std::vector<std::pair<Form *, Timer *>> Stage::AllTimers() {

@@ -14,6 +14,7 @@
 #include "ports/ports.h"
 #include "ports/program_info.h"
 #include "presentation/button_lettering.h"
+#include "presentation/live_speech.h"
 #include "presentation/main_form.h"
 #include "presentation/open_windows.h"
 #include "presentation/sound_channel.h"
@@ -56,6 +57,8 @@ class Stage {
     // The rules' facts go to the presentation, then the coach, then whoever listens besides.
     FactBus facts;
     coach::CoachListener coachListener{*this};
+    // What a screen reader is to say of the facts, once the coach has judged them.
+    LiveSpeech speech{*this};
 
     // The rules over this table: its state, its random source, its presentation and the
     // listeners of its facts.
