@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace quintaro::shell {
 namespace {
@@ -30,14 +31,33 @@ QRect KeyboardFocus::RingPlace() const {
     return control->VisibleRect().adjusted(-out, -out, out, out);
 }
 
+std::optional<int> KeyboardFocus::Next(const std::vector<AccessibleItem> &items,
+                                       std::optional<int> from, bool forward) {
+    const int count = static_cast<int>(items.size());
+    const int step = forward ? 1 : count - 1;
+    int at = from ? std::min(*from, count - 1) : (forward ? count - 1 : 0);
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step) % count;
+        if (TakesPress(items[static_cast<std::size_t>(at)]))
+            return at;
+    }
+    return std::nullopt;
+}
+
 QRegion KeyboardFocus::Sync() {
     if (focused_) {
         const auto items = items_();
         const auto index = static_cast<std::size_t>(*focused_);
-        if (index >= items.size() || !TakesPress(items[index]))
-            focused_.reset();
-        else
-            focusedControl_ = items[index].control;
+        if (index >= items.size() || !TakesPress(items[index])) {
+            // The control went or no longer takes a press (a card during the draw): the focus
+            // goes on to the next one that does, as Tab would take it, and the reader hears of
+            // it.
+            focused_ = Next(items, focused_, true);
+            if (focused_)
+                AnnounceFocus(table_, *focused_);
+        }
+        if (focused_)
+            focusedControl_ = items[static_cast<std::size_t>(*focused_)].control;
     }
     const QRect ring = RingPlace();
     if (ring == ring_)
@@ -56,19 +76,9 @@ void KeyboardFocus::SetFocus(std::optional<int> index) {
 
 void KeyboardFocus::Move(bool forward) {
     const auto items = items_();
-    const int count = static_cast<int>(items.size());
-    if (count == 0)
+    if (items.empty())
         return;
-    const int step = forward ? 1 : count - 1;
-    int at = focused_ ? *focused_ : (forward ? count - 1 : 0);
-    for (int tried = 0; tried < count; ++tried) {
-        at = (at + step) % count;
-        if (TakesPress(items[static_cast<std::size_t>(at)])) {
-            SetFocus(at);
-            return;
-        }
-    }
-    SetFocus(std::nullopt);
+    SetFocus(Next(items, focused_, forward));
 }
 
 void KeyboardFocus::Paint(QPainter &painter, const QRegion &region) const {

@@ -25,8 +25,9 @@ class KeyboardFocus : public QObject {
 
     // The item with the focus, if any.
     std::optional<int> Focused() const { return focused_; }
-    // Leaves a control that no longer takes a press, and follows the one it is on; returns
-    // what has to be painted again. Runs after the table's Sync.
+    // Goes on from a control that no longer takes a press to the next that does (with word
+    // to assistive technology), and follows the one it is on; returns what has to be painted
+    // again. Runs after the table's Sync.
     QRegion Sync();
     // Paints the focus ring where it lies in region, over the controls.
     void Paint(QPainter &painter, const QRegion &region) const;
@@ -38,6 +39,10 @@ class KeyboardFocus : public QObject {
     // Moves to the next control that takes a press (or the one before); the first one when
     // there is no focus yet.
     void Move(bool forward);
+    // The control after from (or before it) that takes a press; the first one (or the last)
+    // without from.
+    static std::optional<int> Next(const std::vector<AccessibleItem> &items,
+                                   std::optional<int> from, bool forward);
     void SetFocus(std::optional<int> index);
     // The ring around the focused control, in the window's coordinates; empty for none.
     QRect RingPlace() const;

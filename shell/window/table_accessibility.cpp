@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <map>
+#include <utility>
 
 namespace quintaro::shell {
 namespace {
@@ -18,6 +19,7 @@ struct Record {
     AccessibleSource source;
     std::vector<AccessibleItem> items;
     bool stale = true; // changed while no one listened: read again at the next request
+    QString news;      // the last words of the news
 };
 
 std::map<const QObject *, Record> &Records() {
@@ -154,6 +156,70 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     int index_;
 };
 
+// The window's news: a live notification whose text is the last thing that happened. Each new
+// text comes with the change of its text (which carries the words themselves) and with its
+// showing, on which readers speak a notification.
+class NewsAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+  public:
+    explicit NewsAccessible(FormView *view) : view_(view) {}
+
+    bool isValid() const override { return view_ && RecordOf(view_.data()); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? News() : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    // Over the whole window: the news is of the table, not of one of its places.
+    QRect rect() const override {
+        return view_ ? QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : nullptr;
+    }
+
+    // The text, read only, without selection or caret.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return News().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(News().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    QString News() const {
+        const Record *record = view_ ? RecordOf(view_.data()) : nullptr;
+        return record ? record->news : QString();
+    }
+
+    QPointer<FormView> view_;
+};
+
 // The pop-up menus open over a window. Qt leaves pop-ups out of the application's windows,
 // so a reader finds an open menu among the children of the window that opened it.
 QList<QWidget *> OpenPopups(const QWidget *view) {
@@ -164,7 +230,8 @@ QList<QWidget *> OpenPopups(const QWidget *view) {
     return open;
 }
 
-// The window: its items first, then the widgets of Qt's that it holds, then its open menus.
+// The window: its items first, then its news if it has any, then the widgets of Qt's that it
+// holds, then its open menus.
 class WindowAccessible : public QAccessibleWidget {
   public:
     WindowAccessible(FormView *view, bool dialog)
@@ -173,10 +240,12 @@ class WindowAccessible : public QAccessibleWidget {
     ~WindowAccessible() override {
         for (const auto &[index, id] : children_)
             QAccessible::deleteAccessibleInterface(id);
+        if (news_)
+            QAccessible::deleteAccessibleInterface(news_);
     }
 
     int childCount() const override {
-        return ItemCount() + QAccessibleWidget::childCount() +
+        return Before() + QAccessibleWidget::childCount() +
                static_cast<int>(OpenPopups(view_).size());
     }
     QAccessibleInterface *child(int index) const override {
@@ -184,14 +253,16 @@ class WindowAccessible : public QAccessibleWidget {
         const int widgets = QAccessibleWidget::childCount();
         if (index < 0)
             return nullptr;
-        if (index >= items + widgets) {
+        if (index == items && HasNews())
+            return News();
+        if (index >= Before() + widgets) {
             const auto popups = OpenPopups(view_);
-            const int popup = index - items - widgets;
+            const int popup = index - Before() - widgets;
             return popup < popups.size() ? QAccessible::queryAccessibleInterface(popups[popup])
                                          : nullptr;
         }
         if (index >= items)
-            return QAccessibleWidget::child(index - items);
+            return QAccessibleWidget::child(index - Before());
         const auto known = children_.find(index);
         if (known != children_.end())
             return QAccessible::accessibleInterface(known->second);
@@ -204,11 +275,13 @@ class WindowAccessible : public QAccessibleWidget {
         for (const auto &[index, known] : children_)
             if (known == id)
                 return index;
+        if (news_ && id == news_)
+            return ItemCount();
         const int widget = QAccessibleWidget::indexOfChild(child);
         if (widget >= 0)
-            return ItemCount() + widget;
+            return Before() + widget;
         const int popup = OpenPopups(view_).indexOf(qobject_cast<QWidget *>(child->object()));
-        return popup < 0 ? -1 : ItemCount() + QAccessibleWidget::childCount() + popup;
+        return popup < 0 ? -1 : Before() + QAccessibleWidget::childCount() + popup;
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         // The topmost shown item there: the later items lie over the earlier ones.
@@ -232,15 +305,28 @@ class WindowAccessible : public QAccessibleWidget {
         state.busy = record && record->source.busy && record->source.busy();
         return state;
     }
+    // The window's news, made at the first request.
+    QAccessibleInterface *News() const {
+        if (!news_)
+            news_ = QAccessible::registerAccessibleInterface(new NewsAccessible(view_));
+        return QAccessible::accessibleInterface(news_);
+    }
 
   private:
     int ItemCount() const {
         Record *record = RecordOf(view_);
         return record ? static_cast<int>(ItemsOf(*record).size()) : 0;
     }
+    bool HasNews() const {
+        const Record *record = RecordOf(view_);
+        return record && record->source.news;
+    }
+    // The children before Qt's widgets: the items and the news.
+    int Before() const { return ItemCount() + (HasNews() ? 1 : 0); }
 
     FormView *view_;
     mutable std::map<int, QAccessible::Id> children_;
+    mutable QAccessible::Id news_ = 0;
 };
 
 QAccessibleInterface *WindowFactory(const QString &, QObject *object) {
@@ -249,13 +335,65 @@ QAccessibleInterface *WindowFactory(const QString &, QObject *object) {
     return record ? new WindowAccessible(view, record->source.dialog) : nullptr;
 }
 
-// The states that assistive technology hears of when they change.
-QAccessible::State Changed(const AccessibleItem &before, const AccessibleItem &now) {
-    QAccessible::State changed;
-    changed.invisible = before.shown != now.shown;
-    changed.disabled = before.enabled != now.enabled;
-    changed.checked = before.checked != now.checked;
-    return changed;
+// Tells of each state of item that changed, one event each: a reader hears of one state per
+// event.
+void AnnounceStates(QAccessibleInterface *item, const AccessibleItem &before,
+                    const AccessibleItem &now) {
+    QAccessible::State checked;
+    checked.checked = before.checked != now.checked;
+    QAccessible::State disabled;
+    disabled.disabled = before.enabled != now.enabled;
+    QAccessible::State invisible;
+    invisible.invisible = before.shown != now.shown;
+    for (const QAccessible::State &changed : {checked, disabled, invisible})
+        if (changed.checked || changed.disabled || changed.invisible) {
+            QAccessibleStateChangeEvent event(item, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+}
+
+// Tells of the changes of view's items since assistive technology last heard of them.
+void AnnounceItemChanges(FormView &view, Record &record) {
+    const bool wasStale = record.stale;
+    std::vector<AccessibleItem> before = ItemsOf(record);
+    std::vector<AccessibleItem> now = record.source.items();
+    record.items = now;
+    if (wasStale || before.size() != now.size())
+        return;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&view);
+    if (!window)
+        return;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (before[i] == now[i])
+            continue;
+        QAccessibleInterface *item = window->child(static_cast<int>(i));
+        AnnounceStates(item, before[i], now[i]);
+        if (before[i].name != now[i].name) {
+            QAccessibleEvent event(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        if (before[i].description != now[i].description) {
+            QAccessibleEvent event(item, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void AnnounceNews(FormView &view, Record &record) {
+    const QString said = QString::fromStdString(record.source.news());
+    if (said.isEmpty())
+        return;
+    auto *window = dynamic_cast<WindowAccessible *>(QAccessible::queryAccessibleInterface(&view));
+    if (!window)
+        return;
+    QAccessibleInterface *news = window->News();
+    const QString before = std::exchange(record.news, said);
+    QAccessibleTextUpdateEvent text(news, 0, before, said);
+    QAccessible::updateAccessibility(&text);
+    QAccessibleEvent name(news, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace
@@ -266,7 +404,7 @@ void MakeAccessible(FormView &view, AccessibleSource source) {
         return true;
     }();
     (void)installed;
-    Records()[&view] = Record{std::move(source), {}, true};
+    Records()[&view] = Record{std::move(source), {}, true, {}};
     // An interface Qt made for the window before it had its items goes, and the next request
     // makes the window's own.
     if (QAccessible::isActive())
@@ -283,35 +421,13 @@ void AnnounceChanges(FormView &view) {
         return;
     if (!QAccessible::isActive()) {
         record->stale = true;
+        if (record->source.news)
+            record->source.news(); // old news by the time a reader comes
         return;
     }
-    const bool wasStale = record->stale;
-    std::vector<AccessibleItem> before = ItemsOf(*record);
-    std::vector<AccessibleItem> now = record->source.items();
-    record->items = now;
-    if (wasStale || before.size() != now.size())
-        return;
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&view);
-    if (!window)
-        return;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (before[i] == now[i])
-            continue;
-        QAccessibleInterface *item = window->child(static_cast<int>(i));
-        if (before[i].name != now[i].name) {
-            QAccessibleEvent event(item, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (before[i].description != now[i].description) {
-            QAccessibleEvent event(item, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        }
-        if (const QAccessible::State changed = Changed(before[i], now[i]);
-            changed.invisible || changed.disabled || changed.checked) {
-            QAccessibleStateChangeEvent event(item, changed);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    AnnounceItemChanges(view, *record);
+    if (record->source.news)
+        AnnounceNews(view, *record);
 }
 
 void AnnounceFocus(FormView &view, int index) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quintaro::shell {
@@ -26,12 +27,17 @@ struct AccessibleSource {
     std::function<bool()> busy;
     // A window over the table (the About window, the statistics): read as a dialog.
     bool dialog = false;
+    // What happened since the last call, in words for a reader to speak (empty: nothing). A
+    // window with it has a live notification among its children that says them.
+    std::function<std::string()> news;
 };
 
 // Gives view its accessible children for as long as it lives.
 void MakeAccessible(FormView &view, AccessibleSource source);
-// Tells assistive technology what changed in view since the last call: names, descriptions
-// and states of its items. Costs nothing while no assistive technology listens.
+// Tells assistive technology what changed in view since the last call: states, names and
+// descriptions of its items (a new state first, so that a reader hearing of the change reads
+// the state that came with it), then the news. Costs nothing while no assistive technology
+// listens.
 void AnnounceChanges(FormView &view);
 // The keyboard focus has moved to item index of view.
 void AnnounceFocus(FormView &view, int index);

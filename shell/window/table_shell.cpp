@@ -85,6 +85,8 @@ void TableShell::MakeAccessible(FormView &view) {
         source.items = [this] { return TableItems(); };
         source.focused = [this] { return focus_ ? focus_->Focused() : std::nullopt; };
         source.busy = [this] { return timeline_.Active(); };
+        // Told once the table shows what happened, not while its frames still come.
+        source.news = [this] { return timeline_.Active() ? std::string() : game_->speech.Take(); };
     } else {
         source.items = [this, &view] { return WindowItems(view); };
         source.focused = [this, &view]() -> std::optional<int> {
