@@ -8,21 +8,20 @@ Usage (inside a D-Bus session): atspi_play_test.py <quintaro executable>
 The test runs its own virtual X server, on a display that the server picks itself: a number
 chosen beforehand can be taken by another test starting at the same time.
 """
-import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from virtual_display import start_x_server
 
 try:
     import pyatspi
-    from gi.repository import GLib
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed; the table was not read", file=sys.stderr)
     sys.exit(77)
+
+from atspi_reader import (Game, application, children, find, focus_table, game_environment,
+                          press, press_key, showing, state, tree, wait_for)
 
 # What the reader was told by the game, as (event type, name of its source).
 HEARD = []
@@ -40,108 +39,6 @@ def told(kind, prefix):
     """Whether an event of kind came from a source named prefix..., or from one whose name
     could no longer be read when the event was heard."""
     return any(t.startswith(kind) and (n is None or n.startswith(prefix)) for t, n in HEARD)
-
-
-# A step that takes longer than this, even on a busy machine, has failed.
-LIMIT_S = 90
-POLL_S = 0.05
-GAME = None  # the program under test, once started
-
-
-def wait_for(what, check, limit=LIMIT_S):
-    """Asks check() again and again until it returns something true; fails after limit, or
-    at once should the program end before."""
-    deadline = time.monotonic() + limit
-    last_error = None
-    while True:
-        if GAME is not None and GAME.poll() is not None and what != "the program to end":
-            raise AssertionError("the game ended (%s) waiting for %s" % (GAME.returncode, what))
-        try:
-            result = check()
-            if result:
-                return result
-        except Exception as error:  # read while the table changed: read again
-            last_error = error
-        # The events that came in the meantime are heard.
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() > deadline:
-            raise AssertionError("never came: %s (%r)" % (what, last_error))
-        time.sleep(POLL_S)
-
-
-def fresh(node):
-    """The node as the application describes it now, not as the reader's cache remembers."""
-    try:
-        node.clear_cache()
-    except AttributeError:
-        pass
-    return node
-
-
-def children(node):
-    fresh(node)
-    return [child for child in node if child is not None]
-
-
-def state(node, which):
-    return fresh(node).getState().contains(which)
-
-
-def showing(node):
-    return state(node, pyatspi.STATE_SHOWING) and state(node, pyatspi.STATE_VISIBLE)
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "toggle", "click"):
-            action.doAction(i)
-            return
-    raise AssertionError("no press action on " + node.name)
-
-
-def find(root, test, depth=4):
-    """The first node under root (breadth first) for which test holds."""
-    level = [root]
-    for _ in range(depth):
-        following = []
-        for node in level:
-            for child in children(node):
-                try:
-                    if test(child):
-                        return child
-                except Exception:  # a node that went away while it was read
-                    continue
-                following.append(child)
-        level = following
-    return None
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in children(desktop):
-        try:
-            if app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
-
-
-def tree(node, depth=4, indent=""):
-    """The nodes under node as a reader lists them: what a failure shows."""
-    lines = []
-    for child in children(node):
-        try:
-            lines.append("%s[%s] %s%s" % (indent, child.getRoleName(), child.name,
-                                          "" if showing(child) else " (hidden)"))
-            if depth > 1:
-                lines.append(tree(child, depth - 1, indent + "  "))
-        except Exception:
-            continue
-    return "\n".join(line for line in lines if line)
 
 
 class Table:
@@ -189,25 +86,14 @@ def main():
 
 
 def run(game_path, display, home):
-    os.makedirs(os.path.join(home, "config", "quintaro"))
     # The player chose the instant speed: the hands follow one another without pauses.
-    with open(os.path.join(home, "config", "quintaro", "quintaro.ini"), "w") as settings:
-        settings.write("[Impostazioni]\nSpeed=instant\n")
-    env = dict(os.environ)
-    env.update(
-        XDG_CONFIG_HOME=os.path.join(home, "config"),
-        XDG_CACHE_HOME=os.path.join(home, "cache"),
-        XDG_DATA_HOME=os.path.join(home, "data"),
-        LANG="C.UTF-8",
-        DISPLAY=display,
-        QT_QPA_PLATFORM="xcb",
-        QT_ACCESSIBILITY="1",
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    env = game_environment(home, display, ["Speed=instant"])
+    # The reader listens before the game starts: the game asks at its start what is listened
+    # to, and a listener added while it connects could be missed.
+    pyatspi.Registry.registerEventListener(
+        hear, "object:property-change:accessible-name", "object:state-changed:checked"
     )
-    for name in ("LC_ALL", "LC_MESSAGES"):
-        env.pop(name, None)
-    global GAME
-    game = GAME = subprocess.Popen([game_path], env=env)
+    game = Game.process = subprocess.Popen([game_path], env=env)
     try:
         play(game, display)
     except AssertionError:
@@ -222,17 +108,7 @@ def run(game_path, display, home):
     print("PASSED: a game played through AT-SPI alone")
 
 
-def press_key(display, *arguments):
-    """Keys as the X server delivers them to the window with the keyboard's focus."""
-    if shutil.which("xdotool") is None:
-        raise AssertionError("xdotool is not installed (Debian package xdotool)")
-    subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display), check=True)
-
-
 def play(game, display):
-    pyatspi.Registry.registerEventListener(
-        hear, "object:property-change:accessible-name", "object:state-changed:checked"
-    )
     app = wait_for("the game on the AT-SPI bus", lambda: application(game.pid))
 
     # The About window opens with the table: its button and its links are there to press.
@@ -276,9 +152,11 @@ def play(game, display):
         table.press_when_ready("Deal")
         card = wait_for("the dealt first card", lambda: table.ready() and table.usable("Card 1:"))
         assert "face down" not in card.name, card.name
+        # The name as heard may already say that the table held the card, or not yet.
+        dealt = card.name.split(", ")[0]
         wait_for(
             "word of the dealt card",
-            lambda: told("object:property-change:accessible-name", card.name),
+            lambda: told("object:property-change:accessible-name", dealt),
         )
         advice = wait_for("the advisor's hold", lambda: table.item("HOLD"))
         assert showing(advice), advice.name
@@ -312,10 +190,7 @@ def play(game, display):
 
     # The keyboard as the reader follows it: Tab puts the focus on a control, F10 opens the
     # Set menu among the table's children and Escape closes it.
-    press_key(
-        display, "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
-        "--name", "^Quintaro ", "windowfocus", "--sync",
-    )
+    focus_table(display, game.pid)
     wait_for("the table to be still", table.ready)
     press_key(display, "key", "Tab")
     focused = wait_for(
