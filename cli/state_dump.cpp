@@ -115,6 +115,7 @@ std::string DumpState(DumpSources src) {
     json.Key("ImgNumeriCred").String(Digits(g, g.main.creditDigits));
     json.Key("ImgNumeriPunt").String(Digits(g, g.main.betDigits));
     json.Key("ImgNumeriRil").String(Digits(g, g.main.raiseDigits));
+    json.Key("ImgNumeriVinc").String(Digits(g, g.main.winDigits));
     json.EndObject();
     json.Key("message").BeginObject();
     json.Key("shown").Bool(MessageShown(g)).Key("text").String(g.main[g.main.message].caption);

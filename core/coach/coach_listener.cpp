@@ -26,6 +26,7 @@ void CoachListener::Happened(const RuleFact &fact) {
     } else if (std::holds_alternative<fact::DoubleUpStarted>(fact)) {
         NoteDoubleUpStart(g_);
         g_.coach.heartbeatLost = false;
+        ClearTrainerPlaque(g_); // the poker hand is out of play
     } else if (std::holds_alternative<fact::PotSettled>(fact)) {
         NoteHeartbeatCall(g_);
     } else if (std::holds_alternative<fact::CardDrawn>(fact) ||
@@ -33,6 +34,10 @@ void CoachListener::Happened(const RuleFact &fact) {
         NoteDoubleUpStep(g_); // each step of a double-up game draws or turns cards
     } else if (const auto *finished = std::get_if<fact::HandFinished>(&fact)) {
         FinishHand(g_, finished->payout, finished->creditBeforePayout);
+        // A win collected takes the hand's cards away; a hand that lost stays on the table
+        // with its verdict until the next deal.
+        if (finished->payout > 0)
+            ClearTrainerPlaque(g_);
     }
 }
 

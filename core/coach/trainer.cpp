@@ -45,4 +45,9 @@ void UpdateTrainerPlaque(Stage &g) {
         plaque.caption = TrainerText(g, *verdict, g.coach.verdictBet);
 }
 
+void ClearTrainerPlaque(Stage &g) {
+    g.coach.verdict.reset();
+    UpdateTrainerPlaque(g);
+}
+
 } // namespace quintaro::coach

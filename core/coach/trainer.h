@@ -1,6 +1,6 @@
 #pragma once
 // The trainer: after each draw, the verdict on the player's hold in a plaque of its own,
-// from the draw until the next deal.
+// from the draw while the hand's cards are in play.
 #include <string>
 
 namespace quintaro {
@@ -16,6 +16,8 @@ void ToggleTrainer(Stage &g);
 bool TrainerOn(const Stage &g);
 // Shows the verdict of the last draw while there is one and the trainer is on.
 void UpdateTrainerPlaque(Stage &g);
+// The verdict goes with the hand's cards: a double-up game or the collect took them.
+void ClearTrainerPlaque(Stage &g);
 // E.g. "BEST 1 2 5  EV 7.32\rYOURS EV 5.10\rCOST 2.22", or "BEST HOLD!\rEV 7.32" for a correct
 // hold; values for the bet.
 std::string TrainerText(const Stage &g, const HoldVerdict &verdict, int bet);

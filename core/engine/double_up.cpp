@@ -53,6 +53,8 @@ void StartDoubleUp(const Table &t) {
         t.events.NoDoubleGameAllowed();
         return;
     }
+    // The poker hand is over: its holds go, and the win plays on.
+    ClearHolds(t);
     s.ComputerShown = s.ComputerNext = s.PlayerShown = 1;
     t.events.CardsCovered(s.ComputerHand, Row::Computer, false, true);
     ClearHand(s.ComputerHand);

@@ -105,6 +105,15 @@ double Holding(const TableState &s) {
     return s.Credit + s.Win + called + (s.ComputerAhead ? 0 : s.RaiseAmount);
 }
 
+bool WinAtStake(const TableState &s) {
+    return (s.Phase == TablePhase::HandOver || s.Phase == TablePhase::Doubling) &&
+           IsWinningHand(s.PlayerResult);
+}
+
+int32_t HandBet(const TableState &s) {
+    return WinAtStake(s) ? s.LastBet : s.Bet;
+}
+
 ChipCounts CreditChipCounts(double c) {
     ChipCounts counts;
     counts.Millions = static_cast<int32_t>(std::max(0.0, std::floor((c - 100000) / 1000000)));

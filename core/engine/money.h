@@ -22,6 +22,12 @@ void CollectWin(const Table &t);
 // the computer's chips in it are not the player's until the showdown is won. Nothing is the
 // player's in the attract mode, before a game or after it.
 double Holding(const TableState &s);
+// A paid hand's win is on the bet: waiting after the draw, or played in a double-up game
+// (Heartbeat's pot with it). The bet pile then holds what is at stake, not the bet.
+bool WinAtStake(const TableState &s);
+// The bet the hand on the table is played for: the stake while betting and holding, the hand's
+// own bet while its win is at stake.
+int32_t HandBet(const TableState &s);
 ChipCounts CreditChipCounts(double credit);
 ChipCounts BetChipCounts(int32_t bet);
 // The chips a pile shows of row (at most ten): the ones a player can take from it.

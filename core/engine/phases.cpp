@@ -15,15 +15,10 @@ void CloseRaise(const Table &t) {
     t.state.RaiseLimit = 0;
 }
 
-// The holds follow the cards marked: those of the combination found, after a deal or draw.
+// The cards of the combination found after the deal start out held for the player.
 void HoldMarkedCards(const Table &t) {
     for (std::size_t i = 1; i <= 5; ++i)
         t.state.Held[i] = t.state.PlayerHand[i].Marked;
-    t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
-}
-
-void ClearHolds(const Table &t) {
-    t.state.Held = {};
     t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
@@ -43,7 +38,11 @@ bool StakeEndedGame(const Table &t) {
 void ReportScore(const Table &t, bool final) {
     const TableState &s = t.state;
     const bool won = IsWinningHand(s.PlayerResult);
-    t.facts.Happened(fact::HandScored{s.PlayerResult.Category, won ? s.Win : 0, final});
+    std::array<bool, 6> combination{};
+    for (std::size_t i = 1; i <= 5; ++i)
+        combination[i] = won && s.PlayerHand[i].Marked;
+    t.facts.Happened(
+        fact::HandScored{s.PlayerResult.Category, won ? s.Win : 0, final, combination});
 }
 
 // The table opens without a game: one chip shows on the bet, none in the credit.
@@ -71,6 +70,7 @@ void NewGame(const Table &t, const SavedHolding &holding) {
     // would otherwise collect or double the old win, or play on against the old cards.
     e.DoubleUpClosed();
     e.DoubleOffered(false);
+    ClearHolds(t);
     EnterPhase(t, TablePhase::Betting);
     e.CardsCovered(s.PlayerHand, Row::Player, true, false);
     e.CardsCovered(s.PlayerHand, Row::Computer, true, false);
@@ -85,7 +85,6 @@ void Betting(const Table &t) {
     s.ChipsEnabled = true;
     t.events.CardsSelectable(false);
     ClearMarks(s.PlayerHand);
-    ClearHolds(t);
     ClearUnheld(s.DealtCards, false); // each hand is dealt from a full deck
     t.events.AdviceChanged();
 }
@@ -249,6 +248,7 @@ void DealOrDraw(const Table &t) {
         MoveChip(t, 0, 0);
     e.WinBlinkStopped();
     if (s.Phase == TablePhase::Betting) {
+        ClearHolds(t); // those of the hand before, whose cards lay on the table till now
         t.facts.Happened(fact::Drawing{true, {}});
         ClearUnheld(s.PlayerHand, false);
         e.CardsCovered(s.PlayerHand, Row::Player, true, false);
@@ -283,10 +283,16 @@ void DealOrDraw(const Table &t) {
     t.facts.Happened(fact::CardsDealt{Row::Player, CardsAt(s.PlayerHand, drawn), true});
     e.PlayerCardsShown(true);
     ScorePlayerHand(t);
-    ReportScore(t, true);
-    HoldMarkedCards(t);
+    ReportScore(t, true); // the holds stay the player's own
     EnterPhase(t, TablePhase::HandOver);
     e.AdviceChanged();
+}
+
+void ClearHolds(const Table &t) {
+    if (t.state.Held == std::array<bool, 6>{})
+        return;
+    t.state.Held = {};
+    t.facts.Happened(fact::HoldsChanged{t.state.Held, false});
 }
 
 void ToggleHold(const Table &t, int index) {

@@ -11,6 +11,9 @@ void EnterPhase(const Table &t, TablePhase phase);
 void StartGame(const Table &t, const SavedHolding &holding);
 // The play button: the deal while betting, the draw otherwise.
 void DealOrDraw(const Table &t);
+// The hand's holds end: its cards leave play (a new deal, a double-up game, the collect, a new
+// game).
+void ClearHolds(const Table &t);
 // A press on HOLD bar (or card) i, 1..5.
 void ToggleHold(const Table &t, int index);
 

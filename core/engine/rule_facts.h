@@ -68,11 +68,13 @@ struct Drawing {
     bool operator==(const Drawing &) const = default;
 };
 
-// The player's hand was scored: its category and what it pays (0 for a losing hand).
+// The player's hand was scored: its category, what it pays (0 for a losing hand) and the
+// places 1..5 of the cards that make the paying combination (none for a losing hand).
 struct HandScored {
     int16_t category = 0;
     int32_t win = 0;
     bool final = false; // after the draw
+    std::array<bool, 6> combination{};
     bool operator==(const HandScored &) const = default;
 };
 

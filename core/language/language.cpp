@@ -8,6 +8,7 @@
 #include "presentation/button_captions.h"
 #include "presentation/main_form.h"
 #include "presentation/messages.h"
+#include "presentation/meters.h"
 #include "presentation/stage.h"
 #include "presentation/tooltips.h"
 #include "storage/settings.h"
@@ -164,6 +165,7 @@ void ApplyLanguage(Stage &g) {
         m[id].caption = GetText(g, key);
     ApplyToolTips(g);
     LetterButtons(g);
+    ShowMeters(g); // the win meter's caption
     if (auto praise = g.language.texts.PraiseTexts(); !praise.empty())
         g.language.praise = std::move(praise);
 }

@@ -158,6 +158,8 @@ void AddTexts(const Stage &g, const ShownWindow &w, std::vector<AccessibleItem> 
                            Filled(g, "AcBet", w.Digits(m.betDigits))));
     items.push_back(w.Item(m.raiseDigitsBox, AccessibleRole::StaticText,
                            Filled(g, "AcRais", w.Digits(m.raiseDigits))));
+    items.push_back(w.Item(m.winDigitsBox, AccessibleRole::StaticText,
+                           w[m.LblFeltWin].caption + " " + w.Digits(m.winDigits)));
     text(m.LblFeltPlaceBet);
     text(m.message, GetText(g, "AcMsg"));
     text(m.LblAdvisor, GetText(g, "Advisor"));

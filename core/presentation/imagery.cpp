@@ -1,6 +1,7 @@
 #include "presentation/imagery.h"
 
 #include "engine/money.h"
+#include "presentation/meters.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
@@ -21,6 +22,8 @@ std::span<const ControlId> Cells(const MainForm &m, DigitRow row) {
         return m.creditDigits;
     case DigitRow::Bet:
         return m.betDigits;
+    case DigitRow::Win:
+        return m.winDigits;
     default:
         return m.raiseDigits;
     }
@@ -92,7 +95,7 @@ void UpdateCreditDisplay(Stage &g, CreditChips how) {
 
 void UpdateBetDisplay(Stage &g, BetChips how) {
     ShowBetChips(g, BetChipCounts(g.state.Bet), how);
-    ShowNumber(g.main, g.state.Bet, DigitRow::Bet);
+    ShowMeters(g);
 }
 
 void ShowCreditChips(Stage &g, const ChipCounts &counts, CreditChips how) {

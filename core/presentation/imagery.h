@@ -14,7 +14,7 @@ namespace quintaro {
 class Stage;
 struct MainForm;
 
-enum class DigitRow { Credit, Bet, Raise };
+enum class DigitRow { Credit, Bet, Raise, Win };
 
 void ShowNumber(MainForm &m, double value, DigitRow row);
 void LightButton(MainForm &m, ControlId button);

@@ -1,5 +1,6 @@
 #include "presentation/layout.h"
 
+#include "engine/money.h"
 #include "engine/paytable.h"
 #include "presentation/messages.h"
 #include "presentation/stage.h"
@@ -74,7 +75,7 @@ void ShowPaytableValues(Stage &g) {
     MainForm &m = g.main;
     for (int i = 1; i <= 8; ++i)
         m[m.paytableWins[static_cast<std::size_t>(i)]].caption =
-            std::to_string(PaytableValue(g.state.Bet, i));
+            std::to_string(PaytableValue(HandBet(g.state), i));
     for (int i = 1; i <= 8; ++i)
         m[m.paytableWins[static_cast<std::size_t>(i + 10)]].caption =
             m[m.paytableWins[static_cast<std::size_t>(i)]].caption;

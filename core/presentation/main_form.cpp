@@ -71,6 +71,11 @@ MainForm::MainForm() : Form("Main") {
                            Font{"Comic Sans MS", 6, true}, Align::Centre));
     LblFeltCredit = Add(Label("LblFeltCredit", -1, 360, 6345, 1320, 240, kGold,
                               Font{"Comic Sans MS", 6, true}, Align::Centre));
+    // On the wooden bar, left of the win meter at its right end; both show during a game.
+    auto winCaption = Label("LblFeltWin", -1, 4500, 1710, 810, 240, kGold,
+                            Font{"Comic Sans MS", 6, true}, Align::Right);
+    winCaption.visible = false;
+    LblFeltWin = Add(winCaption);
 
     for (int i = 1; i <= 5; ++i) {
         auto cpu = Image("ImgButCartaCpu", i, 300 + 1020 * (i - 1), 165, 960, 1320);
@@ -78,6 +83,14 @@ MainForm::MainForm() : Form("Main") {
         computerCards[i] = Add(cpu);
     }
     constexpr std::array<int, 6> kCardLeft = {0, 270, 2070, 3870, 5670, 7485};
+    // Behind the cards, so that only its rim shows around a card and the card takes the
+    // presses.
+    for (int i = 1; i <= 5; ++i) {
+        combinationMarks[i] = Add(Image("ImgCombination", i, kCardLeft[i] - kCombinationRim,
+                                        3390 - kCombinationRim, 1755 + 2 * kCombinationRim,
+                                        2520 + 2 * kCombinationRim, picture::kCombination, false));
+        (*this)[combinationMarks[i]].stretch = true;
+    }
     for (int i = 1; i <= 5; ++i) {
         auto card = Image(DumpName(&MainForm::cards), i, kCardLeft[i], 3390, 1755, 2520);
         card.stretch = true;
@@ -90,6 +103,11 @@ MainForm::MainForm() : Form("Main") {
         holds[i] = Add(bar);
     }
 
+    // Behind the paytable's labels; placed on its row when a hand pays.
+    auto band = Image("ImgPaidRow", -1, kPaidRowLeft, 0, kPaidRowWidth, kPaidRowHeight,
+                      picture::kPaidRow, false);
+    band.stretch = true;
+    paidRow = Add(band);
     constexpr std::array<int, 9> kNameTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 165};
     constexpr std::array<int, 9> kValueTop = {0, 1830, 1590, 1350, 1110, 870, 630, 390, 150};
     constexpr std::array<const char *, 9> kRowCaptions = {
@@ -135,11 +153,13 @@ MainForm::MainForm() : Form("Main") {
     };
     LblOdds1 = odds("LblOdds1", 5340, 15, 1020, 190);
     LblOdds2 = odds("LblOdds2", 5430, 1445, 870, 160);
-    LblOdds3 = odds("LblOdds3", 5115, 1610, 1365, 340);
+    // Under the wooden bar, whose right end holds the meter of what is at stake.
+    LblOdds3 = odds("LblOdds3", 5325, 2100, 1365, 340);
 
     creditDigitsBox = Add(Box("PicNumeriCred", 180, 6615, 1440, 300));
     betDigitsBox = Add(Box("Picture2", 165, 2805, 1320, 300));
     raiseDigitsBox = Add(Box("PicNumeriBatti", 1380, 1650, 1320, 300, false));
+    winDigitsBox = Add(Box("PicNumeriVinc", 5370, 1650, 1320, 300, false));
     const auto digitRow = [this](const char *name, const char *box, int count, auto &ids) {
         for (int i = 0; i < count; ++i) {
             auto cell = Image(name, i, 120 + 120 * i, 0, 120, 300, picture::kDigitBase);
@@ -161,6 +181,9 @@ MainForm::MainForm() : Form("Main") {
     blankCell(4, "PicNumeriBatti", 0);
     digitRow("ImgNumeriRil", "PicNumeriBatti", 9, raiseDigits);
     blankCell(5, "PicNumeriBatti", 1200);
+    blankCell(6, "PicNumeriVinc", 0);
+    digitRow("ImgNumeriVinc", "PicNumeriVinc", 9, winDigits);
+    blankCell(7, "PicNumeriVinc", 1200);
 
     // Elements 1..19 of each chip row start without a picture; CreateChipPiles gives them
     // the picture of element 0 at start-up.
@@ -203,12 +226,13 @@ MainForm::MainForm() : Form("Main") {
     auto logo = Image(DumpName(&MainForm::about), -1, 4020, 5940, 1470, 510, picture::kLogo);
     logo.border = true;
     about = Add(logo);
+    // Wide enough that its key's badge leaves the loudspeaker and its state in view.
     auto soundOn =
-        Image(DumpName(&MainForm::soundOnButton), -1, 90, 6075, 180, 210, picture::kSoundOn);
+        Image(DumpName(&MainForm::soundOnButton), -1, 105, 5940, 510, 315, picture::kSoundOn);
     soundOn.border = soundOn.handCursor = true;
     soundOn.toolTip = "Disabilita suoni";
     soundOnButton = Add(soundOn);
-    auto soundOff = Image(DumpName(&MainForm::soundOffButton), -1, 90, 6075, 180, 210,
+    auto soundOff = Image(DumpName(&MainForm::soundOffButton), -1, 105, 5940, 510, 315,
                           picture::kSoundOff, false);
     soundOff.border = soundOff.handCursor = true;
     soundOffButton = Add(soundOff);

@@ -13,6 +13,11 @@ constexpr std::size_t kPileChips = 10;
 // the balloon is the bubble's upper four fifths, with corners of 540 twips.
 constexpr int kBubbleTextLeft = 240, kBubbleTextTop = 210;
 constexpr int kBubbleTextWidth = 2580, kBubbleTextHeight = 1860;
+// The combination's glow reaches this far beyond its card (twips).
+constexpr int kCombinationRim = 90;
+// The paid row's band behind the paytable's names and values (twips); its top follows the row.
+constexpr int kPaidRowLeft = 7035, kPaidRowWidth = 2400, kPaidRowHeight = 255;
+constexpr int kPaidRowRaise = 15; // above the row's name label
 
 constexpr std::array<const char *, kChipRows> kChipRowNames = {
     "ImgButfiche1",   "ImgButfiche10",   "ImgButfiche100", "ImgButfiche1000",
@@ -25,11 +30,16 @@ struct MainForm : Form {
 
     // Index 0 unused where the set starts at 1.
     std::array<ControlId, 6> computerCards{}, cards{}, holds{};
+    // The glow around each card of the paying combination, behind the card.
+    std::array<ControlId, 6> combinationMarks{};
+    // The band behind the paytable's row that the hand on the table pays.
+    ControlId paidRow{};
     std::array<ControlId, 19> paytableNames{}, paytableWins{}; // 1..8 and shadows 11..18
-    ControlId creditDigitsBox{}, betDigitsBox{}, raiseDigitsBox{};
-    std::array<ControlId, 6> blankDigits{};
+    // The meters: credit, bet, raise, and the win (during a double-up what is at stake).
+    ControlId creditDigitsBox{}, betDigitsBox{}, raiseDigitsBox{}, winDigitsBox{};
+    std::array<ControlId, 8> blankDigits{};
     std::array<ControlId, 10> creditDigits{};
-    std::array<ControlId, 9> betDigits{}, raiseDigits{};
+    std::array<ControlId, 9> betDigits{}, raiseDigits{}, winDigits{};
     // Chip rows, indices 0..9 the credit pile and 10..19 the bet pile.
     std::array<std::array<ControlId, kChipsPerRow>, kChipRows> chips{};
     std::array<ControlId, kChipRows> flyingChips{};
@@ -42,7 +52,7 @@ struct MainForm : Form {
     ControlId LblAdvisor{};
     // The trainer's plaque after the draw, and the double-up odds beside the guess buttons.
     ControlId LblTrainer{}, LblOdds1{}, LblOdds2{}, LblOdds3{};
-    ControlId LblFeltPlaceBet{}, LblFeltBet{}, LblFeltCredit{};
+    ControlId LblFeltPlaceBet{}, LblFeltBet{}, LblFeltCredit{}, LblFeltWin{};
 
     // The pop-up menu menupop3.
     ControlId mnuGames{}, mnuHeartbeat{}, mnuRedAndBlack{}, mnuUpAndDown{}, mnuAutostart{},

@@ -5,6 +5,7 @@
 #include "language/category_keys.h"
 #include "language/language.h"
 #include "presentation/imagery.h"
+#include "presentation/meters.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
 #include "presentation/table_timing.h"
@@ -127,7 +128,7 @@ void ShowRaiseCaption(Stage &g) {
 void ShowGameOver(Stage &g) {
     MainForm &m = g.main;
     PlayLoseSound(g);
-    m[m.load].visible = m[m.newGame].visible = true;
+    OfferGameChoice(g, true);
     ShowMessage(g, GetText(g, "GameO"), 3000, 0);
     g.StartTimer(*m.music);
 }

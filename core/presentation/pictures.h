@@ -6,6 +6,8 @@ namespace quintaro::picture {
 constexpr int kCardBackBase = 500; // a face-down card shows 500 + CardBack
 constexpr int kHoldLit = 601;
 constexpr int kHoldDark = 602;
+constexpr int kCombination = 603; // the glow around a card of the paying combination
+constexpr int kPaidRow = 604;     // the band behind the paytable's paid row
 constexpr int kPlayLit = 702;
 constexpr int kPlayUnlit = 703;
 constexpr int kRed = 704;

@@ -8,9 +8,11 @@
 #include "presentation/advisor.h"
 #include "presentation/animations.h"
 #include "presentation/button_captions.h"
+#include "presentation/hand_marks.h"
 #include "presentation/imagery.h"
 #include "presentation/layout.h"
 #include "presentation/messages.h"
+#include "presentation/meters.h"
 #include "presentation/pictures.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
@@ -40,7 +42,7 @@ void TablePresenter::AttractModeLeft() {
 }
 
 void TablePresenter::GameChoiceOffered(bool offered) {
-    SetVisible(g_.main, {g_.main.load, g_.main.newGame}, offered);
+    OfferGameChoice(g_, offered);
 }
 
 void TablePresenter::CreditChanged(CreditChips how) {
@@ -56,7 +58,7 @@ void TablePresenter::CreditDigitsChanged() {
 }
 
 void TablePresenter::BetDigitsChanged() {
-    ShowNumber(g_.main, g_.state.Bet, DigitRow::Bet);
+    ShowMeters(g_);
 }
 
 void TablePresenter::PaytableChanged() {
@@ -213,9 +215,16 @@ void TablePresenter::OddsChanged() {
 
 void TablePresenter::Happened(const RuleFact &fact) {
     std::visit([this](const auto &happened) { On(happened); }, fact);
+    // Every fact may change what is at stake, or whether a win is.
+    ShowMeters(g_);
+}
+
+void TablePresenter::On(const fact::GameStarted &) {
+    ClearHandMarks(g_);
 }
 
 void TablePresenter::On(const fact::Drawing &drawing) {
+    ClearHandMarks(g_);
     newHand_ = drawing.newHand;
     // A new hand may play each winning tune again.
     if (newHand_)
@@ -245,12 +254,25 @@ void TablePresenter::On(const fact::HoldsChanged &held) {
 }
 
 void TablePresenter::On(const fact::HandScored &scored) {
-    // A winning hand's row of the paytable blinks.
+    MarkCombination(g_, scored.combination);
+    // A winning hand's row of the paytable blinks; once the hand is drawn it is marked as the
+    // row paid.
     if (scored.win == 0)
         return;
+    if (scored.final)
+        MarkPaidRow(g_, scored.category, scored.win);
     g_.StartTimer(*g_.main.winBlink);
     if (!MessageShown(g_))
         PaintRowNormal(g_, scored.category);
+}
+
+void TablePresenter::On(const fact::DoubleUpStarted &) {
+    // The poker hand's cards are out of play; the paytable still shows what they were paid.
+    MarkCombination(g_, {});
+}
+
+void TablePresenter::On(const fact::HandFinished &) {
+    ClearHandMarks(g_);
 }
 
 void TablePresenter::On(const fact::GuessJudged &judged) {

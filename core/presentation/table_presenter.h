@@ -56,11 +56,14 @@ class TablePresenter final : public RuleEvents, public FactListener {
 
   private:
     // What each fact shows and sounds on the table.
+    void On(const fact::GameStarted &);
     void On(const fact::Drawing &drawing);
     void On(const fact::CardsDealt &dealt);
     void On(const fact::ChipMoved &moved);
     void On(const fact::HoldsChanged &held);
     void On(const fact::HandScored &scored);
+    void On(const fact::DoubleUpStarted &);
+    void On(const fact::HandFinished &);
     void On(const fact::GuessJudged &judged);
     void On(const fact::ShowdownStep &step);
     void On(const fact::GameOver &);

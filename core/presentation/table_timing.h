@@ -43,6 +43,8 @@ inline constexpr int kMusicMs = 2500;             // the game-over tune waits be
 inline constexpr int kStatisticsRefreshMs = 1500; // the statistics window reads the state again
 // The first new game's word on the welcome deal: read twice over, unless the deal hides it.
 inline constexpr int kWelcomeMessageMs = 10000;
+// How long the message of what a paid hand pays covers the paytable.
+inline constexpr int kPaidMessageMs = 3000;
 
 // A pause at the chosen speed: the whole of it (its relaxed length where it has one), 40 % of
 // its normal length, or none.

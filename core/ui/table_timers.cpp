@@ -53,9 +53,13 @@ int RandomWhole(Game &g, int count) {
 
 void AttractTick(Game &g) {
     MainForm &m = g.main;
+    // After a game is lost the table holds no chip (nothing is left on its bet, unlike the
+    // opening's one chip): its piles stay empty while the paytable plays.
+    const bool piles = g.state.Bet != 0;
     SetAttractField(g.attract.credit, g.attract.creditStep, RandomWhole(g, 10));
     g.attract.creditStep = (g.attract.creditStep + 1) % 8;
-    ShowCreditChips(g, g.attract.credit, CreditChips::Set);
+    if (piles)
+        ShowCreditChips(g, g.attract.credit, CreditChips::Set);
     if (!MessageShown(g)) {
         const auto row = static_cast<std::size_t>(g.attract.betStep + 1);
         m[m.paytableNames[row]].colour = kPalette[static_cast<std::size_t>(RandomWhole(g, 15))];
@@ -63,7 +67,8 @@ void AttractTick(Game &g) {
     }
     SetAttractField(g.attract.bet, g.attract.betStep, RandomWhole(g, 10));
     g.attract.betStep = (g.attract.betStep + 1) % 8;
-    ShowBetChips(g, g.attract.bet, BetChips::Set);
+    if (piles)
+        ShowBetChips(g, g.attract.bet, BetChips::Set);
 }
 
 void OnTableTimer(Game &g, Timer &timer) {

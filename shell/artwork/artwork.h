@@ -46,8 +46,8 @@ enum class NamedPicture {
     Chip100000,
     Chip1000000,
     SpeechBubble,    // 206 x 185, transparent around the bubble
-    SpeakerOn,       // 12 x 14
-    SpeakerOff,      // 12 x 14
+    SpeakerOn,       // 34 x 21
+    SpeakerOff,      // 34 x 21
     MakerLogo,       // 98 x 34
     AboutBackground, // 248 x 283, picture on top, plain white under it for the labels
     ExitButton,      // round blue buttons 27 x 24: exit and Set (blank, lettered apart), "?"

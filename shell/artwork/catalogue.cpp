@@ -41,6 +41,9 @@ std::map<int, Entry> buildNumbered() {
                                   [](QSize s, qreal dpr) { return drawHoldBar(s, true, dpr); }};
     entries[picture::kHoldDark] = {QSize(123, 20),
                                    [](QSize s, qreal dpr) { return drawHoldBar(s, false, dpr); }};
+    // Stretched over a card and its rim, and over a paytable row.
+    entries[picture::kCombination] = {QSize(129, 180), drawCombinationGlow};
+    entries[picture::kPaidRow] = {QSize(160, 17), drawPaidRowBand};
     entries[picture::kPlayLit] = {QSize(55, 49),
                                   [](QSize s, qreal dpr) { return drawPlayButton(s, true, dpr); }};
     entries[picture::kPlayUnlit] = {
@@ -120,9 +123,9 @@ Entry namedEntry(NamedPicture picture) {
     case NamedPicture::SpeechBubble:
         return {QSize(206, 185), drawSpeechBubble};
     case NamedPicture::SpeakerOn:
-        return {QSize(12, 14), [](QSize s, qreal dpr) { return drawSpeaker(s, true, dpr); }};
+        return {QSize(34, 21), [](QSize s, qreal dpr) { return drawSpeaker(s, true, dpr); }};
     case NamedPicture::SpeakerOff:
-        return {QSize(12, 14), [](QSize s, qreal dpr) { return drawSpeaker(s, false, dpr); }};
+        return {QSize(34, 21), [](QSize s, qreal dpr) { return drawSpeaker(s, false, dpr); }};
     case NamedPicture::MakerLogo:
         return {QSize(98, 34), drawMakerLogo};
     case NamedPicture::AboutBackground:

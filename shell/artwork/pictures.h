@@ -30,6 +30,8 @@ ButtonWords discLettering(QSizeF size, const QString &text, const QColor &ink);
 ButtonWords ovalLettering(QSizeF size, const QString &text);
 QImage drawHeartbeatSign(QSize size, qreal dpr);
 QImage drawDigitCell(QSize size, int digit, qreal dpr); // digit < 0: the empty cell
+QImage drawCombinationGlow(QSize size, qreal dpr);
+QImage drawPaidRowBand(QSize size, qreal dpr);
 
 QImage drawTableBackground(QSize size, qreal dpr);
 QImage drawRoundChip(QSize size, int value, qreal dpr);

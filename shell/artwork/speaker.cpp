@@ -1,4 +1,6 @@
-// The sound switch: a loudspeaker with sound waves, or crossed out when muted.
+// The sound switch: a lit plate with a loudspeaker sending out waves, or a dark plate with the
+// loudspeaker crossed out in red when muted. The symbol keeps to the left: the switch's key
+// badge sits in its top right corner.
 #include "canvas.h"
 #include "pictures.h"
 
@@ -9,31 +11,37 @@ QImage drawSpeaker(QSize size, bool on, qreal dpr) {
     QPainter painter;
     beginPainting(painter, canvas);
     const QRectF box(0, 0, size.width(), size.height());
-    painter.fillRect(box,
-                     verticalGradient(box, QColor(0xfb, 0xf0, 0xd0), QColor(0xd8, 0xc0, 0x80)));
+    painter.fillRect(
+        box, on ? verticalGradient(box, QColor(0xfb, 0xf0, 0xd0), QColor(0xd8, 0xc0, 0x80))
+                : verticalGradient(box, QColor(0x6a, 0x6a, 0x6e), QColor(0x3a, 0x3a, 0x3e)));
 
+    // The symbol on a grid as tall as the plate: unit u is a fifteenth of its height.
+    const qreal u = box.height() / 15;
     const qreal mid = box.height() / 2;
+    const qreal left = 2 * u;
     QPainterPath speaker;
-    speaker.moveTo(1.2, mid - 1.8);
-    speaker.lineTo(3.4, mid - 1.8);
-    speaker.lineTo(6.4, mid - 4.6);
-    speaker.lineTo(6.4, mid + 4.6);
-    speaker.lineTo(3.4, mid + 1.8);
-    speaker.lineTo(1.2, mid + 1.8);
+    speaker.moveTo(left, mid - 2.2 * u);
+    speaker.lineTo(left + 2.8 * u, mid - 2.2 * u);
+    speaker.lineTo(left + 6.4 * u, mid - 5.6 * u);
+    speaker.lineTo(left + 6.4 * u, mid + 5.6 * u);
+    speaker.lineTo(left + 2.8 * u, mid + 2.2 * u);
+    speaker.lineTo(left, mid + 2.2 * u);
     speaker.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x20, 0x22, 0x28));
+    painter.setBrush(on ? QColor(0x20, 0x22, 0x28) : QColor(0xb0, 0xb0, 0xb4));
     painter.drawPath(speaker);
 
     painter.setBrush(Qt::NoBrush);
+    const qreal x = left + 7.6 * u;
     if (on) {
-        painter.setPen(QPen(QColor(0x1a, 0x7a, 0x2a), 1.0, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(4.4, mid - 2.6, 5.2, 5.2), -55 * 16, 110 * 16);
-        painter.drawArc(QRectF(3.2, mid - 4.8, 8.6, 9.6), -55 * 16, 110 * 16);
+        painter.setPen(QPen(QColor(0x1a, 0x8a, 0x2a), 1.3 * u, Qt::SolidLine, Qt::RoundCap));
+        for (const qreal r : {2.6 * u, 5.0 * u, 7.4 * u})
+            painter.drawArc(QRectF(x - r, mid - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
     } else {
-        painter.setPen(QPen(QColor(0xd0, 0x10, 0x10), 1.3, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(7.8, mid - 2.2), QPointF(11, mid + 2.2));
-        painter.drawLine(QPointF(7.8, mid + 2.2), QPointF(11, mid - 2.2));
+        painter.setPen(QPen(QColor(0xf0, 0x30, 0x30), 1.6 * u, Qt::SolidLine, Qt::RoundCap));
+        const qreal s = 3.2 * u;
+        painter.drawLine(QPointF(x + 0.6 * u, mid - s), QPointF(x + 0.6 * u + 2 * s, mid + s));
+        painter.drawLine(QPointF(x + 0.6 * u, mid + s), QPointF(x + 0.6 * u + 2 * s, mid - s));
     }
     return canvas;
 }

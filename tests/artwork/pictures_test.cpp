@@ -67,7 +67,9 @@ void expectDrawnAt(const QImage &image, QSize logical, qreal dpr) {
 
 TEST(NumberedPictures, EveryNumberDrawsAtItsSizeAt1xAnd2x) {
     const std::vector<int> numbers = pictureNumbers();
-    EXPECT_EQ(numbers.size(), 52U + 1 + 2 + 2 + 4 + 3 + 3 + 2 + 1 + 11);
+    // Cards, back, HOLD bars, combination and paid row marks, play buttons, bars, discs, bars of
+    // New Load Save, ovals, the Heartbeat sign, digits.
+    EXPECT_EQ(numbers.size(), 52U + 1 + 2 + 2 + 2 + 4 + 3 + 3 + 2 + 1 + 11);
     for (int number : numbers) {
         SCOPED_TRACE(number);
         const QSize size = pictureSize(number);
@@ -146,7 +148,7 @@ TEST(NamedPictures, EveryPictureDrawsAtItsSize) {
     EXPECT_EQ(namedSize(NamedPicture::SpeechBubble), QSize(206, 185));
     EXPECT_EQ(namedSize(NamedPicture::AboutBackground), QSize(248, 283));
     EXPECT_EQ(namedSize(NamedPicture::MakerLogo), QSize(98, 34));
-    EXPECT_EQ(namedSize(NamedPicture::SpeakerOn), QSize(12, 14));
+    EXPECT_EQ(namedSize(NamedPicture::SpeakerOn), QSize(34, 21));
 }
 
 TEST(NamedPictures, ChipPilesMapToRoundChipsThenPlaques) {

@@ -176,8 +176,15 @@ std::string Broken(const Game &g) {
         return faults.str();
     if (Shown(g, g.main.creditDigits) != Expected(s.Credit, 10))
         faults << "credit digits " << Shown(g, g.main.creditDigits) << " for " << s.Credit << "; ";
-    if (Shown(g, g.main.betDigits) != Expected(s.Bet, 9))
-        faults << "bet digits " << Shown(g, g.main.betDigits) << " for " << s.Bet << "; ";
+    // While a paid hand's win is at stake the bet pile holds it, the win meter shows it and
+    // the bet meter keeps the hand's bet.
+    const bool atStake = (s.Phase == TablePhase::HandOver || s.Phase == TablePhase::Doubling) &&
+                         IsWinningHand(s.PlayerResult);
+    const int32_t handBet = atStake ? s.LastBet : s.Bet;
+    if (Shown(g, g.main.betDigits) != Expected(handBet, 9))
+        faults << "bet digits " << Shown(g, g.main.betDigits) << " for " << handBet << "; ";
+    if (Shown(g, g.main.winDigits) != Expected(atStake ? s.Bet : 0, 9))
+        faults << "win digits " << Shown(g, g.main.winDigits) << " for " << s.Bet << "; ";
     const ChipCounts credit = CreditChipCounts(s.Credit);
     const ChipCounts bet = BetChipCounts(s.Bet);
     for (int row = 0; row < kChipRows; ++row) {

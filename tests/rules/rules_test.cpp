@@ -68,11 +68,13 @@ TEST_F(Rules, RedAndBlackRunWinsOnceThenLoses) {
     s.Win = s.Bet = 4;
     s.LastBet = 1;
     s.Credit = 10;
-    Queue({412}); // the first card of the row
+    s.Held = {false, true, true, false, false, false}; // the poker hand's holds
+    Queue({412});                                      // the first card of the row
 
     StartDoubleUp(t);
-    EXPECT_EQ(facts.Take(),
-              (Facts{fact::DoubleUpStarted{kRedAndBlack, 4}, fact::CardDrawn{1, 412}}));
+    // The poker hand is over: its holds end as the win goes into play.
+    EXPECT_EQ(facts.Take(), (Facts{fact::HoldsChanged{}, fact::DoubleUpStarted{kRedAndBlack, 4},
+                                   fact::CardDrawn{1, 412}}));
     EXPECT_EQ(s.DoubleGame, kRedAndBlack);
     EXPECT_EQ(s.Phase, TablePhase::Doubling);
 
@@ -88,7 +90,7 @@ TEST_F(Rules, RedAndBlackRunWinsOnceThenLoses) {
     Queue({306}); // a club: red is wrong
     JudgeGuess(t, Guess::First);
     EXPECT_EQ(facts.Take(), (Facts{fact::CardDrawn{3, 306}, fact::GuessJudged{true, false, 306, 0},
-                                   fact::HandFinished{0, 10}, fact::HoldsChanged{}}));
+                                   fact::HandFinished{0, 10}}));
     EXPECT_EQ(s.Win, 0);
     EXPECT_EQ(s.Phase, TablePhase::Betting);
     EXPECT_EQ(s.Bet, 1);
@@ -102,6 +104,7 @@ TEST_F(Rules, LosingTheLastChipIsGameOverWithoutABettingRound) {
     s.LastBet = 5;
     s.Bet = 5;
     s.PlayerResult.Category = kNoCombination;
+    s.Held[2] = true;
 
     EnterPhase(t, TablePhase::HandOver);
     // The hand has ended: its holds clear as a betting round would clear them.
@@ -141,13 +144,12 @@ TEST_F(Rules, HeldCardsStayThroughTheDraw) {
     EXPECT_EQ(s.PlayerHand[1].Card, 102);
     EXPECT_EQ(s.PlayerHand[2].Card, 202);
     EXPECT_EQ(s.PlayerHand[3].Card, 302);
-    // After the draw the bars show the combination found.
+    // After the draw the holds stay the player's; the score tells the combination found.
+    EXPECT_EQ(s.Held, pair);
     const std::array<bool, 6> three{false, true, true, true, false, false};
-    EXPECT_EQ(s.Held, three);
-    EXPECT_EQ(
-        facts.Take(),
-        (Facts{fact::Drawing{false, pair}, fact::CardsDealt{Row::Player, {0, 0, 0, 302, 105, 313}},
-               fact::HandScored{kThreeOfAKind, 3, true}, fact::HoldsChanged{three, false}}));
+    EXPECT_EQ(facts.Take(), (Facts{fact::Drawing{false, pair},
+                                   fact::CardsDealt{Row::Player, {0, 0, 0, 302, 105, 313}},
+                                   fact::HandScored{kThreeOfAKind, 3, true, three}}));
     EXPECT_EQ(s.Phase, TablePhase::HandOver);
     EXPECT_EQ(s.Win, 3);
 }

@@ -46,7 +46,9 @@ TEST(Play, PaidHandIsCollectedAndTheStakeRepeated) {
     EXPECT_EQ(drawn["PlayerResult"]["Category"], 3);
     EXPECT_EQ(drawn["Win"], 15);
     EXPECT_EQ(drawn["Bet"], 15);
-    EXPECT_EQ(drawn["digits"]["ImgNumeriPunt"], "000000015");
+    // The bet meter keeps the bet; the win waits on the bet pile and in the win meter.
+    EXPECT_EQ(drawn["digits"]["ImgNumeriPunt"], "000000005");
+    EXPECT_EQ(drawn["digits"]["ImgNumeriVinc"], "000000015");
     EXPECT_EQ(drawn["Statistics"]["HandsWon"], 1);
     EXPECT_TRUE(drawn["controls"]["ImgButRaddNo"]["enabled"]);
     EXPECT_EQ(drawn["controls"]["ImgButRaddSi"]["picture"], 708);

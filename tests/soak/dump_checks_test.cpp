@@ -40,9 +40,13 @@ nlohmann::json Dump(int credit, int bet, int firstCard, int secondCard, const ch
     controls["ImgButGioca"] = {{"visible", true}, {"picture", 7}};
     return {{"Credit", credit},
             {"Bet", bet},
+            {"LastBet", bet},
             {"Win", 0},
             {"Phase", "Puntata"},
-            {"digits", {{"ImgNumeriCred", creditRow}, {"ImgNumeriPunt", "000000001"}}},
+            {"digits",
+             {{"ImgNumeriCred", creditRow},
+              {"ImgNumeriPunt", "000000001"},
+              {"ImgNumeriVinc", "000000000"}}},
             {"Statistics", {{"HandsPlayed", 3}, {"Biggest", 12}}},
             {"controls", controls},
             {"sounds", {"Deal", "Win"}}};

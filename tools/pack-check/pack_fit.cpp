@@ -102,6 +102,15 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
     bubble(t("SdWon") + "\r" + t("SdYou") + " " + t("HighC") + "\r" + t("SdMe") + " " + t("Pair"),
            {"HIGHC", "PAIR"});
     bubble(t("SdPass"), {"SDPASS"});
+    // What a paid hand pays, with the longest name of a hand.
+    for (const char *hand : {"Royal", "Jacks", "FullH"}) {
+        std::string pays = t("Pays");
+        for (const auto &[mark, value] :
+             {std::pair{"%1", t(hand)}, std::pair{"%2", std::string("999999999")}})
+            if (const auto at = pays.find(mark); at != std::string::npos)
+                pays.replace(at, 2, value);
+        bubble(pays, {"PAYS"});
+    }
     for (const char *key : {"Jacks", "TwoPa", "Three", "Strai", "FullH", "Flush", "FourK", "Royal"})
         shown.push_back({"LblPunteggio(1)", t(key), {ToUpper(key)}});
     for (int i = 1; i <= 7; ++i) {
@@ -111,6 +120,8 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
     shown.push_back({"LblFeltPlaceBet", t("FeltP"), {"FELTP"}});
     shown.push_back({"LblFeltBet", t("FeltB"), {"FELTB"}});
     shown.push_back({"LblFeltCredit", t("FeltC"), {"FELTC"}});
+    shown.push_back({"LblFeltWin", t("FeltW"), {"FELTW"}});
+    shown.push_back({"LblFeltWin", t("FeltS"), {"FELTS"}});
     shown.push_back({"LblAdvisor",
                      t("AdvHo") + " 1 2 3 4 5\r" + t("AdvEV") + " " + chips,
                      {"ADVHO", "ADVEV", "DECIM"}});

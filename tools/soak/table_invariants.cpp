@@ -62,9 +62,17 @@ std::string TableInvariants::Check(const json &dump, const std::string &action) 
         if (digits.at("ImgNumeriCred") != Padded(dump.at("Credit"), 10))
             return "the credit row shows " + digits.at("ImgNumeriCred").dump() + " for " +
                    dump.at("Credit").dump();
-        if (digits.at("ImgNumeriPunt") != Padded(dump.at("Bet"), 9))
-            return "the bet row shows " + digits.at("ImgNumeriPunt").dump() + " for " +
+        // While a paid hand's win is at stake the bet pile holds it and the win row shows it;
+        // the bet row keeps the hand's bet.
+        const bool atStake = digits.at("ImgNumeriVinc") != Padded(json(0), 9);
+        if (atStake && phase != "FineMano" && phase != "Raddoppio")
+            return "the win row shows " + digits.at("ImgNumeriVinc").dump() + " in " + phase;
+        if (atStake && digits.at("ImgNumeriVinc") != Padded(dump.at("Bet"), 9))
+            return "the win row shows " + digits.at("ImgNumeriVinc").dump() + " for " +
                    dump.at("Bet").dump();
+        const json &bet = dump.at(atStake ? "LastBet" : "Bet");
+        if (digits.at("ImgNumeriPunt") != Padded(bet, 9))
+            return "the bet row shows " + digits.at("ImgNumeriPunt").dump() + " for " + bet.dump();
     }
     // Between hands chips only move between credit and bet.
     Between now{phase, dump.at("Statistics").at("HandsPlayed"), Holding(dump)};
@@ -78,14 +86,15 @@ std::string TableInvariants::Check(const json &dump, const std::string &action) 
 }
 
 json TableInvariants::ParseForCheck(std::string_view dumpText) {
-    // Kept: the top-level values the rules read, and below them the card rows, the two
+    // Kept: the top-level values the rules read, and below them the card rows, the
     // digit rows and the count of hands, with all they hold. The parser still reads every
     // byte, so text that is not JSON is still refused.
     static const std::set<std::string, std::less<>> top = {
-        "Credit", "Bet", "Win", "Phase", "digits", "Statistics", "controls"};
+        "Credit", "Bet", "LastBet", "Win", "Phase", "digits", "Statistics", "controls"};
     const auto keptBelow = [](const std::string &key) {
         return key.rfind("ImgButCarta(", 0) == 0 || key.rfind("ImgButCartaCpu(", 0) == 0 ||
-               key == "ImgNumeriCred" || key == "ImgNumeriPunt" || key == "HandsPlayed";
+               key == "ImgNumeriCred" || key == "ImgNumeriPunt" || key == "ImgNumeriVinc" ||
+               key == "HandsPlayed";
     };
     return json::parse(
         dumpText,
