@@ -5,7 +5,6 @@
 #include "engine/analysis/paytable_return.h"
 #include "language/decimal_text.h"
 #include "language/language.h"
-#include "presentation/pictures.h"
 #include "presentation/stage.h"
 
 #include <memory>
@@ -20,7 +19,7 @@ constexpr int kRowsPerColumn = kHolds / 2;
 // Twips: a row, a column (the cards and the value), the top and bottom strips.
 constexpr int kRowHeight = 225, kColumnWidth = 4500, kValueWidth = 1200, kMargin = 120;
 constexpr int kHeaderHeight = 330, kFooterHeight = 420;
-constexpr int64_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kGreen = 0x7CE89A;
+constexpr int64_t kWhite = 0xFFFFFF, kYellow = 0x00FFFF, kGreen = 0x7CE89A, kPanel = 0x1F2A1A;
 const Font kRowFont{"Arial", 8.25};
 const Font kYoursFont{"Arial", 8.25, true};
 
@@ -71,8 +70,10 @@ void ShowRankedHolds(Stage &g) {
         return;
     }
     auto form = std::make_unique<Form>(kWindow);
-    form->topmost = true;
-    form->background = picture::kTableBackground;
+    // Read beside the table while the player holds: a plain dark panel, not a piece of the
+    // felt, and no higher than the table's other windows.
+    form->docked = true;
+    form->backColour = kPanel;
     form->visible = true;
     Control hand = MakeControl(ControlKind::Label, "LblHand", -1, kMargin, 60, 2 * kColumnWidth,
                                kHeaderHeight - 60);

@@ -25,6 +25,8 @@ class Form {
     // The window's close box; unset when the window has none.
     std::function<void()> onClose;
     bool topmost = false;
+    // The window lies beside the table, clear of its cards, instead of over the table.
+    bool docked = false;
     int64_t backColour = kNoColour; // &HBBGGRR; the desktop's window colour when none
     int background = 0;             // picture drawn under the controls from the top left, 0 none
     std::string caption;

@@ -33,4 +33,10 @@ bool IsTableKey(std::string_view keyName) {
     return false;
 }
 
+std::vector<MenuKey> MenuKeys(const MainForm &m) {
+    // L loads as the Load button does between games and as this item does during one; F11
+    // is the window's own key; Q leaves as the exit button does.
+    return {{m.mnuLoad, "L"}, {m.mnuFullScreen, "F11"}, {m.mnuClose, "Q"}};
+}
+
 } // namespace quintaro

@@ -26,4 +26,12 @@ bool IsTableKey(std::string_view keyName);
 // Whether the row's control is pressed by the key.
 bool RowTakesKey(const TableControlRow &row, std::string_view keyName);
 
+// The items of the table's menu that a key of the table also chooses, with the key's name as
+// the menu shows it beside the item.
+struct MenuKey {
+    ControlId item;
+    const char *hint;
+};
+std::vector<MenuKey> MenuKeys(const MainForm &m);
+
 } // namespace quintaro

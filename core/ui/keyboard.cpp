@@ -26,6 +26,10 @@ bool PressKey(Game &g, std::string_view keyName) {
             Press(g, g.main, ControlOfRow(g.main, *pressed));
         return true;
     }
+    // During a game, where the Load button is not on the table, its key loads as the menu
+    // does, with the same question.
+    if (pressed && pressed->action == ControlAction::LoadGame)
+        return ChooseMenuItem(g, g.main.mnuLoad);
     return false;
 }
 

@@ -34,7 +34,6 @@ void ShowStatisticsWindow(Game &g) {
     auto form = std::make_unique<Form>("FrmStatistic");
     form->width = 6600;
     form->height = 1695;
-    form->topmost = true;
     form->background = picture::kTableBackground; // the table's felt behind the labels
     form->visible = true;
     form->caption = GetText(g, "stat0");

@@ -1,12 +1,12 @@
 #include "single_table.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QThread>
+#include <QTimer>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -18,6 +18,8 @@ namespace {
 // the new version while the old one is still ending).
 constexpr int kWaitForTableMs = 10000;
 constexpr int kAnswerMs = 2000;
+// The time between two tries while the running table neither answers nor ends.
+constexpr int kRetryMs = 100;
 
 // Names of the user's own: the runtime folder when the session has one, else the temporary
 // folder with the user's number; one name per settings folder.
@@ -60,20 +62,50 @@ bool SingleTable::ShowRunningTable() {
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN").isEmpty()
                                  ? qgetenv("DESKTOP_STARTUP_ID")
                                  : qgetenv("XDG_ACTIVATION_TOKEN");
-    const QDeadlineTimer deadline(kWaitForTableMs);
-    while (!TakeLock() && !deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(kAnswerMs)) {
-            socket.write("show " + token + "\n");
-            if (socket.waitForBytesWritten(kAnswerMs) && socket.waitForReadyRead(kAnswerMs) &&
-                socket.readLine().trimmed() == "shown")
-                return true;
-        }
+    // Each try is a step of an event loop of its own: the socket's answer or refusal, the
+    // lock let go, or the deadline ends the wait, whichever comes first.
+    QEventLoop loop;
+    QLocalSocket socket;
+    QTimer nextTry, noAnswer, deadline;
+    nextTry.setSingleShot(true);
+    noAnswer.setSingleShot(true);
+    deadline.setSingleShot(true);
+    bool shown = false;
+    const auto tryAgain = [&] {
         // Not listening yet, or ending: soon it listens or lets the lock go.
-        QThread::msleep(100);
+        noAnswer.stop();
+        if (!nextTry.isActive())
+            nextTry.start(kRetryMs);
+    };
+    QObject::connect(&nextTry, &QTimer::timeout, &loop, [&] {
+        if (TakeLock()) {
+            loop.quit();
+            return;
+        }
+        socket.abort();
+        noAnswer.start(kAnswerMs);
+        socket.connectToServer(socketPath_);
+    });
+    QObject::connect(&socket, &QLocalSocket::connected, &loop,
+                     [&] { socket.write("show " + token + "\n"); });
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (!socket.canReadLine())
+            return;
+        shown = socket.readLine().trimmed() == "shown";
+        if (shown)
+            loop.quit();
+        else
+            tryAgain();
+    });
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, tryAgain);
+    QObject::connect(&noAnswer, &QTimer::timeout, &loop, tryAgain);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (!TakeLock()) {
+        deadline.start(kWaitForTableMs);
+        nextTry.start(0);
+        loop.exec();
     }
-    return held_;
+    return shown || held_;
 }
 
 void SingleTable::Listen(std::function<bool(const QString &activationToken)> show) {

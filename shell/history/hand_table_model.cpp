@@ -11,27 +11,29 @@
 namespace quintaro::shell {
 namespace {
 
+// In the order read: the hand and what it cost and paid first, so that they are in sight in a
+// narrow window; when and in which game last.
 enum Column {
     kId,
-    kTime,
-    kGame,
     kBet,
     kDealt,
     kHeld,
     kBest,
     kCost,
     kFinal,
-    kHand,
     kWin,
+    kHand,
     kPaid,
     kEnd,
     kCredit,
+    kGame,
+    kTime,
     kColumns
 };
 
-constexpr const char *kHeaderKeys[kColumns] = {"HisC0", "HisC1", "HisC2", "HisC3", "HisC4",
-                                               "HisC5", "HisC6", "HisC7", "HisC8", "HisC9",
-                                               "HisCA", "HisCD", "HisCB", "HisCC"};
+constexpr const char *kHeaderKeys[kColumns] = {"HisC0", "HisC3", "HisC4", "HisC5", "HisC6",
+                                               "HisC7", "HisC8", "HisCA", "HisC9", "HisCD",
+                                               "HisCB", "HisCC", "HisC2", "HisC1"};
 
 // How the hand ended, the double-up told apart from a plain collection.
 const char *EndKey(const coach::HandRecord &hand) {

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -28,6 +30,9 @@ constexpr int kFirstCategory = 2;
 // Hands summed in one turn of the event loop, a few milliseconds' work: the window stays
 // responsive while a long history is summed the first time.
 constexpr int64_t kSumSpan = 5'000;
+// The charts' width beside the table; a window too narrow for both shows them on a page of
+// their own, so that the table keeps its columns and the charts their words.
+constexpr int kChartsWidth = 320;
 
 } // namespace
 
@@ -35,7 +40,8 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     : QDialog(parent), history_(history), text_(std::move(text)),
       model_(new HandTableModel(history_, text_, this)), figures_(new QLabel),
       save_(new QPushButton(QString::fromStdString(text_("HisSa")))), filter_(new QComboBox),
-      table_(new QTableView), charts_(new QVBoxLayout),
+      table_(new QTableView), charts_(new QVBoxLayout), layout_(new QHBoxLayout(this)),
+      pages_(new QTabWidget), handsPane_(new QWidget), chartsPane_(new QWidget),
       empty_(new QLabel(QString::fromStdString(text_("HisNh")))) {
     setWindowTitle(QString::fromStdString(text_("Histo")));
     figures_->setWordWrap(true);
@@ -69,20 +75,27 @@ HistoryWindow::HistoryWindow(HandHistory &history, TextOf text, QWidget *parent)
     QFont large = empty_->font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     empty_->setFont(large);
-    charts_->addWidget(empty_);
 
     auto *tools = new QHBoxLayout;
     tools->addWidget(filter_);
     tools->addStretch();
     tools->addWidget(save_);
-    auto *left = new QVBoxLayout;
+    auto *left = new QVBoxLayout(handsPane_);
+    left->setContentsMargins({});
     left->addWidget(figures_);
     left->addLayout(tools);
     left->addWidget(table_);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addLayout(charts_, 2);
+    left->addWidget(empty_);
+    chartsPane_->setLayout(charts_);
+    charts_->setContentsMargins({});
+    pages_->setDocumentMode(true);
+    pages_->hide();
+    layout_->addWidget(pages_);
+    layout_->addWidget(handsPane_, 1);
+    layout_->addWidget(chartsPane_);
+    chartsPane_->setMinimumWidth(kChartsWidth);
     PlaceOnScreen();
+    Arrange();
 
     // The chances under perfect play take a moment the first time: the charts show without
     // them and take them when they come.
@@ -104,7 +117,9 @@ void HistoryWindow::PlaceOnScreen() {
     const QRect area = screen()->availableGeometry();
     // Room for the frame the window manager adds, until it is known.
     constexpr int kFrame = 40;
-    resize(QSize(1180, 640).boundedTo(area.size() - QSize(kFrame, kFrame)));
+    // Wide enough for the table's columns with the charts beside them, where the screen is.
+    const int wide = ColumnsWidth() + kChartsWidth + 2 * kFrame;
+    resize(QSize(std::max(1180, wide), 640).boundedTo(area.size() - QSize(kFrame, kFrame)));
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
@@ -205,6 +220,43 @@ void HistoryWindow::showEvent(QShowEvent *event) {
     };
     move(pos() + QPoint(shift(area.left(), area.right(), frame.left(), frame.right()),
                         shift(area.top(), area.bottom(), frame.top(), frame.bottom())));
+}
+
+int HistoryWindow::ColumnsWidth() const {
+    const QHeaderView *header = table_->horizontalHeader();
+    int width = 0;
+    for (int column = 0; column < header->count(); ++column)
+        width += header->sectionSize(column);
+    return width + 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+}
+
+void HistoryWindow::Arrange() {
+    const QMargins margins = layout_->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const bool onPages = room < ColumnsWidth() + layout_->spacing() + kChartsWidth;
+    if (onPages == pages_->isVisible())
+        return;
+    if (onPages) {
+        layout_->removeWidget(handsPane_);
+        layout_->removeWidget(chartsPane_);
+        pages_->addTab(handsPane_, QString::fromStdString(text_("HisHa")));
+        pages_->addTab(chartsPane_, QString::fromStdString(text_("HisCh")));
+        chartsPane_->setMinimumWidth(0);
+        pages_->show();
+    } else {
+        pages_->clear(); // the panes are kept
+        layout_->addWidget(handsPane_, 1);
+        layout_->addWidget(chartsPane_);
+        chartsPane_->setMinimumWidth(kChartsWidth);
+        handsPane_->show();
+        chartsPane_->show();
+        pages_->hide();
+    }
+}
+
+void HistoryWindow::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    Arrange();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent *event) {

@@ -18,6 +18,8 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QVBoxLayout;
+class QHBoxLayout;
+class QTabWidget;
 
 namespace quintaro {
 class HandHistory;
@@ -50,14 +52,18 @@ class HistoryWindow : public QDialog {
     // Null while there is no chart: no hands yet, or the sums are still being made.
     QChartView *CreditChart() const { return creditChart_; }
     QChartView *HandsChart() const { return handsChart_; }
-    // Shown in place of the charts while the history holds no hands.
+    // Shown under the empty table, in place of the charts, while the history holds no hands.
     QLabel *EmptyState() const { return empty_; }
+    // The pages of the table and of the charts; shown only where the window is too narrow for
+    // the charts beside the table's columns.
+    QTabWidget *Pages() const { return pages_; }
     // Whether the hands chart shows the chances under perfect play yet.
     bool PerfectPlayShown() const { return perfectShown_; }
 
   protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void SumSomeMore();
@@ -67,6 +73,10 @@ class HistoryWindow : public QDialog {
     void SaveSomeMore();
     void TellSaveFailed(const QString &path);
     void PlaceOnScreen();
+    // The width the table's columns take, scroll bar and frame included.
+    int ColumnsWidth() const;
+    // The charts beside the table, or on a page of their own where the window is narrow.
+    void Arrange();
 
     HandHistory &history_;
     TextOf text_;
@@ -82,6 +92,10 @@ class HistoryWindow : public QDialog {
     QComboBox *filter_;
     QTableView *table_;
     QVBoxLayout *charts_;
+    QHBoxLayout *layout_;
+    QTabWidget *pages_;
+    QWidget *handsPane_;
+    QWidget *chartsPane_;
     QLabel *empty_;
     QChartView *creditChart_ = nullptr;
     QChartView *handsChart_ = nullptr;

@@ -6,7 +6,8 @@
 
 namespace quintaro::shell {
 
-// Shows the HTML page at path in a new window titled with the page's title.
-std::unique_ptr<QTextBrowser> ShowGuideWindow(const QString &path);
+// Shows the HTML page at path in a new window titled with the page's title, its text and size
+// at scale (the table's); Esc closes it.
+std::unique_ptr<QTextBrowser> ShowGuideWindow(const QString &path, qreal scale);
 
 } // namespace quintaro::shell

@@ -125,7 +125,7 @@ bool QtDesktop::OpenUrl(const std::string &url) {
         return false;
     }
     const auto showOwnPage = [this, address] {
-        guideWindow_ = ShowGuideWindow(address.toLocalFile());
+        guideWindow_ = ShowGuideWindow(address.toLocalFile(), shell_.TableScale());
     };
     const bool started = opener_(address, [this, ownPage, showOwnPage](bool opened) {
         if (opened)

@@ -43,6 +43,8 @@ BoxAnswer QtMessageBoxes::Show(const std::string &text, const std::string &capti
     shell_.Sync();
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), ToDisplayText(text),
                     ToQtButtons(buttons), shell_.DialogOwner());
+    // Read at the table's scale, as the table's other windows are.
+    box.setFont(FontAtScale(box.font(), shell_.TableScale()));
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return BoxAnswer::Cancel;

@@ -115,7 +115,7 @@ QRegion FormView::SyncFrom(const std::vector<Control> &controls) {
     if (const QSize size(ToPixels(form_->width), ToPixels(form_->height));
         !scalable_ && !size.isEmpty() && size != designSize_) {
         designSize_ = size;
-        setFixedSize(size);
+        setFixedSize(ScaledDesignSize());
     }
     bool restack = stackedZ_.size() != controls_.size();
     for (std::size_t i = 0; i < controls_.size() && i < controls.size(); ++i) {
@@ -226,6 +226,21 @@ void FormView::MakeScalable() {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+void FormView::ScaleTo(qreal scale) {
+    if (scalable_ || scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    setFixedSize(ScaledDesignSize());
+    for (const auto &control : controls_)
+        if (control)
+            control->Replace();
+    update();
+}
+
+QSize FormView::ScaledDesignSize() const {
+    return QSize(qRound(designSize_.width() * scale_), qRound(designSize_.height() * scale_));
+}
+
 QRect FormView::PlaceOf(int left, int top, int width, int height, bool inWindow) const {
     // Both corners are scaled, so neighbouring controls meet without a seam.
     const auto at = [this](int twips) {
@@ -264,6 +279,12 @@ void FormView::resizeEvent(QResizeEvent *event) {
     // The controls are placed once the kept frame is on the screen.
     if (!keptFrame_)
         Rescale();
+}
+
+void FormView::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    if (onPlaced)
+        onPlaced();
 }
 
 void FormView::Rescale() {
@@ -440,8 +461,12 @@ void FormView::keyPressEvent(QKeyEvent *event) {
 
 void FormView::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && events_.minimizedChanged)
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (events_.minimizedChanged)
         events_.minimizedChanged(isMinimized());
+    if (onPlaced)
+        onPlaced();
 }
 
 } // namespace quintaro::shell

@@ -48,9 +48,14 @@ class FormView : public QWidget {
     // A window that can be resized: the whole picture scales with it, keeping its
     // proportions, centred, never below its design size.
     void MakeScalable();
+    // A window of fixed design that is drawn at another scale (that of the table it belongs
+    // to): its size and every control follow the factor.
+    void ScaleTo(qreal scale);
     // The factor from the design size to the window's, and the place of a control's rectangle
     // (twips, relative to its container) in the window's pixels.
     qreal Scale() const { return scale_; }
+    // The window's size at scale 1 (logical pixels).
+    QSize DesignSize() const { return designSize_; }
     QRect PlaceOf(int left, int top, int width, int height, bool inWindow) const;
     // A model font at the window's scale.
     QFont ScaledFont(const Font &font) const;
@@ -58,6 +63,9 @@ class FormView : public QWidget {
     const QImage &ScaledPicture(int number) const;
     // Called after the scale changed, when every control has been placed again.
     std::function<void()> onRescaled;
+    // Called when the window moved on the screen or its state (maximised, full screen)
+    // changed.
+    std::function<void()> onPlaced;
     // Paints what lies over every control in a part of the window (the table's key badges).
     std::function<void(QPainter &, const QRegion &)> paintOverlay;
 
@@ -95,6 +103,7 @@ class FormView : public QWidget {
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
   public:
     // Until it is dropped, the window shows this picture of itself (a first frame kept from an
@@ -113,6 +122,7 @@ class FormView : public QWidget {
   private:
     // Places the controls at the window's scale, when it changed.
     void Rescale();
+    QSize ScaledDesignSize() const;
     void CreateMissingControls();
     void Restack();
     // The control whose tooltip and pointer show at a point: the control there, or its box

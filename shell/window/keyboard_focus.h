@@ -25,6 +25,8 @@ class KeyboardFocus : public QObject {
 
     // The item with the focus, if any.
     std::optional<int> Focused() const { return focused_; }
+    // The ring goes: no control has the focus.
+    void Clear() { SetFocus(std::nullopt); }
     // Goes on from a control that no longer takes a press to the next that does (with word
     // to assistive technology), and follows the one it is on; returns what has to be painted
     // again. Runs after the table's Sync.

@@ -15,6 +15,10 @@ void InstallFontSubstitutions();
 // so the text fits its label on every screen.
 QFont ToQFont(const Font &font, const QFont &fallback);
 
+// A widget's font at a scale (a window drawn at the table's scale), in points or pixels as
+// the font is given.
+QFont FontAtScale(QFont font, qreal scale);
+
 // The flags of a label whose text fits its box: wrapped at words, centred both ways.
 constexpr int kFittedTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 // The smallest size a fitted text goes down to, in pixels: still read at a glance.

@@ -76,9 +76,14 @@ QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear) {
 }
 
 std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner,
-                                       const QRect &keepClear) {
+                                       const QRect &keepClear, const std::vector<MenuKey> &keys) {
     QMenu menu(owner);
     FillMenu(menu, form);
+    // The key shows in the menu's column for keys.
+    for (QAction *action : menu.actions())
+        for (const MenuKey &key : keys)
+            if (action->data().isValid() && action->data().toInt() == key.item)
+                action->setText(action->text() + '\t' + QString::fromUtf8(key.hint));
     // An item can also be triggered without a click or a key in the menu (by assistive
     // technology): that choice too ends the menu.
     std::optional<ControlId> triggered;

@@ -1,12 +1,14 @@
 #pragma once
 // The table's pop-up menu, built from the menu items of the model each time it opens.
 #include "model/form.h"
+#include "presentation/key_bindings.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -26,9 +28,10 @@ std::string MenuState(const Form &form);
 // coordinates; the message the player is reading), then beside it, to its left.
 QPoint MenuPlace(QPoint position, QSize size, const QRect &keepClear);
 
-// Opens the menu at position (see MenuPlace) and waits for the choice; nothing when it was
-// dismissed.
+// Opens the menu at position (see MenuPlace), each item of keys with its key's name beside
+// it, and waits for the choice; nothing when it was dismissed.
 std::optional<ControlId> ExecPopupMenu(const Form &form, QPoint position, QWidget *owner,
-                                       const QRect &keepClear = {});
+                                       const QRect &keepClear = {},
+                                       const std::vector<MenuKey> &keys = {});
 
 } // namespace quintaro::shell

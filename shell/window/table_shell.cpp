@@ -20,6 +20,7 @@
 #include "window/popup_menu.h"
 #include "window/qt_translations.h"
 #include "window/screen_fit.h"
+#include "window/side_dock.h"
 #include "window/table_accessibility.h"
 #include "window/table_keys.h"
 #include "window/twips.h"
@@ -35,8 +36,13 @@
 namespace quintaro::shell {
 namespace {
 
-// The setting that keeps the table window's size from one run to the next.
+// The settings that keep the table window's size, place and state from one run to the next.
 constexpr const char *kTableSizeKey = "TableSize";
+constexpr const char *kTablePlaceKey = "TablePlace";
+constexpr const char *kTableMaximizedKey = "TableMaximized";
+constexpr const char *kTableFullScreenKey = "TableFullScreen";
+// A first start's table takes this share of the screen's height (or width, on a narrow one).
+constexpr qreal kFirstStartShare = 0.65;
 // The other windows open at the latest this long after the table, drawn or not (ms).
 constexpr int kOtherWindowsLatestMs = 1000;
 
@@ -146,12 +152,23 @@ void TableShell::Attach(Game &game) {
         // The badges are placed at the new size at once, not at the table's next change.
         hints_->Rescale();
         table_->update(hints_->Sync());
-        if (!game_->window.fullScreen && !table_->isMaximized())
-            sizeToStore_.start();
+        // The other windows grow and shrink with it.
+        for (const auto &view : windows_)
+            if (view)
+                PlaceWindow(*view, false);
+        placeToStore_.start();
     };
-    sizeToStore_.setSingleShot(true);
-    sizeToStore_.setInterval(500);
-    QObject::connect(&sizeToStore_, &QTimer::timeout, [this] { StoreTableSize(); });
+    table_->onPlaced = [this] {
+        if (changingState_ || !table_->isVisible() || table_->isMinimized())
+            return;
+        // Going into full screen or out of it, the desktop may pass through other states.
+        if (!game_->window.fullScreen && !table_->isFullScreen())
+            maximized_ = table_->isMaximized();
+        placeToStore_.start();
+    };
+    placeToStore_.setSingleShot(true);
+    placeToStore_.setInterval(500);
+    QObject::connect(&placeToStore_, &QTimer::timeout, [this] { StoreTablePlace(); });
     AfterFirstFrame(
         [this] {
             tableOnScreen_ = true;
@@ -163,30 +180,62 @@ void TableShell::Attach(Game &game) {
         },
         kOtherWindowsLatestMs, &timer_);
     // Shown at the first Sync, once the game is loaded: its first frame is the loaded table.
-    RestoreTableSize();
+    RestoreTablePlace();
 }
 
-void TableShell::RestoreTableSize() {
+namespace {
+
+std::optional<QPoint> ReadPair(const std::string &stored) {
+    const QStringList parts = QString::fromStdString(stored).split(',');
+    bool first = false, second = false;
+    const QPoint pair =
+        parts.size() == 2 ? QPoint(parts[0].toInt(&first), parts[1].toInt(&second)) : QPoint();
+    if (!first || !second)
+        return std::nullopt;
+    return pair;
+}
+
+std::string PairText(int first, int second) {
+    return std::to_string(first) + "," + std::to_string(second);
+}
+
+} // namespace
+
+void TableShell::RestoreTablePlace() {
     // "width,height" in logical pixels, as the last run left the window.
-    const QString stored = QString::fromStdString(ReadSetting(*game_, kTableSizeKey, ""));
-    const QStringList parts = stored.split(',');
-    if (parts.size() != 2)
-        return;
-    bool wide = false, high = false;
-    QSize size(parts[0].toInt(&wide), parts[1].toInt(&high));
-    if (!wide || !high)
-        return;
+    const auto stored = ReadPair(ReadSetting(*game_, kTableSizeKey, ""));
+    QSize size = stored ? QSize(stored->x(), stored->y()) : QSize();
+    const QSize largest = LargestClientSize(*table_);
+    if (size.isEmpty()) {
+        // A first start: the table takes a good part of the screen, so that its smallest
+        // texts (the advisor's and the trainer's) read well.
+        const QScreen *screen = table_->screen();
+        const QSize area = screen ? screen->availableGeometry().size() : largest;
+        const QSize share(qRound(area.width() * kFirstStartShare),
+                          qRound(area.height() * kFirstStartShare));
+        size = PictureCache::SizeOf(game_->main.background).scaled(share, Qt::KeepAspectRatio);
+    }
     // A size stored at another desktop scale or on a larger screen is fitted to this one.
-    size = FittedSize(size, LargestClientSize(*table_), true);
+    size = FittedSize(size, largest, true);
     table_->resize(size.expandedTo(table_->minimumSize()));
+    storedPlace_ = ReadPair(ReadSetting(*game_, kTablePlaceKey, ""));
+    maximized_ = ReadSetting(*game_, kTableMaximizedKey, "0") == "1";
+    if (ReadSetting(*game_, kTableFullScreenKey, "0") == "1" && !game_->window.fullScreen)
+        ToggleFullScreen(*game_);
 }
 
-void TableShell::StoreTableSize() {
-    if (!game_ || quitting_)
+void TableShell::StoreTablePlace() {
+    if (!game_ || quitting_ || !shownOnce_ || !table_->isVisible() || table_->isMinimized())
         return;
-    const QSize size = table_->size();
-    WriteSetting(*game_, kTableSizeKey,
-                 std::to_string(size.width()) + "," + std::to_string(size.height()));
+    const bool fullScreen = table_->isFullScreen();
+    WriteSetting(*game_, kTableFullScreenKey, fullScreen ? "1" : "0");
+    WriteSetting(*game_, kTableMaximizedKey, maximized_ ? "1" : "0");
+    // The window's own size and place only as a window: a maximised or full-screen table
+    // goes back to them.
+    if (fullScreen || table_->isMaximized())
+        return;
+    WriteSetting(*game_, kTableSizeKey, PairText(table_->width(), table_->height()));
+    WriteSetting(*game_, kTablePlaceKey, PairText(table_->x(), table_->y()));
 }
 
 FormView *TableShell::Window(const std::string &name) const {
@@ -210,6 +259,7 @@ void TableShell::SyncWindowSet() {
         if (open == game_->windows.end()) {
             view->paintOverlay = nullptr;
             windowFocus_.erase(view.data());
+            dockedFrom_.erase(view.data());
             view->Detach();
             view->hide();
             view->deleteLater();
@@ -243,12 +293,57 @@ void TableShell::SyncWindowSet() {
             ring->Paint(painter, region);
         };
         windowFocus_[view] = std::move(focus);
-        // Centred on the table, and wholly on the screen.
-        const QRect owner = table_->frameGeometry();
-        view->move(owner.center() - QPoint(view->width() / 2, view->height() / 2));
-        KeepOnScreen(*view);
         windows_.emplace_back(view);
+        PlaceWindow(*view, true);
     }
+}
+
+qreal TableShell::TableScale() const {
+    return table_ ? table_->Scale() : 1;
+}
+
+qreal TableShell::WindowScale(const FormView &view) const {
+    const QSize design = view.DesignSize();
+    const QSize largest = LargestClientSize(view);
+    qreal scale = TableScale();
+    if (!design.isEmpty())
+        scale = std::min({scale, qreal(largest.width()) / design.width(),
+                          qreal(largest.height()) / design.height()});
+    return std::max<qreal>(scale, 0.25);
+}
+
+void TableShell::PlaceWindow(FormView &view, bool opening) {
+    const Form *form = view.ModelForm();
+    if (!form)
+        return;
+    if (!form->docked) {
+        const QSize before = view.size();
+        view.ScaleTo(WindowScale(view));
+        // Centred on the table when it opens or grows with it, and wholly on the screen.
+        if (opening || view.size() != before) {
+            const QRect owner = table_->frameGeometry();
+            view.move(owner.center() - QPoint(view.width() / 2, view.height() / 2));
+            KeepOnScreen(view);
+        }
+        return;
+    }
+    // Beside the table, and placed again only when the table or the window's design changed:
+    // a docked window the player moved stays where it was put.
+    const QRect tableFrame = table_->frameGeometry();
+    auto &from = dockedFrom_[&view];
+    if (!opening && from == std::make_pair(tableFrame, view.DesignSize()))
+        return;
+    from = {tableFrame, view.DesignSize()};
+    const QScreen *screen = table_->screen();
+    const QRect area = screen ? screen->availableGeometry() : tableFrame;
+    // The part of the table above the player's cards, on the screen.
+    const MainForm &m = game_->main;
+    const QRect cards = table_->PlaceOf(0, 0, m.width, m[m.cards[1]].top, true);
+    const QRect clearOfCards(table_->mapToGlobal(cards.topLeft()), cards.size());
+    const DockPlace place = DockBesideTable(tableFrame, clearOfCards, view.DesignSize(),
+                                            FrameAllowance(view), TableScale(), area);
+    view.ScaleTo(place.scale);
+    view.move(place.topLeft);
 }
 
 void TableShell::SyncTableState() {
@@ -261,29 +356,35 @@ void TableShell::SyncTableState() {
         if (!table_->isMinimized())
             table_->showMinimized();
     } else if (state.fullScreen != table_->isFullScreen() && table_->isVisible()) {
-        if (state.fullScreen)
-            table_->showFullScreen();
-        else
-            table_->showNormal();
+        // Leaving full screen returns to the window or the maximised table it came from.
+        ShowTableAsItWas();
     } else if (!table_->isVisible() || table_->isMinimized()) {
         if (!shownOnce_) {
+            // Where the last run left it, or else centred on the screen; wholly on it either way.
             const QScreen *screen = QGuiApplication::primaryScreen();
-            if (screen) {
-                const QRect area = screen->availableGeometry();
-                table_->move(area.center() - QPoint(table_->width() / 2, table_->height() / 2));
-            }
+            if (storedPlace_)
+                table_->move(*storedPlace_);
+            else if (screen)
+                table_->move(screen->availableGeometry().center() -
+                             QPoint(table_->width() / 2, table_->height() / 2));
             KeepOnScreen(*table_);
         }
-        if (state.fullScreen)
-            table_->showFullScreen();
-        else
-            table_->showNormal();
+        ShowTableAsItWas();
         table_->raise();
         table_->activateWindow();
     }
     if (table_->isVisible())
         shownOnce_ = true;
     changingState_ = false;
+}
+
+void TableShell::ShowTableAsItWas() {
+    if (game_->window.fullScreen)
+        table_->showFullScreen();
+    else if (maximized_)
+        table_->showMaximized();
+    else
+        table_->showNormal();
 }
 
 bool TableShell::ShowKeptFirstFrame() {
@@ -296,7 +397,7 @@ bool TableShell::ShowKeptFirstFrame() {
         !PictureCache::Shared().KeepsOnDisk())
         return false;
     keptFrameLooked_ = true;
-    if (state.minimized || state.fullScreen)
+    if (state.minimized || state.fullScreen || maximized_)
         return false;
     firstFrameName_ = FirstFrameName();
     std::optional<QImage> frame = PictureCache::Shared().KeptFrame(firstFrameName_);
@@ -342,6 +443,8 @@ void TableShell::Sync(bool paintTableNow) {
         table_->update(SyncTable());
     for (const auto &view : windows_) {
         view->update(view->Sync());
+        if (view->ModelForm()->docked)
+            PlaceWindow(*view, false);
         if (const auto focus = windowFocus_.find(view.data()); focus != windowFocus_.end())
             view->update(focus->second->Sync());
         const bool shown = view->ModelForm()->visible;
@@ -525,6 +628,11 @@ void TableShell::TableMinimizedChanged(bool minimized) {
 }
 
 bool TableShell::TableKey(int qtKey) {
+    // Esc takes the focus ring off the table: Enter and Space play again.
+    if (qtKey == Qt::Key_Escape && focus_ && focus_->Focused()) {
+        focus_->Clear();
+        return true;
+    }
     if (qtKey == Qt::Key_F11 && game_ && !quitting_) {
         FinishTimeline();
         ChooseMenuItem(*game_, game_->main.mnuFullScreen);
@@ -555,14 +663,19 @@ void TableShell::PressControl(Form &form, ControlId id) {
 }
 
 bool TableShell::WindowKey(Form &form, int qtKey) {
-    if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter && qtKey != Qt::Key_Escape)
-        return false;
+    const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+    const bool escape = qtKey == Qt::Key_Escape;
+    // A window that waits for its answer keeps Enter for its button; the others leave every
+    // key but Esc to the table, as if the table had the focus.
+    const bool answering = game_ && game_->windows.modal == form.Name();
+    if (!escape && !(enter && answering))
+        return answering ? false : TableKey(qtKey);
     if (Busy())
         return true;
     FinishTimeline();
     // Esc closes the window as its close box does; Enter presses its button.
-    const bool done = qtKey == Qt::Key_Escape && form.onClose ? quintaro::CloseBox(*game_, form)
-                                                              : PressKeyButton(*game_, form);
+    const bool done =
+        escape && form.onClose ? quintaro::CloseBox(*game_, form) : PressKeyButton(*game_, form);
     AfterEvent();
     return done;
 }
@@ -611,7 +724,8 @@ void TableShell::PopupMenu() {
         bubble && bubble->IsShown() && table_->isVisible())
         message = QRect(table_->mapToGlobal(bubble->VisibleRect().topLeft()),
                         bubble->VisibleRect().size());
-    const auto chosen = ExecPopupMenu(game_->main, at, DialogOwner(), message);
+    const auto chosen =
+        ExecPopupMenu(game_->main, at, DialogOwner(), message, MenuKeys(game_->main));
     // The choice is the player's next event: the game takes it once the event that opened the
     // menu (the Set button's click) has ended, as it takes no input in the middle of one.
     if (chosen)
@@ -697,6 +811,9 @@ void TableShell::StepUpgrade() {
 }
 
 void TableShell::Quit() {
+    if (placeToStore_.isActive())
+        StoreTablePlace();
+    placeToStore_.stop();
     quitting_ = true;
     playback_.stop();
     upgradeSteps_.stop();

@@ -10,10 +10,12 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,8 @@ class TableShell {
     FormView *Window(const std::string &name) const;
     // The window that a message box or the menu should belong to.
     QWidget *DialogOwner() const;
+    // The scale at which the game's other windows and its dialogs are drawn: the table's.
+    qreal TableScale() const;
 
   private:
     // No input reaches the game: it has not started or is ending.
@@ -126,8 +130,16 @@ class TableShell {
     void KeepFirstFrame();
     QString FirstFrameName() const;
     void SyncBusyPointer();
-    void RestoreTableSize();
-    void StoreTableSize();
+    // The table's size, place and state as the last run left them; a first start opens at a
+    // good part of the screen.
+    void RestoreTablePlace();
+    void StoreTablePlace();
+    // Shows the table as it last was outside the tray: full screen, maximised or as a window.
+    void ShowTableAsItWas();
+    // The scale of the other windows: the table's, or less where one would not fit the screen.
+    qreal WindowScale(const FormView &view) const;
+    // Brings a window to its scale, and a docked one beside the table.
+    void PlaceWindow(FormView &view, bool opening);
     void ScheduleTimer();
     // The time between two pictures of the table's screen (ms).
     int FrameMs() const;
@@ -162,7 +174,14 @@ class TableShell {
     QTimer timer_;
     int64_t plannedWake_ = 0; // the game's time the timer was set for
     int64_t lastFrame_ = 0;   // the game's time of the last timer run
-    QTimer sizeToStore_;      // the size is stored once a resize has come to rest
+    QTimer placeToStore_;     // the size and place are stored once a change has come to rest
+    // Outside full screen the table is maximised (as the last run left it, then as the
+    // player made it).
+    bool maximized_ = false;
+    // Where the last run left the table's frame, when it did.
+    std::optional<QPoint> storedPlace_;
+    // What a docked window was last placed from: the table's frame and the window's design.
+    std::map<const FormView *, std::pair<QRect, QSize>> dockedFrom_;
     bool shownOnce_ = false;
     bool keptFrameLooked_ = false; // the first frame kept from an earlier start was looked for
     QString firstFrameName_;       // ... under this name

@@ -58,6 +58,9 @@ TEST(GuideWindow, EachPackPageOpensInAWindowOfItsOwnWhenNoBrowserStarts) {
         EXPECT_TRUE(desktop.GuideWindow()->isVisible());
         EXPECT_EQ(desktop.GuideWindow()->windowTitle(), p.title);
         EXPECT_TRUE(desktop.GuideWindow()->toPlainText().simplified().contains(p.rule));
+        QTest::keyClick(desktop.GuideWindow(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.GuideWindow()->isVisible(); }))
+            << "Esc closes the guide";
     }
 }
 

@@ -16,12 +16,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,10 +118,44 @@ class HistoryWindowTest : public testing::Test {
                waited.elapsed() < 120000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+    // On a screen too narrow for the charts beside the table, they have a page of their own.
+    void ShowChartsPage() {
+        if (window->Pages()->isVisible())
+            window->Pages()->setCurrentIndex(1);
+    }
     QTemporaryDir folder;
     std::unique_ptr<SqliteHandHistory> history;
     std::unique_ptr<HistoryWindow> window;
 };
+
+// The hand, what it cost and what it won are in sight without scrolling sideways: in a window
+// too narrow for the charts beside them, the charts go to a page of their own; in a wide one
+// they come back beside the table.
+TEST_F(HistoryWindowTest, TheTablesColumnsFitTheWindowAndTheChartsGoWhereTheyFit) {
+    const auto inSight = [this](const char *key) {
+        const QHeaderView *header = window->TableView()->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            if (window->Table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() ==
+                QString::fromStdString(Text(key)))
+                return header->sectionViewportPosition(column) >= 0 &&
+                       header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                           window->TableView()->viewport()->width();
+        return false;
+    };
+    const struct {
+        QSize size;
+        bool onPages;
+    } windows[] = {{{760, 540}, true}, {{1800, 640}, false}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.size.width());
+        window->resize(w.size);
+        QApplication::processEvents();
+        EXPECT_EQ(window->Pages()->isVisible(), w.onPages);
+        EXPECT_EQ(window->CreditChart()->isVisible(), !w.onPages);
+        for (const char *key : {"HisC8", "HisC7", "HisCA"}) // Final, Cost, Win
+            EXPECT_TRUE(inSight(key)) << Text(key);
+    }
+}
 
 TEST_F(HistoryWindowTest, TableListsTheHandsNewestFirstThroughItsFilters) {
     EXPECT_EQ(window->Table().rowCount(), 16);
@@ -155,6 +191,7 @@ TEST_F(HistoryWindowTest, ChartsAreDrawnAndLeaveAScreenshot) {
     ASSERT_EQ(hands->series().size(), 1);
     const auto *bars = static_cast<QHorizontalBarSeries *>(hands->series().front());
     ASSERT_EQ(bars->count(), 2) << "seen beside perfect play";
+    ShowChartsPage();
     EXPECT_TRUE(window->CreditChart()->isVisible());
     EXPECT_TRUE(window->HandsChart()->isVisible());
 
@@ -325,6 +362,7 @@ TEST_F(HistoryWindowTest, ChartAxesTickOnWholeNumbers) {
 // Every final hand's name is written out in full beside its bars, in both packs' lengths.
 TEST_F(HistoryWindowTest, HandNamesFitTheirChart) {
     ASSERT_NE(window->HandsChart(), nullptr);
+    ShowChartsPage();
     QApplication::processEvents();
     window->HandsChart()->grab(); // lays the chart out
     QStringList shown;

@@ -166,7 +166,12 @@ TEST_F(KeyboardOnly, TabMovesAFocusRingThatEnterAndSpacePress) {
     EXPECT_EQ(Focused()->name.rfind("Card 3:", 0), 0U) << "the focus stays on the card";
     EXPECT_EQ(Focused()->checked, !heldBefore);
 
-    // A click puts the ring away, and Enter plays again: the draw.
+    // Esc puts the ring away, and so does a click; then Enter plays again: the draw.
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(shell.Focus()->Focused()) << "Esc leaves the ring on the table";
+    EXPECT_EQ(game->state.Phase, TablePhase::Holding);
+    Key(Qt::Key_Tab);
+    ASSERT_TRUE(shell.Focus()->Focused());
     QTest::mouseClick(shell.Table(), Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_FALSE(shell.Focus()->Focused());
     QImage withoutRing(around.size(), QImage::Format_ARGB32);
@@ -247,19 +252,94 @@ TEST_F(KeyboardOnly, TheWindowsOverTheTableAreDialogsThatTheKeysGoThrough) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return game->coach.rankingShowsAll != showsAll; }));
 }
 
+// Notes the text of the next message box once it shows and answers it with button (or its
+// only one); the polling ends with owner.
+void AnswerBoxWhenShown(QObject *owner, QString &text, QMessageBox::StandardButton button) {
+    auto *poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &text, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        text = box->text();
+        QAbstractButton *answer = box->button(button);
+        (answer ? answer : box->buttons().front())->click();
+    });
+    poll->start();
+}
+
+// During a game, where the Load button is not on the table, L loads the saved game as the
+// menu's Load does (with its question, should it ask one).
+TEST_F(KeyboardOnly, LLoadsDuringAGame) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    QString saving, loading;
+    AnswerBoxWhenShown(shell.Table(), saving, QMessageBox::Ok);
+    Key(Qt::Key_S);
+    ASSERT_TRUE(HasSavedGame(*game));
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    ASSERT_FALSE(TakesInput(game->main.load));
+    AnswerBoxWhenShown(shell.Table(), loading, QMessageBox::Ok);
+    Key(Qt::Key_L);
+    EXPECT_NE(game->state.Phase, TablePhase::Holding) << "L did not load the saved game";
+}
+
+// A window beside the table never takes its keys: with the ranked holds focused, the hold
+// keys, Enter and C play on the table as if it had the focus; only Esc is the window's.
+TEST_F(KeyboardOnly, TheTablesKeysActWhileTheRankedHoldsHaveTheFocus) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuRanking));
+    shell.Sync();
+    FormView *ranked = shell.Window("FrmHolds");
+    ASSERT_TRUE(ranked);
+    QApplication::setActiveWindow(ranked);
+    const auto pressOnRanked = [&](int key) {
+        QTest::keyClick(ranked, static_cast<Qt::Key>(key));
+        WaitForTable();
+    };
+    const bool heldBefore = Model("ImgButHold(2)").tag == "H";
+    pressOnRanked(Qt::Key_2);
+    EXPECT_NE(Model("ImgButHold(2)").tag == "H", heldBefore) << "2 holds or releases card 2";
+    pressOnRanked(Qt::Key_Return);
+    EXPECT_NE(game->state.Phase, TablePhase::Holding) << "Enter draws";
+    ASSERT_TRUE(shell.Window("FrmHolds"));
+    pressOnRanked(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shell.Window("FrmHolds"); })) << "Esc closes it";
+}
+
 TEST_F(KeyboardOnly, F10AndTheMenuKeyOpenTheSetMenuAtItsButton) {
     StartNewGame();
     QApplication::setActiveWindow(shell.Table());
     const QRect set = TableControl("ImgButSet")->VisibleRect();
     for (const int key : {Qt::Key_F10, Qt::Key_Menu}) {
         QRect shownAt;
-        QTimer::singleShot(0, [&shownAt] {
+        QStringList keyed; // the items shown with a key
+        QTimer::singleShot(0, [&shownAt, &keyed] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_TRUE(menu);
             shownAt = menu->geometry();
+            for (const QAction *action : menu->actions())
+                if (action->text().contains('\t'))
+                    keyed << action->text();
             menu->close();
         });
         Key(key);
+        // Each item that a key also chooses shows that key in the menu's column for keys.
+        const auto caption = [&](ControlId item) {
+            return QString::fromStdString(game->main[item].caption);
+        };
+        EXPECT_EQ(keyed, QStringList({caption(game->main.mnuFullScreen) + "\tF11",
+                                      caption(game->main.mnuLoad) + "\tL",
+                                      caption(game->main.mnuClose) + "\tQ"}))
+            << keyed.join(", ").toStdString();
         // Under the button, from its left edge; or, where the screen ends first, ending there.
         const QPoint below = shell.Table()->mapToGlobal(set.bottomLeft());
         EXPECT_LT(std::abs(shownAt.top() - below.y()), set.height()) << key;

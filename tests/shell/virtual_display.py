@@ -5,16 +5,16 @@ import subprocess
 import sys
 
 
-def start_x_server():
-    """A virtual X server on a free display, and that display's name. The server picks the
-    display itself: a number chosen beforehand can be taken by another test starting at the
-    same time."""
+def start_x_server(size="1600x1200"):
+    """A virtual X server with a screen of size on a free display, and that display's name.
+    The server picks the display itself: a number chosen beforehand can be taken by another
+    test starting at the same time."""
     if shutil.which("Xvfb") is None:
         print("SKIPPED: Xvfb is not installed (Debian package xvfb)", file=sys.stderr)
         sys.exit(77)
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
         pass_fds=(write_end,),
     )
     os.close(write_end)

@@ -153,14 +153,17 @@ TEST_F(ShellTest, ReleaseAwayFromTheButtonIsNoClick) {
     EXPECT_EQ(game->state.Phase, TablePhase::Holding);
 }
 
-TEST_F(ShellTest, StatisticsWindowStaysOnTopAndClosesWithItsCloseBox) {
+// The statistics stay in front of the table as its dialog, not in front of the game's other
+// windows (the About window opened after them comes over them).
+TEST_F(ShellTest, StatisticsWindowIsTheTablesDialogAndClosesWithItsCloseBox) {
     Click(WindowControl("Info", "Command1"));
     ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
     shell.Sync();
     FormView *statistics = shell.Window("FrmStatistic");
     ASSERT_TRUE(statistics);
     EXPECT_TRUE(statistics->isVisible());
-    EXPECT_TRUE(statistics->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(statistics->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(statistics->parentWidget(), shell.Table());
     EXPECT_EQ(statistics->size(), QSize(440, 113));
     EXPECT_EQ(WindowControl("FrmStatistic", "LblP(0)")->Shown().caption, "0");
 

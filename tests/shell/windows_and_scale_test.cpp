@@ -12,6 +12,7 @@
 #include "window/key_hints.h"
 #include "window/model_font.h"
 #include "window/picture_cache.h"
+#include "window/side_dock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,6 +167,92 @@ TEST_F(ShellTest, F11AndTheMenuItemSwitchFullScreen) {
     shell.Sync();
     EXPECT_FALSE(game->window.fullScreen);
     EXPECT_FALSE(table->isFullScreen());
+
+    // Leaving full screen goes back to the maximised table it came from, which is kept.
+    table->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isMaximized(); }));
+    QTest::keyClick(table, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->isFullScreen(); }));
+    QTest::keyClick(table, Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->isMaximized() && !table->isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadSetting(*game, "TableMaximized", "") == "1"; }));
+    EXPECT_EQ(ReadSetting(*game, "TableFullScreen", ""), "0");
+}
+
+// The windows beside the table grow with it; the ranked holds lie clear of the player's cards,
+// on a plain panel of their own.
+TEST_F(ShellTest, SideWindowsScaleWithTheTableAndTheRankedHoldsLeaveTheCardsClear) {
+    StartNewGame();
+    Click(TableControl("ImgButGioca"));
+    ASSERT_EQ(game->state.Phase, TablePhase::Holding);
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuStatistic));
+    ASSERT_TRUE(ChooseMenuItem(*game, game->main.mnuRanking));
+    shell.Sync();
+    FormView *statistics = shell.Window("FrmStatistic");
+    FormView *ranked = shell.Window("FrmHolds");
+    ASSERT_TRUE(statistics && ranked);
+    EXPECT_EQ(statistics->size(), QSize(440, 113));
+    const auto clearOfCards = [&] {
+        for (int i = 1; i <= 5; ++i) {
+            const QRect card =
+                TableControl("ImgButCarta(" + std::to_string(i) + ")")->VisibleRect();
+            const QRect onScreen(shell.Table()->mapToGlobal(card.topLeft()), card.size());
+            if (onScreen.intersects(ranked->frameGeometry()))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(clearOfCards());
+    const QImage panel = ranked->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(2, 2), ToQColor(0x1F2A1A)) << "the felt behind the rows";
+
+    shell.Table()->resize(960, 720);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.Table()->Scale() == 1.5; }));
+    EXPECT_EQ(statistics->size(), QSize(660, 170));
+    EXPECT_EQ(WindowControl("FrmStatistic", "LblP(0)")->RectInWindow().height(),
+              qRound(285 / 15.0 * 1.5));
+    EXPECT_TRUE(clearOfCards()) << "at 150 %";
+    EXPECT_GT(ranked->Scale(), 1) << "the ranked holds stayed at 100 %";
+    // All 32 holds make the window larger: it moves to stay clear.
+    Click(WindowControl("FrmHolds", "CmdMore"));
+    ASSERT_TRUE(game->coach.rankingShowsAll);
+    shell.Sync();
+    EXPECT_TRUE(clearOfCards()) << "with all the holds";
+    SaveScreenshot(ranked, "ranked-holds-150.png");
+}
+
+// A docked window goes beside the table where the screen has room, else over the part of the
+// table above its cards, smaller where it must be.
+TEST(SideDock, BesideTheTableOrClearOfItsCards) {
+    const QRect area(0, 0, 1920, 1080);
+    const QSize design(316, 125);
+    const QMargins frame(2, 30, 2, 2);
+    const struct {
+        const char *where;
+        QRect table;
+        QPoint at;
+        qreal scale;
+    } cases[] = {
+        {"right", QRect(100, 100, 936, 702), QPoint(1036, 100), 1.5},
+        {"left", QRect(1300, 100, 600, 450), QPoint(980, 100), 1},
+        {"below", QRect(0, 0, 1920 - 100, 700), QPoint(0, 700), 1},
+        {"over the table", QRect(0, 0, 1920, 1080), QPoint(1920 - 2 - 316 - 2, 0), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        const QRect clearOfCards(c.table.topLeft(), QSize(c.table.width(), c.table.height() / 2));
+        const DockPlace place =
+            DockBesideTable(c.table, clearOfCards, design, frame, c.scale, area);
+        EXPECT_EQ(place.topLeft, c.at);
+        EXPECT_DOUBLE_EQ(place.scale, c.scale);
+    }
+    // Too large for the room above the cards: smaller, and still within that room.
+    const QRect full(0, 0, 1920, 1080);
+    const QRect room(0, 0, 1920, 300);
+    const DockPlace small = DockBesideTable(full, room, QSize(624, 290), frame, 2.25, area);
+    EXPECT_LT(small.scale, 2.25);
+    const QSize framed = QSize(qRound(624 * small.scale), qRound(290 * small.scale)).grownBy(frame);
+    EXPECT_TRUE(room.contains(QRect(small.topLeft, framed)));
 }
 
 // The question before leaving, answered by the player in the window.

@@ -49,8 +49,8 @@ QRect WindowPlace(const QString &titlePattern) {
     return place;
 }
 
-// A control's place in screen pixels at the given scale of the display.
-QRect PixelsOf(const Control &c, int scale) {
+// A control's place in screen pixels at the given scale of its window.
+QRect PixelsOf(const Control &c, double scale) {
     const double perTwip = scale / 15.0;
     return QRect(qRound(c.left * perTwip), qRound(c.top * perTwip), qRound(c.width * perTwip),
                  qRound(c.height * perTwip));
@@ -153,9 +153,13 @@ class TableOnX : public ::testing::Test {
         }
     }
 
-    QPoint OnTable(const Control &c) const { return table.topLeft() + PixelsOf(c, scale).center(); }
+    // The table's scale on the screen: a first start opens it at a good part of the screen.
+    double TableScale() const { return table.width() / 640.0; }
+    QPoint OnTable(const Control &c) const {
+        return table.topLeft() + PixelsOf(c, TableScale()).center();
+    }
     QRect TableArea(const Control &c) const {
-        return PixelsOf(c, scale).translated(table.topLeft());
+        return PixelsOf(c, TableScale()).translated(table.topLeft());
     }
     bool CardsAre(const QImage &image, const std::function<bool(QColor)> &colour) const {
         for (int i = 1; i <= 5; ++i)
@@ -179,8 +183,10 @@ class TableOnX : public ::testing::Test {
     // lit over five backs.
     void StartNewGame(const QRect &about) {
         PaintedAbout(about);
-        ClickAt(about.topLeft() + QPoint(qRound((45 + 1035 / 2.0) * scale / 15),
-                                         qRound((3945 + 255 / 2.0) * scale / 15)));
+        // The About window is drawn at the table's scale (its design is 248 pixels wide).
+        const double aboutScale = about.width() / 248.0;
+        ClickAt(about.topLeft() + QPoint(qRound((45 + 1035 / 2.0) * aboutScale / 15),
+                                         qRound((3945 + 255 / 2.0) * aboutScale / 15)));
         // The New button goes once the game has started.
         const QRect newButton = TableArea(model[model.newGame]);
         const QImage withNew = Screen().copy(newButton);
@@ -249,7 +255,10 @@ TEST_F(TableOnX, PlaysAHandWithTheMouseAndLeavesAScreenshot) {
     const QRect about = WindowPlace("^About Quintaro$");
     ASSERT_TRUE(about.isValid()) << "the About window did not open";
     table = WindowPlace("^Quintaro [0-9]");
-    ASSERT_EQ(table.size(), QSize(640, 480));
+    // A first start: two thirds of the screen's height, in the table's proportions.
+    EXPECT_GE(table.height(), 1200 * 0.6);
+    EXPECT_LE(table.height(), 1200 * 0.7);
+    EXPECT_EQ(table.width() * 3, table.height() * 4);
     StartNewGame(about);
 
     QImage screen;
@@ -321,7 +330,9 @@ TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
     const QRect about = WindowPlace("^About Quintaro$");
     ASSERT_TRUE(about.isValid()) << "the About window did not open";
     table = WindowPlace("^Quintaro [0-9]");
-    ASSERT_EQ(table.size(), QSize(640, 480) * scale);
+    // On the screen of 800 x 600 logical pixels at 200 %, the table's design size.
+    ASSERT_EQ(table.width() * 3, table.height() * 4);
+    ASSERT_GE(table.size().width(), 640 * scale);
     SaveScreenshot(PaintedAbout(about), "about" + Suffix() + ".png");
     StartNewGame(about);
 
@@ -337,7 +348,8 @@ TEST_P(AdvisorOnX, DealShowsTheAdviceAndTheKeysAndLeavesScreenshots) {
         << "no advice after the deal";
     // The first HOLD bar carries its key's badge, with a brass rim, in its top right corner.
     const QRect bar = TableArea(model[model.holds[1]]);
-    const QRect corner(bar.right() - 16 * scale, bar.top(), 16 * scale, 16 * scale);
+    const int badge = qRound(16 * TableScale());
+    const QRect corner(bar.right() - badge, bar.top(), badge, badge);
     EXPECT_GT(Share(screen, corner, Brass), 0.05) << "no key badge on the HOLD bar";
     SaveScreenshot(screen.copy(table), "advisor" + Suffix() + ".png");
     EndTheGame();

@@ -36,9 +36,9 @@ const std::set<std::string> kWithoutBox = {
     "UPGRUN", "HISOF", "HISMV", "HISAL", "HISMI", "HISSA", "HISSF", "HISHA", "HISRE", "HISAC",
     "HISCO", "HISBE", "HISCR", "HISFR", "HISSE", "HISPE", "HISNO", "PAIR", "HISC0", "HISC1",
     "HISC2", "HISC3", "HISC4", "HISC5", "HISC6", "HISC7", "HISC8", "HISC9", "HISCA", "HISCB",
-    "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD", "HISE0",
-    "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL", "SPEEDR", "FAIRD", "HISWD",
-    "HISWT",
+    "HISCH", "HISCC", "LOCALE", "SPEED", "SPEEDN", "SPEEDF", "SPEEDI", "HISBD", "RKTTL", "HISCD",
+    "HISE0", "HISE1", "HISE2", "HISE3", "HISWA", "HISNH", "HISBZ", "ABTTL", "SPEEDR", "FAIRD",
+    "HISWD", "HISWT",
     // Asked in message boxes; lettered on the buttons and the About window's picture (measured
     // with the buttons).
     "SAVER", "SAVNW", "SAVLD", "KEPTQ", "PASSQ", "BTHOLD", "BTNEW", "BTLOAD", "BTSAVE", "BTSET",
