@@ -76,6 +76,18 @@ class FirstFrameWatch : public QObject {
     bool shown_ = false;
 };
 
+// Prints "what NS CPU": the monotonic clock and the process's processor time, in nanoseconds.
+void PrintMoment(const char *what) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf(
+        "%s %lld %lld\n", what,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+        static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *context) {
@@ -89,20 +101,14 @@ void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *co
 }
 
 void ReportFirstFrameIfAsked() {
-    if (std::getenv("QUINTARO_REPORT_FIRST_FRAME") == nullptr)
-        return;
-    AfterFirstFrame(
-        [] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            timespec cpu{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-            std::printf("first-frame %lld %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                        static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
-            std::fflush(stdout);
-        },
-        -1);
+    if (std::getenv("QUINTARO_REPORT_FIRST_FRAME") != nullptr)
+        AfterFirstFrame([] { PrintMoment("first-frame"); }, -1);
+}
+
+void ReportTableDrawnIfAsked() {
+    // On the event loop's next turn, as the first frame: the paint is on the screen by then.
+    if (std::getenv("QUINTARO_REPORT_FIRST_FRAME") != nullptr)
+        QTimer::singleShot(0, [] { PrintMoment("table-drawn"); });
 }
 
 } // namespace quintaro::shell

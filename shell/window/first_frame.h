@@ -21,5 +21,9 @@ void AfterFirstFrame(std::function<void()> then, int latestMs, const QObject *co
 // far, in nanoseconds, which other programs on a busy machine do not change. Without the
 // variable it does nothing.
 void ReportFirstFrameIfAsked();
+// The same for the table drawn for real (its first frame may be a picture kept from an earlier
+// start): called after the table's first paint of its own controls, it prints
+// "table-drawn NS CPU" once that paint is on the screen.
+void ReportTableDrawnIfAsked();
 
 } // namespace quintaro::shell

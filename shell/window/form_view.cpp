@@ -312,10 +312,12 @@ void FormView::paintEvent(QPaintEvent *event) {
         }
         QPainter(this).drawImage(QPointF(0, 0), frame);
         captured_ = std::move(frame);
-        return;
+    } else {
+        QPainter painter(this);
+        Paint(painter, region);
     }
-    QPainter painter(this);
-    Paint(painter, region);
+    if (onDrawn)
+        std::exchange(onDrawn, nullptr)();
 }
 
 void FormView::Paint(QPainter &painter, const QRegion &region) {

@@ -58,6 +58,8 @@ class FormView : public QWidget {
     const QImage &ScaledPicture(int number) const;
     // Called after the scale changed, when every control has been placed again.
     std::function<void()> onRescaled;
+    // Called once, after the window's first paint of its controls (not of a kept frame).
+    std::function<void()> onDrawn;
     // Paints what lies over every control in a part of the window (the table's key badges).
     std::function<void(QPainter &, const QRegion &)> paintOverlay;
 

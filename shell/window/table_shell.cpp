@@ -133,6 +133,7 @@ void TableShell::Attach(Game &game) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
+    table_->onDrawn = [] { ReportTableDrawnIfAsked(); };
     hints_ = std::make_unique<KeyHints>(*table_, game.main);
     focus_ = std::make_unique<KeyboardFocus>(
         *table_, [this] { return TableItems(); },
