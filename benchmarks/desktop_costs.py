@@ -8,7 +8,8 @@ Under a private Xvfb it measures, in one run so that the ratios hold on any mach
     window's first frame, interleaved runs of three starts: warm (the pictures drawn at an earlier start
     are in the cache), empty cache (as at the first start after an install: the first frames
     made when the game was built are in the game folder) and no frames (an empty cache and a
-    game folder without those first frames: everything is drawn);
+    game folder without those first frames: the table is drawn from the pictures made when
+    the game was built);
   - idle CPU over --idle seconds from /proc: the table visible in the attract mode, the table
     minimised, the table started with "S"; against a bare Qt window of the table's size that
     repaints, 60 times a second, the areas the table repaints in the attract mode (as the

@@ -106,7 +106,8 @@ class FormView : public QWidget {
     bool ShowingKeptFrame() const { return keptFrame_.has_value(); }
     // The next paint of the whole window is drawn into a picture too, to be kept.
     void CaptureNextFrame() { capturing_ = true; }
-    // That picture, when the window has been painted whole since; capturing ends.
+    // That picture, when the window has been painted whole since and has not changed since
+    // it was asked for; capturing ends.
     std::optional<QImage> TakeCapturedFrame() {
         capturing_ = false;
         return std::exchange(captured_, std::nullopt);
@@ -125,6 +126,8 @@ class FormView : public QWidget {
     void ShowToolTip(QHelpEvent &event);
     void Paint(QPainter &painter, const QRegion &region);
     void PaintControl(QPainter &painter, DrawnControl &control, const QRect &area);
+    // The window changed: a capture asked for before no longer shows it.
+    void DropCapture();
 
     Form *form_;
     FormViewEvents events_;

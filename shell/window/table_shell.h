@@ -164,8 +164,9 @@ class TableShell {
     int64_t lastFrame_ = 0;   // the game's time of the last timer run
     QTimer sizeToStore_;      // the size is stored once a resize has come to rest
     bool shownOnce_ = false;
-    bool keptFrameLooked_ = false; // the first frame kept from an earlier start was looked for
-    QString firstFrameName_;       // ... under this name
+    bool keptFrameLooked_ = false;   // the first frame kept from an earlier start was looked for
+    QString firstFrameName_;         // ... under this name
+    bool captureFirstFrame_ = false; // none was: the table's first paint is kept under it
     // The table's first frame is on the screen: the other windows open after it.
     bool tableOnScreen_ = false;
     bool changingState_ = false;
