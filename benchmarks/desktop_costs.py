@@ -269,12 +269,51 @@ def attract_paints(game, display, cwd, seconds, areas_file):
     return len(lines) / seconds, pixels / seconds
 
 
+def startup_instructions(kind, empty, display, game_dir):
+    """Instructions to the first frame and to the table drawn, counted by callgrind, which a
+    busy machine does not change: one start of each program after a first one that makes the
+    settings (and, warm, the cache)."""
+    counts = {}
+    with tempfile.TemporaryDirectory() as home:
+        if kind == "no frames":
+            game_dir = frameless_game(game_dir, home)
+        game = [os.path.join(game_dir, "quintaro")]
+        for run in range(2):
+            for name, command, moments in (("table", game, ("first-frame", "table-drawn")),
+                                           ("empty", empty, ("first-frame",))):
+                with tempfile.TemporaryDirectory() as cache:
+                    out = os.path.join(cache, "callgrind.out")
+                    # The count is dumped as each moment is printed.
+                    program = Program(["valgrind", "--tool=callgrind",
+                                       f"--callgrind-out-file={out}",
+                                       "--dump-after=*PrintMoment*"] + command, display, home,
+                                      game_dir, None if kind == "warm" else cache)
+                    program.moments_ms(*moments)
+                    time.sleep(1)
+                    program.stop()
+                    dumps = sorted((f for f in os.listdir(cache) if f.startswith("callgrind.out.")),
+                                   key=lambda f: int(f.rsplit(".", 1)[1]))
+                    total = 0
+                    for moment, dump in zip(moments, dumps):
+                        with open(os.path.join(cache, dump)) as lines:
+                            # Each dump counts from the one before.
+                            total += next(int(line.split()[1]) for line in lines
+                                          if line.startswith("totals:"))
+                        counts[(name, moment)] = total
+    empty_ = counts[("empty", "first-frame")]
+    print(f"  instructions: empty window {empty_ / 1e6:7.1f} M; "
+          f"table first frame {counts[('table', 'first-frame')] / 1e6:7.1f} M "
+          f"({counts[('table', 'first-frame')] / empty_:.2f} x), "
+          f"table drawn {counts[('table', 'table-drawn')] / 1e6:7.1f} M "
+          f"({counts[('table', 'table-drawn')] / empty_:.2f} x)")
+
+
 def instructions_per_frame(command, display, cwd, seconds):
     """Instructions the program runs a frame: counted by callgrind over some seconds once it
     has settled, divided by the repaints it reports over the same time."""
     with tempfile.TemporaryDirectory() as home:
         counts = os.path.join(home, "callgrind.out")
-        program = Program(["valgrind", "--tool=callgrind", "--collect-atstart=no",
+        program = Program(["valgrind", "--tool=callgrind", "--instr-atstart=no",
                            f"--callgrind-out-file={counts}"] + command, display, home, cwd,
                           report_paints=True)
         program.first_frame_ms()
@@ -311,7 +350,7 @@ def main():
     parser.add_argument("--idle", type=float, default=30, help="seconds of each idle measure")
     parser.add_argument("--frames", type=float, default=20,
                         help="seconds of counting each program's instructions a frame under "
-                             "callgrind (0: not counted)")
+                             "callgrind; 0: no instructions are counted, at the starts either")
     args = parser.parse_args()
     game_dir = os.path.abspath(args.game or os.path.join(args.build, "game"))
     game = [os.path.join(game_dir, "quintaro")]
@@ -326,6 +365,8 @@ def main():
     try:
         for kind in STARTS:
             startups(kind, empty, display, game_dir, args.runs)
+            if args.frames > 0:
+                startup_instructions(kind, empty, display, game_dir)
         if args.idle <= 0:
             return
 

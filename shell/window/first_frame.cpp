@@ -96,7 +96,8 @@ MomentWatch &TableDrawnWatch() {
 }
 
 // Prints "what NS CPU": the monotonic clock and the process's processor time, in nanoseconds.
-void PrintMoment(const char *what) {
+// Out of line, so that a profiler can take its counts at the moment (desktop_costs.py).
+[[gnu::noinline]] void PrintMoment(const char *what) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
