@@ -2,12 +2,14 @@
 """What the table costs on the desktop, next to bare Qt programs built by the project.
 
 Under a private Xvfb it measures, in one run so that the ratios hold on any machine:
-  - start-up: from starting the program to its first window drawn on the screen (the
-    programs print the moment when QUINTARO_REPORT_FIRST_FRAME is set) against an empty Qt
-    window, interleaved runs of three starts: warm (the pictures drawn at an earlier start
+  - start-up: from starting the program to its first window drawn on the screen, and to the
+    table drawn for real (its first frame may be a picture kept from an earlier start; the
+    programs print both moments when QUINTARO_REPORT_FIRST_FRAME is set) against an empty Qt
+    window's first frame, interleaved runs of three starts: warm (the pictures drawn at an earlier start
     are in the cache), empty cache (as at the first start after an install: the first frames
     made when the game was built are in the game folder) and no frames (an empty cache and a
-    game folder without those first frames: everything is drawn);
+    game folder without those first frames: the table is drawn from the pictures made when
+    the game was built);
   - idle CPU over --idle seconds from /proc: the table visible in the attract mode, the table
     minimised, the table started with "S"; against a bare Qt window of the table's size that
     repaints, 60 times a second, the areas the table repaints in the attract mode (as the
@@ -71,13 +73,22 @@ class Program:
         self.process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True)
 
+    def moments_ms(self, *names):
+        """Wall time and the program's own CPU time to each of the moments it reports by
+        name, in ms."""
+        moments = {}
+        for line in self.process.stdout:
+            fields = line.split()
+            if fields and fields[0] in names:
+                moments[fields[0]] = ((int(fields[1]) - self.started) / 1e6,
+                                      int(fields[2]) / 1e6)
+                if len(moments) == len(names):
+                    return [moments[name] for name in names]
+        sys.exit(f"desktop_costs: {self.process.args[0]} ended before drawing its window")
+
     def first_frame_ms(self):
         """Wall time and the program's own CPU time to its first frame, in ms."""
-        for line in self.process.stdout:
-            if line.startswith("first-frame "):
-                fields = line.split()
-                return (int(fields[1]) - self.started) / 1e6, int(fields[2]) / 1e6
-        sys.exit(f"desktop_costs: {self.process.args[0]} ended before drawing a window")
+        return self.moments_ms("first-frame")[0]
 
     def stop(self):
         self.process.terminate()
@@ -186,11 +197,13 @@ STARTS = {"warm": "warm", "empty cache": "empty cache, first frames in the game 
 
 def startups(kind, empty, display, game_dir, runs):
     """Start-up times of the table and the empty window, interleaved; a start with an empty
-    cache has a picture cache of its own. The CPU time is the programs' own, which other work
-    on the machine leaves alone: the steadier figure on a busy machine."""
+    cache has a picture cache of its own. Two moments of the table count: its first frame on
+    the screen (which may be a picture kept from an earlier start) and the table drawn for
+    real. The CPU time is the programs' own, which other work on the machine leaves alone: the
+    steadier figure on a busy machine."""
     print(f"{STARTS[kind]}: start-up to the first drawn window, {runs} runs each, "
           "interleaved (ms)")
-    times = {"table": [], "empty": []}
+    times = {"first frame": [], "table drawn": [], "empty": []}
     with tempfile.TemporaryDirectory() as home:  # one player: later starts are warm
         if kind == "no frames":
             game_dir = frameless_game(game_dir, home)
@@ -200,20 +213,29 @@ def startups(kind, empty, display, game_dir, runs):
                 with tempfile.TemporaryDirectory() as cache:
                     program = Program(command, display, home, game_dir,
                                       None if kind == "warm" else cache)
-                    elapsed = program.first_frame_ms()
+                    if name == "table":
+                        elapsed = program.moments_ms("first-frame", "table-drawn")
+                    else:
+                        elapsed = [program.first_frame_ms()]
                     # A player's session lasts beyond its first frame: what a start keeps for
                     # the next one (pictures, the first frame) is written by then.
                     time.sleep(1)
                     program.stop()
                 if run > 0:  # the first start makes the settings (and the warm cache)
-                    times[name].append(elapsed)
+                    if name == "table":
+                        times["first frame"].append(elapsed[0])
+                        times["table drawn"].append(elapsed[1])
+                    else:
+                        times["empty"].append(elapsed[0])
     for measure, index in (("wall", 0), ("CPU", 1)):
-        table = [t[index] for t in times["table"]]
         empty_ = [t[index] for t in times["empty"]]
-        pairs = statistics.median(a / b for a, b in zip(table, empty_))
-        print(f"  {measure:4} table median {statistics.median(table):7.1f} (min {min(table):.1f})"
-              f"   empty median {statistics.median(empty_):7.1f} (min {min(empty_):.1f})"
-              f"   table / empty: {pairs:.2f} x")
+        print(f"  {measure:4} empty window median {statistics.median(empty_):7.1f} "
+              f"(min {min(empty_):.1f})")
+        for moment in ("first frame", "table drawn"):
+            table = [t[index] for t in times[moment]]
+            pairs = statistics.median(a / b for a, b in zip(table, empty_))
+            print(f"       {moment:11} median {statistics.median(table):7.1f} "
+                  f"(min {min(table):.1f})   / empty: {pairs:.2f} x")
 
 
 def attract_paints(game, display, cwd, seconds, areas_file):
@@ -247,12 +269,88 @@ def attract_paints(game, display, cwd, seconds, areas_file):
     return len(lines) / seconds, pixels / seconds
 
 
+def startup_instructions(kind, empty, display, game_dir):
+    """Instructions to the first frame and to the table drawn, counted by callgrind, which a
+    busy machine does not change: one start of each program after a first one that makes the
+    settings (and, warm, the cache)."""
+    counts = {}
+    with tempfile.TemporaryDirectory() as home:
+        if kind == "no frames":
+            game_dir = frameless_game(game_dir, home)
+        game = [os.path.join(game_dir, "quintaro")]
+        for run in range(2):
+            for name, command, moments in (("table", game, ("first-frame", "table-drawn")),
+                                           ("empty", empty, ("first-frame",))):
+                with tempfile.TemporaryDirectory() as cache:
+                    out = os.path.join(cache, "callgrind.out")
+                    # The count is dumped as each moment is printed.
+                    program = Program(["valgrind", "--tool=callgrind",
+                                       f"--callgrind-out-file={out}",
+                                       "--dump-after=*PrintMoment*"] + command, display, home,
+                                      game_dir, None if kind == "warm" else cache)
+                    program.moments_ms(*moments)
+                    time.sleep(1)
+                    program.stop()
+                    dumps = sorted((f for f in os.listdir(cache) if f.startswith("callgrind.out.")),
+                                   key=lambda f: int(f.rsplit(".", 1)[1]))
+                    total = 0
+                    for moment, dump in zip(moments, dumps):
+                        with open(os.path.join(cache, dump)) as lines:
+                            # Each dump counts from the one before.
+                            total += next(int(line.split()[1]) for line in lines
+                                          if line.startswith("totals:"))
+                        counts[(name, moment)] = total
+    empty_ = counts[("empty", "first-frame")]
+    print(f"  instructions: empty window {empty_ / 1e6:7.1f} M; "
+          f"table first frame {counts[('table', 'first-frame')] / 1e6:7.1f} M "
+          f"({counts[('table', 'first-frame')] / empty_:.2f} x), "
+          f"table drawn {counts[('table', 'table-drawn')] / 1e6:7.1f} M "
+          f"({counts[('table', 'table-drawn')] / empty_:.2f} x)")
+
+
+def instructions_per_frame(command, display, cwd, seconds):
+    """Instructions the program runs a frame: counted by callgrind over some seconds once it
+    has settled, divided by the repaints it reports over the same time."""
+    with tempfile.TemporaryDirectory() as home:
+        counts = os.path.join(home, "callgrind.out")
+        program = Program(["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                           f"--callgrind-out-file={counts}"] + command, display, home, cwd,
+                          report_paints=True)
+        program.first_frame_ms()
+        paints, collecting = [0], threading.Event()
+
+        def read():
+            for line in program.process.stdout:
+                if collecting.is_set() and line.startswith("paint "):
+                    paints[0] += 1
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        time.sleep(5)  # start-up work and the first animations settle, slowly under valgrind
+        pid = str(program.process.pid)
+        subprocess.run(["callgrind_control", "-i", "on", pid], capture_output=True, check=True)
+        collecting.set()
+        time.sleep(seconds)
+        subprocess.run(["callgrind_control", "-i", "off", pid], capture_output=True, check=True)
+        collecting.clear()
+        program.stop()
+        reader.join(5)
+        with open(counts) as out:
+            total = next(int(line.split()[1]) for line in out if line.startswith("totals:"))
+    if paints[0] == 0:
+        sys.exit(f"desktop_costs: {command[0]} repainted nothing under callgrind")
+    return total / paints[0], paints[0]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build", help="the CMake build folder")
     parser.add_argument("--game", help="the game folder to measure (default: BUILD/game)")
     parser.add_argument("--runs", type=int, default=7, help="start-ups of each program")
     parser.add_argument("--idle", type=float, default=30, help="seconds of each idle measure")
+    parser.add_argument("--frames", type=float, default=20,
+                        help="seconds of counting each program's instructions a frame under "
+                             "callgrind; 0: no instructions are counted, at the starts either")
     args = parser.parse_args()
     game_dir = os.path.abspath(args.game or os.path.join(args.build, "game"))
     game = [os.path.join(game_dir, "quintaro")]
@@ -267,6 +365,8 @@ def main():
     try:
         for kind in STARTS:
             startups(kind, empty, display, game_dir, args.runs)
+            if args.frames > 0:
+                startup_instructions(kind, empty, display, game_dir)
         if args.idle <= 0:
             return
 
@@ -288,11 +388,18 @@ def main():
                                      drawn)
                 cpu, wakeups, server = results[name]
                 print(f"  {name:24} {cpu:6.2f} %  {wakeups:8.1f}/s  X {server:5.2f} %")
-        print("\nagainst the bare repaint of the same areas at 60 fps (CPU, wake-ups, X CPU)")
-        yardstick = results["bare repaint at 60 fps"]
-        for name in ("table visible", "table minimised", 'table started with "S"'):
-            print(f"  {name:24} " + "  ".join(ratio(results[name][i], yardstick[i])
-                                              for i in range(3)))
+            print("\nagainst the bare repaint of the same areas at 60 fps (CPU, wake-ups, X CPU)")
+            yardstick = results["bare repaint at 60 fps"]
+            for name in ("table visible", "table minimised", 'table started with "S"'):
+                print(f"  {name:24} " + "  ".join(ratio(results[name][i], yardstick[i])
+                                                  for i in range(3)))
+            if args.frames > 0:
+                print(f"\ninstructions a frame under callgrind over {args.frames:g} s")
+                table = instructions_per_frame(game, display, game_dir, args.frames)
+                bare = instructions_per_frame([repaint, areas], display, game_dir, args.frames)
+                for name, (count, frames) in (("attract mode", table), ("bare repaint", bare)):
+                    print(f"  {name:24} {count / 1e6:7.3f} M  ({frames} frames)")
+                print(f"  attract mode / bare repaint: {table[0] / bare[0]:.2f} x")
     finally:
         xvfb.terminate()
         xvfb.wait()

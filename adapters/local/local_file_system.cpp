@@ -46,6 +46,18 @@ std::optional<std::string> LocalFileSystem::ReadAll(const std::string &path, std
     return content;
 }
 
+std::optional<std::string> LocalFileSystem::ReadStart(const std::string &path, std::size_t bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string start(bytes, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(bytes));
+    if (in.bad())
+        return std::nullopt;
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return start;
+}
+
 bool LocalFileSystem::Remove(const std::string &path) {
     std::error_code error;
     return fs::remove(path, error);

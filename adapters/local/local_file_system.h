@@ -9,6 +9,7 @@ class LocalFileSystem : public FileSystem {
     bool IsFile(const std::string &path) override;
     std::vector<std::string> List(const std::string &folder) override;
     std::optional<std::string> ReadAll(const std::string &path, std::size_t most) override;
+    std::optional<std::string> ReadStart(const std::string &path, std::size_t bytes) override;
     bool Remove(const std::string &path) override;
 };
 

@@ -5,6 +5,7 @@
 // game is.
 // Usage: quintaro-repaint-window FILE
 #include "window/first_frame.h"
+#include "window/paint_report.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,6 +79,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     quintaro::shell::ReportFirstFrameIfAsked();
+    quintaro::shell::ReportPaintsIfAsked();
     RepaintWindow window(std::move(areas));
     window.show();
     return QApplication::exec();

@@ -24,6 +24,9 @@ class FileSystem {
     // The whole file, or nothing when it cannot be read or holds more than most bytes (then
     // it is not read beyond them).
     virtual std::optional<std::string> ReadAll(const std::string &path, std::size_t most) = 0;
+    // The file's first bytes (the whole file when it is shorter), or nothing when it cannot
+    // be read.
+    virtual std::optional<std::string> ReadStart(const std::string &path, std::size_t bytes) = 0;
     virtual bool Remove(const std::string &path) = 0;
 };
 

@@ -7,6 +7,8 @@ namespace quintaro {
 namespace {
 
 constexpr int64_t kDefaultBeepMs = 300;
+// Enough of a wave file for its header: the music is megabytes long, its header 44 bytes.
+constexpr std::size_t kHeaderBytes = 4096;
 
 uint32_t Le32(const std::string &b, std::size_t at) {
     uint32_t v = 0;
@@ -40,8 +42,13 @@ int64_t SoundChannel::DurationOf(const std::string &path, bool &exists) {
     if (it == durations_.end()) {
         std::optional<int64_t> duration;
         if (files_.IsFile(path)) {
-            const auto bytes = files_.ReadAll(path, kAnySize);
-            duration = bytes ? WavDurationMs(*bytes) : std::nullopt;
+            const auto start = files_.ReadStart(path, kHeaderBytes);
+            duration = start ? WavDurationMs(*start) : std::nullopt;
+            // Chunks of other data before the sound's can push its header further in.
+            if (!duration && start && start->size() == kHeaderBytes) {
+                const auto bytes = files_.ReadAll(path, kAnySize);
+                duration = bytes ? WavDurationMs(*bytes) : std::nullopt;
+            }
         }
         it = durations_.emplace(path, duration).first;
     }

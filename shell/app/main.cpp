@@ -25,8 +25,8 @@
 #include "user_folders.h"
 #include "version.h"
 #include "window/first_frame.h"
-#include "window/paint_report.h"
 #include "window/model_font.h"
+#include "window/paint_report.h"
 #include "window/picture_cache.h"
 #include "window/table_shell.h"
 #include "window/timed_sound.h"
@@ -40,7 +40,7 @@ using namespace quintaro;
 using namespace quintaro::shell;
 
 namespace {
-// The windows' icon and the sounds come once the table is on the screen, or after this long
+// The windows' icon and the sounds come once the table is drawn on the screen, or after this long
 // without a table (the game started in the tray).
 constexpr int kSoundsLatestMs = 1000;
 } // namespace
@@ -79,9 +79,12 @@ int main(int argc, char **argv) {
         if (!single.First())
             return 0;
     }
-    // A first start shows the first frame made when the program was built, where it matches.
+    // A first start shows the first frame made when the program was built, where it matches,
+    // and draws its table from the pictures drawn then.
     PictureCache::Shared().FindFramesAlsoIn(
         QString::fromStdString(info.dataFolder + "/first-frames"));
+    PictureCache::Shared().FindPicturesAlsoIn(
+        QString::fromStdString(info.dataFolder + "/pictures"));
 
     TableShell shell;
     QtClock clock(shell);
@@ -135,8 +138,9 @@ int main(int argc, char **argv) {
     shell.Attach(game);
     LoadMain(game);
     shell.Sync();
-    // The icon of the windows (drawn at eight sizes) and the sounds wait for the first frame.
-    AfterFirstFrame(
+    // The icon of the windows (drawn at eight sizes) and the sounds wait for the table drawn
+    // for real.
+    AfterTableDrawn(
         [&sound] {
             QApplication::setWindowIcon(ProgramIcon());
             sound.Load();

@@ -76,6 +76,8 @@ QRegion DrawnControl::Apply(const Control &control) {
     const bool hidden = !first && shown_.visible && !control.visible;
     const bool fontChanged = first || !SameFont(shown_.font, control.font);
     const bool textChanged = first || shown_.caption != control.caption;
+    if (moved || shown_.visible != control.visible || shown_.z != control.z)
+        ++moves_;
     shown_ = control;
     applied_ = true;
 
@@ -131,6 +133,7 @@ void DrawnControl::Replace() {
         return;
     font_ = view_.ScaledFont(shown_.font);
     ApplyGeometry();
+    ++moves_;
     if (shown_.selectable)
         ApplySelectableText();
 }

@@ -42,6 +42,9 @@ class DrawnControl {
     QRect Place() const { return place_; }
     // Places the control again after its window changed its scale.
     void Replace();
+    // Counts the changes of the control's place, visibility and drawing order, so that what
+    // lies over it follows it only when it moved.
+    int Moves() const { return moves_; }
     // Shows or hides the selectable text's own label with the control.
     void FollowVisibility();
 
@@ -67,6 +70,7 @@ class DrawnControl {
     const DrawnControl *box_;
     Control shown_;
     bool applied_ = false;
+    int moves_ = 0;
     QRect place_;
     QLabel *selectableText_ = nullptr; // owned by the window
     // The control's font at its window's scale and its caption as drawn, kept between paints.

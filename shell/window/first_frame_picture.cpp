@@ -8,23 +8,30 @@
 namespace quintaro::shell {
 namespace {
 
+// The bytes of all the frame shows, gathered first and digested at once: a table of some three
+// hundred controls is a few tens of kilobytes.
 class Fingerprint {
   public:
+    Fingerprint() { bytes_.reserve(1 << 16); }
     void Add(const std::string &text) {
         Add(static_cast<int64_t>(text.size()));
-        hash_.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+        bytes_ += text;
     }
     // A number by its bytes.
     template <class Number> void Add(Number number) {
         static_assert(std::is_arithmetic_v<Number>);
         char bytes[sizeof number];
         std::memcpy(bytes, &number, sizeof number);
-        hash_.addData(QByteArrayView(bytes, sizeof bytes));
+        bytes_.append(bytes, sizeof bytes);
     }
-    QString Hex() const { return QString::fromLatin1(hash_.result().toHex()); }
+    QString Hex() const {
+        const QByteArrayView all(bytes_.data(), static_cast<qsizetype>(bytes_.size()));
+        return QString::fromLatin1(
+            QCryptographicHash::hash(all, QCryptographicHash::Sha256).toHex());
+    }
 
   private:
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    std::string bytes_;
 };
 
 // Everything of a control that shows on the table (not its tooltip, tag or cursor).

@@ -137,6 +137,8 @@ QRegion FormView::SyncFrom(const std::vector<Control> &controls) {
     }
     if (underMouse())
         FollowPointer(pointer_);
+    if (!dirty.isEmpty())
+        DropCapture();
     return Coarsened(dirty);
 }
 
@@ -144,7 +146,15 @@ QRegion FormView::SyncControl(ControlId id) {
     const auto i = static_cast<std::size_t>(id);
     if (!form_ || i >= controls_.size() || !controls_[i])
         return {};
-    return Coarsened(controls_[i]->Apply((*form_)[id]));
+    const QRegion dirty = controls_[i]->Apply((*form_)[id]);
+    if (!dirty.isEmpty())
+        DropCapture();
+    return Coarsened(dirty);
+}
+
+void FormView::DropCapture() {
+    capturing_ = false;
+    captured_.reset();
 }
 
 void FormView::Restack() {
@@ -301,6 +311,7 @@ void FormView::Rescale() {
         return;
     scale_ = scale;
     origin_ = origin;
+    DropCapture();
     for (const auto &control : controls_)
         if (control)
             control->Replace();
@@ -333,10 +344,12 @@ void FormView::paintEvent(QPaintEvent *event) {
         }
         QPainter(this).drawImage(QPointF(0, 0), frame);
         captured_ = std::move(frame);
-        return;
+    } else {
+        QPainter painter(this);
+        Paint(painter, region);
     }
-    QPainter painter(this);
-    Paint(painter, region);
+    if (onDrawn)
+        std::exchange(onDrawn, nullptr)();
 }
 
 void FormView::Paint(QPainter &painter, const QRegion &region) {

@@ -66,6 +66,8 @@ class FormView : public QWidget {
     // Called when the window moved on the screen or its state (maximised, full screen)
     // changed.
     std::function<void()> onPlaced;
+    // Called once, after the window's first paint of its controls (not of a kept frame).
+    std::function<void()> onDrawn;
     // Paints what lies over every control in a part of the window (the table's key badges).
     std::function<void(QPainter &, const QRegion &)> paintOverlay;
 
@@ -113,7 +115,8 @@ class FormView : public QWidget {
     bool ShowingKeptFrame() const { return keptFrame_.has_value(); }
     // The next paint of the whole window is drawn into a picture too, to be kept.
     void CaptureNextFrame() { capturing_ = true; }
-    // That picture, when the window has been painted whole since; capturing ends.
+    // That picture, when the window has been painted whole since and has not changed since
+    // it was asked for; capturing ends.
     std::optional<QImage> TakeCapturedFrame() {
         capturing_ = false;
         return std::exchange(captured_, std::nullopt);
@@ -133,6 +136,8 @@ class FormView : public QWidget {
     void ShowToolTip(QHelpEvent &event);
     void Paint(QPainter &painter, const QRegion &region);
     void PaintControl(QPainter &painter, DrawnControl &control, const QRect &area);
+    // The window changed: a capture asked for before no longer shows it.
+    void DropCapture();
 
     Form *form_;
     FormViewEvents events_;

@@ -33,11 +33,13 @@ KeyHints::KeyHints(FormView &table, const MainForm &model)
                            QString::fromUtf8(binding.hint),
                            binding.row->badgePlace == BadgePlace::OverCorner,
                            {},
-                           {}});
+                           {},
+                           -1});
 }
 
 void KeyHints::Measure() {
     measured_ = true;
+    messageMoves_ = -1;
     for (Badge &badge : badges_) {
         const QFontMetrics metrics(FontOf(badge));
         const int height = metrics.height() + 1;
@@ -45,6 +47,13 @@ void KeyHints::Measure() {
             QSize(std::max(height, metrics.horizontalAdvance(badge.text) + 2 * kPadding), height);
         badge.place = QRect();
     }
+}
+
+int KeyHints::MovesOf(ControlId id) const {
+    const DrawnControl *control = table_.ControlOf(id);
+    if (!control)
+        return 0;
+    return control->Moves() + (control->Box() ? control->Box()->Moves() : 0);
 }
 
 void KeyHints::Rescale() {
@@ -65,10 +74,12 @@ QRect KeyHints::PlaceFor(const Badge &badge) const {
         place.moveTopRight(corner + QPoint(-kInset, kInset));
     // The message's bubble, drawn over the buttons beside the paytable, hides their badges
     // with them.
-    if (const auto top = table_.ControlAt(place.center());
-        top && std::find(message_.begin(), message_.end(), *top) != message_.end() &&
-        table_.DrawnAbove(*top, badge.control))
-        return {};
+    for (const ControlId id : message_) {
+        const DrawnControl *message = table_.ControlOf(id);
+        if (message && message->IsShown() && message->VisibleRect().contains(place.center()) &&
+            table_.DrawnAbove(id, badge.control))
+            return {};
+    }
     return place;
 }
 
@@ -77,8 +88,18 @@ QRegion KeyHints::Sync() {
     // which a first frame kept from an earlier start goes without.
     if (!measured_)
         Measure();
+    // A badge follows its control and the message's bubble; most frames move neither.
+    int messageMoves = 0;
+    for (const ControlId id : message_)
+        messageMoves += MovesOf(id);
+    const bool messageMoved = messageMoves != messageMoves_;
+    messageMoves_ = messageMoves;
     QRegion dirty;
     for (Badge &badge : badges_) {
+        const int moves = MovesOf(badge.control);
+        if (!messageMoved && moves == badge.placedAfter)
+            continue;
+        badge.placedAfter = moves;
         const QRect place = PlaceFor(badge);
         if (place == badge.place)
             continue;

@@ -45,11 +45,15 @@ class KeyHints {
         bool overCorner;
         QSize size;  // measured again only when the table's scale changes
         QRect place; // empty while the control is not shown
+        // The moves of the control (and of its box) it was placed after; -1 before.
+        int placedAfter = -1;
     };
     QRect PlaceFor(const Badge &badge) const;
     // The badges' sizes for their lettering at the table's scale.
     void Measure();
     const QFont &FontOf(const Badge &badge) const;
+    // The moves of a control and of its box; what places a badge.
+    int MovesOf(ControlId control) const;
 
     FormView &table_;
     // The message's bubble and its text.
@@ -58,6 +62,7 @@ class KeyHints {
     QFont cornerFont_;
     std::vector<Badge> badges_;
     bool measured_ = false;
+    int messageMoves_ = -1; // the message's moves the badges were placed after
 };
 
 } // namespace quintaro::shell

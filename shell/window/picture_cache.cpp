@@ -66,6 +66,11 @@ void PictureCache::FindFramesAlsoIn(const QString &folder) {
                              PictureStore::Kind::kInstalled);
 }
 
+void PictureCache::FindPicturesAlsoIn(const QString &folder) {
+    installedPictures_.emplace(folder, PictureStore::kDefaultCapacity,
+                               PictureStore::Kind::kInstalled);
+}
+
 std::optional<QImage> PictureCache::KeptFrame(const QString &name) const {
     std::optional<QImage> frame = store_ ? store_->Load(name) : std::nullopt;
     if (!frame && installedFrames_)
@@ -86,6 +91,8 @@ template <class Draw> const QImage &PictureCache::Fetch(const Key &key, Draw dra
     const QString name =
         QStringLiteral("%1-%2-%3x%4.qpic").arg(number).arg(milli).arg(width).arg(height);
     std::optional<QImage> kept = store_ ? store_->Load(name) : std::nullopt;
+    if (!kept && installedPictures_)
+        kept = installedPictures_->Load(name);
     if (!kept) {
         kept = draw();
         if (store_)

@@ -29,6 +29,8 @@ class PictureCache {
     // Where the program's installation brings first frames made when it was built, for the
     // windows of a first start.
     void FindFramesAlsoIn(const QString &folder);
+    // Where it brings the pictures drawn then, read before a picture is drawn.
+    void FindPicturesAlsoIn(const QString &folder);
     std::optional<QImage> KeptFrame(const QString &name) const;
     void KeepFrame(const QString &name, const QImage &frame);
 
@@ -36,12 +38,14 @@ class PictureCache {
 
   private:
     using Key = std::tuple<int, int, int, int>; // number, dpr x 1000, width, height
-    // The picture of key from the disk, else drawn by draw (and kept on the disk).
+    // The picture of key from the disk (the cache, else the installation's), else drawn by
+    // draw and kept in the cache.
     template <class Draw> const QImage &Fetch(const Key &key, Draw draw);
 
     std::map<Key, QImage> images_;
     std::optional<PictureStore> store_;
     std::optional<PictureStore> installedFrames_;
+    std::optional<PictureStore> installedPictures_;
 };
 
 } // namespace quintaro::shell

@@ -32,6 +32,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quintaro::shell {
 namespace {
@@ -139,6 +140,7 @@ void TableShell::Attach(Game &game) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     table_->setAttribute(Qt::WA_DeleteOnClose, false);
+    table_->onDrawn = [] { TableDrawn(); };
     hints_ = std::make_unique<KeyHints>(*table_, game.main);
     focus_ = std::make_unique<KeyboardFocus>(
         *table_, [this] { return TableItems(); },
@@ -175,8 +177,13 @@ void TableShell::Attach(Game &game) {
             // The desktop has framed the window by now: its frame stays on the screen too.
             KeepOnScreen(*table_);
             KeepFirstFrame();
+            // The table itself goes on the screen at once, before the loading that waits for
+            // the first frame.
+            const bool kept = table_->ShowingKeptFrame();
             table_->DropKeptFrame();
             Sync();
+            if (kept && table_->isVisible())
+                table_->repaint();
         },
         kOtherWindowsLatestMs, &timer_);
     // Shown at the first Sync, once the game is loaded: its first frame is the loaded table.
@@ -402,8 +409,9 @@ bool TableShell::ShowKeptFirstFrame() {
     firstFrameName_ = FirstFrameName();
     std::optional<QImage> frame = PictureCache::Shared().KeptFrame(firstFrameName_);
     if (!frame || frame->size() != table_->size() * table_->devicePixelRatioF()) {
-        // Drawn for real this time, and kept for the next start.
-        table_->CaptureNextFrame();
+        // Drawn for real this time, and kept for the next start under the same name: the
+        // capture starts once the table shows what was named.
+        captureFirstFrame_ = true;
         return false;
     }
     table_->ShowKeptFrame(std::move(*frame));
@@ -412,8 +420,9 @@ bool TableShell::ShowKeptFirstFrame() {
 
 void TableShell::KeepFirstFrame() {
     std::optional<QImage> frame = table_->TakeCapturedFrame();
-    // Kept under the name of the table as it was looked for, when it still is that table.
-    if (frame && !firstFrameName_.isEmpty() && FirstFrameName() == firstFrameName_)
+    // The window drops a capture once it changes: a frame still captured shows the table as
+    // it was named.
+    if (frame && !firstFrameName_.isEmpty())
         PictureCache::Shared().KeepFrame(firstFrameName_, *frame);
     firstFrameName_.clear();
 }
@@ -441,6 +450,8 @@ void TableShell::Sync(bool paintTableNow) {
         table_->repaint(SyncTable());
     else
         table_->update(SyncTable());
+    if (std::exchange(captureFirstFrame_, false))
+        table_->CaptureNextFrame();
     for (const auto &view : windows_) {
         view->update(view->Sync());
         if (view->ModelForm()->docked)

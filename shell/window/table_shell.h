@@ -183,8 +183,9 @@ class TableShell {
     // What a docked window was last placed from: the table's frame and the window's design.
     std::map<const FormView *, std::pair<QRect, QSize>> dockedFrom_;
     bool shownOnce_ = false;
-    bool keptFrameLooked_ = false; // the first frame kept from an earlier start was looked for
-    QString firstFrameName_;       // ... under this name
+    bool keptFrameLooked_ = false;   // the first frame kept from an earlier start was looked for
+    QString firstFrameName_;         // ... under this name
+    bool captureFirstFrame_ = false; // none was: the table's first paint is kept under it
     // The table's first frame is on the screen: the other windows open after it.
     bool tableOnScreen_ = false;
     bool changingState_ = false;

@@ -44,4 +44,11 @@ std::optional<std::string> MemoryFiles::ReadAll(const std::string &path, std::si
     return it->second;
 }
 
+std::optional<std::string> MemoryFiles::ReadStart(const std::string &path, std::size_t bytes) {
+    const auto it = files.find(path);
+    if (it == files.end())
+        return std::nullopt;
+    return it->second.substr(0, bytes);
+}
+
 } // namespace quintaro::test

@@ -27,6 +27,7 @@ class MemoryFiles : public FileSystem {
     bool IsFile(const std::string &path) override { return files.contains(path); }
     std::vector<std::string> List(const std::string &folder) override;
     std::optional<std::string> ReadAll(const std::string &path, std::size_t most) override;
+    std::optional<std::string> ReadStart(const std::string &path, std::size_t bytes) override;
     bool Remove(const std::string &path) override { return files.erase(path) > 0; }
 
     std::map<std::string, std::string> files;

@@ -10,8 +10,9 @@
 namespace quintaro {
 namespace {
 
-// A wave file of ms milliseconds: 1000 bytes a second of silence.
-std::string WaveOf(uint32_t ms) {
+// A wave file of ms milliseconds: 1000 bytes a second of silence, after a chunk of other data
+// of extraBytes when there are any.
+std::string WaveOf(uint32_t ms, uint32_t extraBytes = 0) {
     const auto le32 = [](uint32_t v) {
         std::string s;
         for (int i = 0; i < 4; ++i)
@@ -21,8 +22,10 @@ std::string WaveOf(uint32_t ms) {
     std::string fmt = std::string("\x01\x00\x01\x00", 4) + le32(1000) + le32(1000) +
                       std::string("\x01\x00\x08\x00", 4);
     std::string data(ms, '\x80');
-    std::string body = "WAVE" + std::string("fmt ") + le32(static_cast<uint32_t>(fmt.size())) +
-                       fmt + "data" + le32(ms) + data;
+    std::string body = "WAVE" + std::string("fmt ") + le32(static_cast<uint32_t>(fmt.size())) + fmt;
+    if (extraBytes > 0)
+        body += "LIST" + le32(extraBytes) + std::string(extraBytes, 'x');
+    body += "data" + le32(ms) + data;
     return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
@@ -85,6 +88,24 @@ TEST_F(Channel, MissingOrBrokenFilePlaysTheShortDefaultBeep) {
     channel.Play("/g/Music.wav", kMusicFlags);
     EXPECT_EQ(Started(), (std::vector<std::string>{"Missing.wav (default)", "Broken.wav (default)",
                                                    "Music.wav"}));
+}
+
+// The length comes from the file's header, also where other chunks push it past the first
+// bytes read.
+TEST_F(Channel, AnEffectBlocksTheMusicForItsLengthWhereverItsHeaderLies) {
+    for (const uint32_t extra : {0u, 10000u}) {
+        const std::string name = "Tagged" + std::to_string(extra) + ".wav";
+        files.files["/g/" + name] = WaveOf(1500, extra);
+        channel.Play("/g/" + name, sound_flags::kAsync);
+        clock.Advance(1499);
+        channel.Play("/g/Music.wav", kMusicFlags);
+        EXPECT_EQ(Started(), std::vector<std::string>{name});
+        clock.Advance(1);
+        channel.Play("/g/Music.wav", kMusicFlags);
+        channel.Play("/g/Effect.wav", sound_flags::kAsync); // the music stops
+        EXPECT_EQ(Started(), (std::vector<std::string>{"Music.wav", "Effect.wav"})) << name;
+        clock.Advance(1000);
+    }
 }
 
 TEST(WavDuration, FromTheHeaderOrNothing) {

@@ -31,6 +31,15 @@ TEST(FirstFrame, WaitingWorkRunsOnceInTheOrderAskedAfterAWindowIsPainted) {
     EXPECT_EQ(ran.back(), "after the frame");
     QCoreApplication::processEvents();
     EXPECT_EQ(ran.size(), size_t(4)) << "each runs once";
+
+    // The table drawn for real is a moment of its own, which the window's paint does not make.
+    AfterTableDrawn([&] { ran.push_back("table drawn"); }, -1);
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran.size(), size_t(4));
+    TableDrawn();
+    QTRY_COMPARE(ran.size(), size_t(5));
+    EXPECT_EQ(ran.back(), "table drawn");
 }
 
 } // namespace

@@ -54,6 +54,16 @@ TEST_F(ShellTest, AKeptFrameShowsAsItIsAndTakesNoClickUntilTheTableIsDrawn) {
     const std::optional<QImage> captured = table.TakeCapturedFrame();
     ASSERT_TRUE(captured);
     EXPECT_EQ(captured->convertToFormat(drawn.format()), drawn);
+    // A capture kept under the table's name no longer stands for it once the table changed.
+    table.CaptureNextFrame();
+    table.repaint();
+    Control &button = game->main[*game->main.Find("ImgButNew")];
+    button.enabled = !button.enabled;
+    shell.Sync();
+    EXPECT_FALSE(table.TakeCapturedFrame()) << "a frame of a table since changed";
+    button.enabled = !button.enabled;
+    shell.Sync();
+    table.repaint();
 
     QImage kept(drawn.size(), QImage::Format_ARGB32_Premultiplied);
     kept.setDevicePixelRatio(drawn.devicePixelRatio());

@@ -188,5 +188,26 @@ TEST(PictureStore, ManyWindowSizesStayWithinTheStoresSize) {
     EXPECT_TRUE(kept.exists(QString("%1-1000-1120x840.qpic").arg(picture::kTableBackground)));
 }
 
+// A picture drawn when the game was built is read from the installation rather than drawn,
+// when the player's cache has none.
+TEST(PictureStore, APictureTheInstallationBroughtIsNotDrawnAgain) {
+    QTemporaryDir drawnFolder, installedFolder, cacheFolder;
+    PictureCache drawing;
+    drawing.KeepOnDisk(drawnFolder.path());
+    drawing.Picture(picture::kChipBase, 1.0);
+    const QString name = QFileInfo(OnlyKeptFile(drawnFolder.path())).fileName();
+    ASSERT_FALSE(name.isEmpty());
+    // Told apart from a drawn chip by its colour.
+    QImage brought(8, 8, QImage::Format_ARGB32_Premultiplied);
+    brought.fill(Qt::magenta);
+    PictureStore(installedFolder.path()).Keep(name, brought);
+
+    PictureCache cache;
+    cache.KeepOnDisk(cacheFolder.path());
+    cache.FindPicturesAlsoIn(installedFolder.path());
+    EXPECT_EQ(cache.Picture(picture::kChipBase, 1.0), brought);
+    EXPECT_NE(cache.Picture(picture::kChipBase + 1, 1.0), brought) << "others are drawn";
+}
+
 } // namespace
 } // namespace quintaro::shell

@@ -1,14 +1,17 @@
 #!/bin/sh
 # Makes the table's first frame of a first start, one for each language the game speaks, by
 # starting the built game offscreen with empty folders of its own and taking the frame it keeps
-# for its next start. Usage: make_first_frames.sh GAME_FOLDER OUTPUT_FOLDER STAMP
+# for its next start; the pictures that start drew (the felt, the card backs, the buttons...)
+# are kept beside, for a first start without a matching frame.
+# Usage: make_first_frames.sh GAME_FOLDER FRAMES_FOLDER PICTURES_FOLDER STAMP
 # A frame that cannot be made is told and left out: a start without it only draws its table.
 set -u
 game=$1
 out=$2
-stamp=$3
-rm -rf "$out"
-mkdir -p "$out"
+pictures=$3
+stamp=$4
+rm -rf "$out" "$pictures"
+mkdir -p "$out" "$pictures"
 for locale in C.UTF-8 it_IT.UTF-8; do
     home=$(mktemp -d)
     mkdir -m 700 "$home/runtime"
@@ -28,8 +31,10 @@ for locale in C.UTF-8 it_IT.UTF-8; do
     wait $pid 2>/dev/null
     if [ -n "$frame" ]; then
         version=$(basename "$(dirname "$frame")")
-        mkdir -p "$out/$version"
+        mkdir -p "$out/$version" "$pictures/$version"
         cp "$frame" "$out/$version/"
+        find "$(dirname "$frame")" -name '*.qpic' ! -name 'frame-*' \
+            -exec cp {} "$pictures/$version/" \;
     else
         echo "make_first_frames: no first frame was made for $locale" >&2
     fi
