@@ -225,8 +225,9 @@ def play(game, display, t):
     else:
         raise AssertionError("forty hands without a win")
     win = final.group("win")
-    bet = reader.item(t["ACBET"].split("%1")[0]).name
-    assert bet == t["ACBET"].replace("%1", win), (bet, final.group(0))
+    # The win stands on the WIN meter; the BET meter keeps the hand's bet.
+    meter = reader.item(t["FELTW"] + " ").name
+    assert meter == t["FELTW"] + " " + win, (meter, final.group(0))
     print("A win of %s after %d hands" % (win, played))
     mark = len(NEWS)
     press_key(display, "key", "c")
