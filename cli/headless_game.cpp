@@ -14,11 +14,12 @@ HeadlessGame::HeadlessGame(SettingsStore &settings, Internet *internet, Processe
         RunDueTimers(game, now);
         return NextTimerDue(game);
     };
-    clock.onHold = [this](int64_t ms) { frames.Record(clock.NowMs(), ms); };
+    clock.onHold = [this](int64_t ms) { frames.Record(clock.NowMs(), ms, game.look.Answers); };
     // A control painted at once stays as long as the window holds it, while the clock stays.
     screen.onRepaint = [this](const Control &control) {
         if (control.repaintHoldMs > 0 && control.visible)
-            frames.Record(clock.NowMs(), ScaledPauseMs(game, control.repaintHoldMs));
+            frames.Record(clock.NowMs(), ScaledPauseMs(game, control.repaintHoldMs),
+                          game.look.Answers);
     };
 }
 

@@ -106,9 +106,9 @@ void ScriptRunner::FinishUpgradeCheck() {
         std::this_thread::sleep_for(std::chrono::milliseconds(kUpgradeStepMs));
 }
 
-std::string ScriptRunner::Press(const std::string &target) {
+std::string ScriptRunner::Find(const std::string &target, Form *&form, ControlId &id) {
     Game &g = sources_.game;
-    Form *form = &g.main;
+    form = &g.main;
     std::string name = target;
     if (const auto dot = target.find('.'); dot != std::string::npos) {
         const std::string window = target.substr(0, dot);
@@ -119,10 +119,36 @@ std::string ScriptRunner::Press(const std::string &target) {
                 return "window " + window + " is not open";
         }
     }
-    const auto id = form->Find(name);
-    if (!id || (*form)[*id].kind == ControlKind::MenuItem)
+    const auto found = form->Find(name);
+    if (!found || (*form)[*found].kind == ControlKind::MenuItem)
         return "no control " + name + " on " + form->Name();
-    quintaro::Press(g, *form, *id);
+    id = *found;
+    return {};
+}
+
+std::string ScriptRunner::Press(const std::string &target) {
+    Form *form = nullptr;
+    ControlId id{};
+    if (std::string reason = Find(target, form, id); !reason.empty())
+        return reason;
+    quintaro::Press(sources_.game, *form, id);
+    return {};
+}
+
+std::string ScriptRunner::Interrupt(int64_t ms, const std::string &target) {
+    Game &g = sources_.game;
+    Form *form = nullptr;
+    ControlId id{};
+    if (std::string reason = Find(target, form, id); !reason.empty())
+        return reason;
+    // As the window takes it: a press on the table while it shows the move finishes the move
+    // and is taken by that, unless it answers the question already on the screen.
+    const auto shown = sources_.frames ? sources_.frames->AnswersShownAfter(ms) : std::nullopt;
+    const bool taken = shown && form == &g.main && !AnswersQuestionShown(g, id, *shown);
+    if (sources_.frames)
+        sources_.frames->StartMove(clock_.NowMs());
+    if (!taken)
+        quintaro::Press(g, *form, id);
     return {};
 }
 
@@ -151,6 +177,16 @@ std::string ScriptRunner::Execute(const std::string &line) {
          command == "answer" || command == "wait" || command == "key") &&
         arguments != 1)
         return command + " takes one argument";
+    if (command == "interrupt") {
+        int64_t ms = 0;
+        if (arguments != 2 || !ParseWhole(words[1], ms))
+            return "interrupt takes a whole number of milliseconds and a control";
+        return Interrupt(ms, words[2]);
+    }
+    // The frames of a command that may play a move are that move's.
+    if (sources_.frames && command != "dump" && command != "frames" && command != "answer" &&
+        command != "uniforms")
+        sources_.frames->StartMove(clock_.NowMs());
     if ((command == "dump" || command == "frames" || command == "minimize" ||
          command == "restore") &&
         arguments != 0)

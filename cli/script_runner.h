@@ -1,5 +1,7 @@
 #pragma once
 // Runs a script of user actions against the game, one command a line.
+#include "model/form.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -29,6 +31,11 @@ class ScriptRunner {
     // "" when the command ran; otherwise why it is malformed.
     std::string Execute(const std::string &line);
     std::string Press(const std::string &target);
+    // A press ms after the last move began, while the window may still show its frames.
+    std::string Interrupt(int64_t ms, const std::string &target);
+    // The form and control a target of press names ("ImgButGioca", "Info.Command1"); "" when
+    // found, otherwise why not.
+    std::string Find(const std::string &target, Form *&form, ControlId &id);
     std::string Menu(const std::string &target);
     std::string Key(const std::string &name);
     // Runs the upgrade check that a command started to its end.

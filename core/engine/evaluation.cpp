@@ -1,8 +1,7 @@
 #include "engine/evaluation.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <array>
 
 namespace quintaro {
 namespace {
@@ -154,45 +153,68 @@ HandResult EvaluateHand(CardArray &hand, int count) {
 
 namespace {
 
-using Figures = std::vector<std::pair<int, int>>;
+// The figures of a category in the order they are compared (at most two).
+struct Figures {
+    std::array<Figure, 2> order{};
+    std::size_t count = 0;
+};
 
-// What decides between two hands of the same category, player's figure first, in order.
-Figures TieBreakers(const HandResult &p, const HandResult &c) {
-    switch (p.Category) {
+Figures FiguresOf(int16_t category) {
+    switch (category) {
     case kPair:
-        return {{p.PairValue, c.PairValue}};
+        return {{Figure::Pair}, 1};
     case kTwoPair:
-        return {{p.PairValue, c.PairValue}, {p.SecondPairValue, c.SecondPairValue}};
+        return {{Figure::Pair, Figure::LowerPair}, 2};
     case kThreeOfAKind:
-        return {{p.TripsValue, c.TripsValue}};
+        return {{Figure::Three}, 1};
     case kFullHouse:
-        return {{p.TripsValue, c.TripsValue}, {p.PairValue, c.PairValue}};
+        return {{Figure::Three, Figure::Pair}, 2};
     case kFlush:
-        return {{p.HighSuit, c.HighSuit}};
-    default: // no combination, straight, four of a kind, straight flush
-        return {{p.HighValue, c.HighValue}, {p.HighSuit, c.HighSuit}};
+        return {{Figure::FlushSuit}, 1};
+    case kFourOfAKind:
+        return {{Figure::Four}, 1};
+    default: // no combination, straight, straight flush
+        return {{Figure::TopCard, Figure::TopSuit}, 2};
     }
 }
 
 } // namespace
 
-bool ComputerWinsShowdown(const HandResult &p, const HandResult &c) {
-    if (p.Category != c.Category)
-        return c.Category > p.Category;
-    // The computer wins unless the player is strictly greater at the first figure that differs.
-    for (const auto &[player, computer] : TieBreakers(p, c))
-        if (player != computer)
-            return computer > player;
-    return true;
+int FigureValue(const HandResult &hand, Figure figure) {
+    switch (figure) {
+    case Figure::TopCard:
+    case Figure::Four:
+        return hand.HighValue;
+    case Figure::TopSuit:
+    case Figure::FlushSuit:
+        return hand.HighSuit;
+    case Figure::Pair:
+        return hand.PairValue;
+    case Figure::LowerPair:
+        return hand.SecondPairValue;
+    case Figure::Three:
+        return hand.TripsValue;
+    }
+    return 0;
 }
 
-bool ShowdownTied(const HandResult &p, const HandResult &c) {
+ShowdownDecision DecideShowdown(const HandResult &p, const HandResult &c) {
     if (p.Category != c.Category)
-        return false;
-    for (const auto &[player, computer] : TieBreakers(p, c))
+        return {c.Category > p.Category, true, std::nullopt};
+    // The computer wins unless the player is strictly greater at the first figure that differs.
+    const Figures figures = FiguresOf(p.Category);
+    for (std::size_t i = 0; i < figures.count; ++i) {
+        const Figure figure = figures.order[i];
+        const int player = FigureValue(p, figure);
+        const int computer = FigureValue(c, figure);
         if (player != computer)
-            return false;
-    return true;
+            return {computer > player, false, figure};
+    }
+    return {};
+}
+
+bool ComputerWinsShowdown(const HandResult &p, const HandResult &c) {
+    return DecideShowdown(p, c).computerWins;
 }
 
 bool IsWinningHand(const HandResult &result) {

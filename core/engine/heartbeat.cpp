@@ -17,8 +17,8 @@ void ComputerRaises(const Table &t) {
         s.RaiseAmount = s.Credit;
     s.Bet = ToInt32(s.Bet + s.RaiseAmount);
     s.RaiseLimit = s.Bet;
-    t.events.ComputerRaised();
     t.events.RaiseChanged();
+    t.events.ComputerRaised();
     t.events.BetChanged(BetChips::ComputerAdds);
     t.events.PaytableChanged();
 }
@@ -124,6 +124,11 @@ void HeartbeatStep(const Table &t) {
     t.events.CreditChanged(CreditChips::Set);
     t.events.BetChanged(s.ComputerAhead ? BetChips::PlayerAdds : BetChips::ComputerAdds);
     EnterPhase(t, TablePhase::Doubling);
+}
+
+void PassHeartbeat(const Table &t) {
+    t.facts.Happened(fact::HeartbeatPassed{});
+    EnterPhase(t, TablePhase::DoubleLost);
 }
 
 bool ComputerFolds(TableState &s) {

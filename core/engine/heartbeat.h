@@ -10,6 +10,8 @@ bool HeartbeatRunning(const TableState &s);
 void HeartbeatRevealStep(const Table &t);
 // The Ok button during Heartbeat: the next card turns after the raise is settled.
 void HeartbeatStep(const Table &t);
+// Pass: the player gives the pot up.
+void PassHeartbeat(const Table &t);
 // The computer folds only against a player's raise it knows it loses to.
 bool ComputerFolds(TableState &s);
 

@@ -115,7 +115,7 @@ bool Play(const Table &t, const Move &move) {
         HeartbeatStep(t);
         break;
     case MoveKind::Fold:
-        EnterPhase(t, TablePhase::DoubleLost);
+        PassHeartbeat(t);
         break;
     case MoveKind::OpenTable:
         EnterPhase(t, TablePhase::Opening);

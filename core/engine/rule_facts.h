@@ -113,6 +113,11 @@ struct ShowdownStep {
     bool operator==(const ShowdownStep &) const = default;
 };
 
+// The player passed in Heartbeat: the pot goes to the computer, the showdown unplayed.
+struct HeartbeatPassed {
+    bool operator==(const HeartbeatPassed &) const = default;
+};
+
 // The raise standing was called: the pot and the credit as they now are.
 struct PotSettled {
     int32_t pot = 0;
@@ -138,8 +143,8 @@ struct GameOver {
 using RuleFact =
     std::variant<fact::GameStarted, fact::ChipMoved, fact::CardsDealt, fact::HoldsChanged,
                  fact::Drawing, fact::HandScored, fact::DoubleUpStarted, fact::CardDrawn,
-                 fact::GuessJudged, fact::ShowdownStep, fact::PotSettled, fact::HandFinished,
-                 fact::GameOver>;
+                 fact::GuessJudged, fact::ShowdownStep, fact::HeartbeatPassed, fact::PotSettled,
+                 fact::HandFinished, fact::GameOver>;
 
 class FactListener {
   public:

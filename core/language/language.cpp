@@ -55,7 +55,10 @@ std::string GetText(const Stage &g, std::string_view key) {
 
 std::string FilledText(const Stage &g, std::string_view key, const std::string &first,
                        const std::string &second) {
-    std::string text = GetText(g, key);
+    return FillIn(GetText(g, key), first, second);
+}
+
+std::string FillIn(std::string text, const std::string &first, const std::string &second) {
     for (const auto &[mark, value] : {std::pair{"%1", &first}, std::pair{"%2", &second}})
         if (const auto at = text.find(mark); at != std::string::npos)
             text.replace(at, 2, *value);

@@ -22,6 +22,8 @@ std::string GetText(const Stage &g, std::string_view key);
 // The same with %1 and %2 replaced by first and second.
 std::string FilledText(const Stage &g, std::string_view key, const std::string &first,
                        const std::string &second = {});
+// A pack's text with its marks %1 and %2 replaced by first and second.
+std::string FillIn(std::string text, const std::string &first, const std::string &second = {});
 // Loads "<data folder>/Language/<name>.res" (folder and file found without regard to case).
 void LoadLanguage(Stage &g, const std::string &name);
 void BuildLanguageMenu(Stage &g);

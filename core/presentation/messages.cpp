@@ -2,10 +2,10 @@
 
 #include "engine/evaluation.h"
 #include "engine/rounding.h"
-#include "language/category_keys.h"
 #include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/meters.h"
+#include "presentation/showdown_ending.h"
 #include "presentation/sounds.h"
 #include "presentation/stage.h"
 #include "presentation/table_timing.h"
@@ -51,6 +51,12 @@ void Praise(Stage &g, const std::string &prefix) {
     ShowMessage(g, prefix + text, 3000, 0);
 }
 
+// The message of a game over, then the tune.
+void TellGameOver(Stage &g) {
+    ShowMessage(g, GetText(g, "GameO"), 3000, 0);
+    g.StartTimer(*g.main.music);
+}
+
 } // namespace
 
 bool MessageShown(const Stage &g) {
@@ -61,7 +67,8 @@ void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay
     MainForm &m = g.main;
     m[m.message].caption = m[m.messageShadow].caption = text;
     m[m.message].colour = kGoodNews;
-    g.look.MessageUntilPress = false;
+    g.look.MessageUntilPress = g.look.GameOverAfterMessage = false;
+    g.look.Answers.clear();
     m[m.messageBubble].left = 6495;
     m[m.messageBubble].top = 30;
     // The text lies inside the balloon, clear of its rounded corners and its tail.
@@ -79,7 +86,8 @@ void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay
 }
 
 void HideMessage(Stage &g) {
-    g.look.MessageUntilPress = false;
+    g.look.MessageUntilPress = g.look.GameOverAfterMessage = false;
+    g.look.Answers.clear();
     if (MessageShown(g))
         SetPanelVisible(g, false);
 }
@@ -94,22 +102,12 @@ void ShowLoseMessage(Stage &g) {
     g.main[g.main.message].colour = kBadNews;
 }
 
-std::string CategoryName(Stage &g, int category) {
-    return category >= 0 && category <= 8
-               ? GetText(g, kCategoryTextKeys[static_cast<std::size_t>(category)])
-               : "";
-}
-
-void ShowShowdownEnding(Stage &g, bool playerWon) {
+void ShowShowdownEnding(Stage &g) {
+    const PackText text = [&g](std::string_view key) { return GetText(g, key); };
     const HandResult player = FinalResult(g.state.PlayerHand);
     const HandResult computer = FinalResult(g.state.ComputerHand);
-    std::string text = GetText(g, playerWon ? "SdWon" : "SdLost") + kLineBreak +
-                       GetText(g, "SdYou") + " " + CategoryName(g, player.Category) + kLineBreak +
-                       GetText(g, "SdMe") + " " + CategoryName(g, computer.Category);
-    // Between hands of one kind the cards decide, and a tie goes to the computer.
-    if (player.Category == computer.Category)
-        text += kLineBreak + GetText(g, ShowdownTied(player, computer) ? "SdTie" : "SdHigh");
-    ShowEnding(g, text, playerWon);
+    ShowEnding(g, ShowdownEndingText(text, player, computer),
+               !ComputerWinsShowdown(player, computer));
 }
 
 void ShowPassEnding(Stage &g) {
@@ -129,13 +127,26 @@ void ShowGameOver(Stage &g) {
     MainForm &m = g.main;
     PlayLoseSound(g);
     OfferGameChoice(g, true);
-    ShowMessage(g, GetText(g, "GameO"), 3000, 0);
-    g.StartTimer(*m.music);
+    // The ending of the Heartbeat that lost the last chips (its showdown, or the pass) is read
+    // first; Game Over follows.
+    if (g.look.MessageUntilPress && MessageShown(g)) {
+        g.look.GameOverAfterMessage = true;
+        g.RestartTimer(*m.messageHide, timing::kEndingBeforeGameOverMs);
+        return;
+    }
+    TellGameOver(g);
+}
+
+void DismissMessage(Stage &g) {
+    if (g.look.GameOverAfterMessage)
+        TellGameOver(g);
+    else
+        HideMessage(g);
 }
 
 void CelebrateShowdown(Stage &g) {
     WaitMs(g, timing::kCelebrationMs);
-    ShowShowdownEnding(g, true);
+    ShowShowdownEnding(g);
     PlayClap(g);
 }
 

@@ -10,16 +10,18 @@ class Stage;
 // when that is above 0.
 void ShowMessage(Stage &g, const std::string &text, int hideAfter, int showDelay);
 void HideMessage(Stage &g);
+// The message goes, its time up or pressed away by the player: a Game Over that waited for it
+// comes now.
+void DismissMessage(Stage &g);
 bool MessageShown(const Stage &g);
 void ShowLoseMessage(Stage &g);
-// How a Heartbeat ended, at the showdown or by the player's pass: both hands named, who won
-// and, between hands of one kind, why. It stays until the player's next press.
-void ShowShowdownEnding(Stage &g, bool playerWon);
+// How a Heartbeat ended, at the showdown or by the player's pass: who won, both hands named
+// with their ranks and what decided between them. It stays until the player's next press.
+void ShowShowdownEnding(Stage &g);
 void ShowPassEnding(Stage &g);
-// The name of a hand's category in the player's language ("Two Pair", "High card").
-std::string CategoryName(Stage &g, int category);
 void ShowRaiseCaption(Stage &g);
-// The game is over: the lose sound, Load and New, the message and the music.
+// The game is over: the lose sound, Load and New, the message and the music. An ending on
+// show stays a while before the message replaces it.
 void ShowGameOver(Stage &g);
 // A right guess, cheered the louder the longer the streak of right guesses.
 void CelebrateDouble(Stage &g);

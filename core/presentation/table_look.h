@@ -2,8 +2,10 @@
 // How the table shows the rules' steps: pauses, card back, paytable colours and which win
 // sounds of the hand have played.
 #include "engine/chip_counts.h"
+#include "engine/moves.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace quintaro {
 
@@ -27,6 +29,12 @@ struct TableLook {
     bool Win2Played = false;
     // The message on show tells how a game ended: it stays until the player's next press.
     bool MessageUntilPress = false;
+    // The game is over: its message follows the ending on show when that goes.
+    bool GameOverAfterMessage = false;
+    // The moves that answer the question the message on show asks (the computer's raise: call
+    // or pass); none while it asks nothing. Once the question is on the screen, a press that
+    // answers it is never lost to the rest of the move that asked it.
+    std::vector<MoveKind> Answers;
 };
 
 // The attract mode's piles: the random counts shown, and the denomination each changes next.

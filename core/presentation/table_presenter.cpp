@@ -155,11 +155,9 @@ void TablePresenter::DoubleUpClosed() {
 
 void TablePresenter::DoubleLost() {
     PlayLoseSound(g_);
-    const TableState &s = g_.state;
-    if (s.DoubleGame != kHeartbeat)
+    // A Heartbeat has told its ending already, at the showdown or at the pass.
+    if (g_.state.DoubleGame != kHeartbeat)
         ShowLoseMessage(g_);
-    else if (s.PlayerShown < 5 || s.ComputerShown < 5)
-        ShowPassEnding(g_); // a showdown lost has told its ending already
 }
 
 void TablePresenter::ComputerRaised() {
@@ -169,7 +167,10 @@ void TablePresenter::ComputerRaised() {
                                        NumberText(s.RaiseAmount) + kLineBreak + GetText(g_, "DoYoA")
                                  : GetText(g_, "IamWi") + kLineBreak + GetText(g_, "youNc") +
                                        kLineBreak + GetText(g_, "InotR");
-    ShowMessage(g_, text, 7000, 500);
+    // The question comes with the raise and Ok reads Call: from now on a press of Call or
+    // Pass answers it, also while the raise is read and its chips go on the pot.
+    ShowMessage(g_, text, 7000, 0);
+    g_.look.Answers = {MoveKind::Call, MoveKind::Fold};
     // The raise is read before its chips go on the pot; the table's timers go on meanwhile.
     g_.ports.clock.HoldWithTimers(ScaledPauseMs(g_, timing::kRaiseWaitMs));
 }
@@ -290,7 +291,7 @@ void TablePresenter::On(const fact::ShowdownStep &step) {
         g_.main[g_.main.pass].visible = false;
         break;
     case Ending::ComputerWon:
-        ShowShowdownEnding(g_, false);
+        ShowShowdownEnding(g_);
         break;
     case Ending::ComputerFolded:
         ShowMessage(g_, GetText(g_, "Ipass"), 3000, 0);
@@ -298,6 +299,10 @@ void TablePresenter::On(const fact::ShowdownStep &step) {
         WaitMs(g_, timing::kFoldMs);
         break;
     }
+}
+
+void TablePresenter::On(const fact::HeartbeatPassed &) {
+    ShowPassEnding(g_);
 }
 
 void TablePresenter::On(const fact::GameOver &) {

@@ -66,6 +66,7 @@ class TablePresenter final : public RuleEvents, public FactListener {
     void On(const fact::HandFinished &);
     void On(const fact::GuessJudged &judged);
     void On(const fact::ShowdownStep &step);
+    void On(const fact::HeartbeatPassed &passed);
     void On(const fact::GameOver &);
     // The facts the table shows through the steps of RuleEvents.
     void On(const auto &) {}

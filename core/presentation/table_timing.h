@@ -45,6 +45,8 @@ inline constexpr int kStatisticsRefreshMs = 1500; // the statistics window reads
 inline constexpr int kWelcomeMessageMs = 10000;
 // How long the message of what a paid hand pays covers the paytable.
 inline constexpr int kPaidMessageMs = 3000;
+// A game lost at a showdown or by a pass: its ending stays this long before Game Over.
+inline constexpr int kEndingBeforeGameOverMs = 4000;
 
 // A pause at the chosen speed: the whole of it (its relaxed length where it has one), 40 % of
 // its normal length, or none.

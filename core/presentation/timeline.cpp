@@ -23,13 +23,14 @@ Timeline::ChangesSinceRecorded(const std::vector<Control> &live) {
     return changes;
 }
 
-void Timeline::Hold(const std::vector<Control> &live, int64_t ms) {
+void Timeline::Hold(const std::vector<Control> &live, int64_t ms, std::vector<MoveKind> answers) {
     if (!active_)
         return;
     TimelineFrame frame;
     frame.changes = ChangesSinceRecorded(live);
     frame.sounds = std::exchange(cues_, {});
     frame.holdMs = ms;
+    frame.answers = std::move(answers);
     frames_.push_back(std::move(frame));
 }
 
@@ -52,6 +53,7 @@ std::optional<TimelineFrame> Timeline::Next() {
         shown_.resize(recorded_.size());
     for (const auto &[id, control] : frame.changes)
         shown_[static_cast<std::size_t>(id)] = control;
+    answersShown_ = frame.answers;
     return frame;
 }
 
@@ -66,6 +68,7 @@ void Timeline::End() {
     active_ = false;
     shown_.clear();
     recorded_.clear();
+    answersShown_.clear();
 }
 
 } // namespace quintaro

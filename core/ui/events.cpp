@@ -9,6 +9,7 @@
 #include "ui/table_timers.h"
 #include "ui/window_state.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -64,6 +65,14 @@ bool CanReceiveInput(const Game &g, const Form &form, ControlId id) {
         if (const auto move = MoveOfControl(g.main, g.state, id))
             return IsLegal(g.state, *move);
     return c.enabled;
+}
+
+bool AnswersQuestionShown(const Game &g, ControlId id, const std::vector<MoveKind> &answersShown) {
+    const std::optional<Move> move = MoveOfControl(g.main, g.state, id);
+    const auto answers = [&move](const std::vector<MoveKind> &moves) {
+        return std::ranges::find(moves, move->kind) != moves.end();
+    };
+    return move && answers(answersShown) && answers(g.look.Answers);
 }
 
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event) {

@@ -1,8 +1,10 @@
 #pragma once
 // Input and timers reach the game here, as the window system would deliver them.
+#include "engine/moves.h"
 #include "model/form.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace quintaro {
 
@@ -11,6 +13,11 @@ class Game;
 // A hidden or disabled control, or one under an open modal window, receives nothing; nor does
 // any control while the game, still handling an earlier event, waits with events running.
 bool CanReceiveInput(const Game &g, const Form &form, ControlId id);
+// A press on a control of the table while the table still shows the move before it: true when
+// the press answers the question that the frame on the screen asks (answersShown: the moves
+// that answer it) and that the table still asks at the move's end. It then acts, once the
+// move has been shown to its end; any other press is taken by that finish.
+bool AnswersQuestionShown(const Game &g, ControlId id, const std::vector<MoveKind> &answersShown);
 // One mouse event; false when the control took nothing.
 bool DeliverMouse(Game &g, Form &form, ControlId id, MouseEvent event);
 // A press and release: MouseDown, MouseUp, then Click while the control still takes input.

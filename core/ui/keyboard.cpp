@@ -33,4 +33,13 @@ bool PressKey(Game &g, std::string_view keyName) {
     return false;
 }
 
+bool KeyAnswersQuestionShown(const Game &g, std::string_view keyName,
+                             const std::vector<MoveKind> &answersShown) {
+    for (const TableControlRow &row : TableControls())
+        if (RowTakesKey(row, keyName) &&
+            AnswersQuestionShown(g, ControlOfRow(g.main, row), answersShown))
+            return true;
+    return false;
+}
+
 } // namespace quintaro

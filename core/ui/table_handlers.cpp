@@ -128,11 +128,11 @@ void Act(Game &g, const TableControlRow &row, ControlId id) {
 void OnMouseDown(Game &g, ControlId id) {
     MainForm &m = g.main;
     if (g.look.MessageUntilPress && id != m.message)
-        HideMessage(g);
+        DismissMessage(g);
     const TableControlRow *row = RowOfControl(m, id);
     if (!row) {
         if (id == m.message)
-            HideMessage(g);
+            DismissMessage(g);
         return;
     }
     if (row->actsOn == ActsOn::Press)

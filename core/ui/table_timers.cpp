@@ -79,7 +79,7 @@ void OnTableTimer(Game &g, Timer &timer) {
         AttractTick(g);
     } else if (&timer == m.messageHide) {
         timer.Stop();
-        HideMessage(g);
+        DismissMessage(g);
     } else if (&timer == m.messageShow) {
         timer.Stop();
         ShowPendingMessage(g);

@@ -409,7 +409,8 @@ void FormView::mousePressEvent(QMouseEvent *event) {
     // button is up again. The first button down starts afresh: a release can be lost to a
     // window the model opened in the middle of a click.
     pointer_ = event->position().toPoint();
-    if (event->buttons() == event->button() && events_.pressTaken && events_.pressTaken()) {
+    if (event->buttons() == event->button() && events_.pressTaken &&
+        events_.pressTaken(ControlAt(pointer_))) {
         pressed_.reset();
         event->accept();
         return;

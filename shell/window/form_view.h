@@ -28,9 +28,9 @@ struct FormViewEvents {
     std::function<void(bool minimized)> minimizedChanged;
     // A key pressed while the window has the focus; false when it means nothing here.
     std::function<bool(int qtKey)> key;
-    // A button goes down anywhere in the window; true when that press is taken whole (by
-    // finishing what the table still shows) and reaches no control.
-    std::function<bool()> pressTaken;
+    // A button goes down anywhere in the window, on the control given if any; true when that
+    // press is taken whole (by finishing what the table still shows) and reaches no control.
+    std::function<bool(std::optional<ControlId>)> pressTaken;
 };
 
 class FormView : public QWidget {

@@ -70,7 +70,9 @@ std::unique_ptr<FormView> TableShell::MakeView(Form &form, QWidget *owner) {
     events.mouse = [this](Form &f, ControlId id, MouseEvent e) { Mouse(f, id, e); };
     events.closeBox = [this](Form &f) { CloseBox(f); };
     const bool isTable = &form == &game_->main;
-    events.pressTaken = [this, isTable] { return PressTaken(isTable); };
+    events.pressTaken = [this, isTable](std::optional<ControlId> control) {
+        return PressTaken(isTable, control);
+    };
     if (isTable) {
         events.minimizedChanged = [this](bool minimized) { TableMinimizedChanged(minimized); };
         events.key = [this](int qtKey) { return TableKey(qtKey); };
@@ -541,7 +543,7 @@ void TableShell::HoldFrame(int64_t ms) {
     if (!game_ || quitting_ || ms <= 0)
         return;
     timeline_.Begin(table_->ShownControls());
-    timeline_.Hold(game_->main.Controls(), ms);
+    timeline_.Hold(game_->main.Controls(), ms, game_->look.Answers);
     // The frames play once the move has returned to the event loop.
     if (!playback_.isActive())
         playback_.start(0);
@@ -609,14 +611,16 @@ void TableShell::Mouse(Form &form, ControlId id, MouseEvent event) {
     AfterEvent();
 }
 
-bool TableShell::PressTaken(bool onTable) {
+bool TableShell::PressTaken(bool onTable, std::optional<ControlId> control) {
     if (Busy() || !timeline_.Active())
         return false;
     // A press while the table still shows a move finishes it at once. On the table the press
-    // is taken by that, so that it never acts on cards the player has not seen yet; in another
-    // window it goes on to its control.
+    // is taken by that, so that it never acts on cards the player has not seen yet, unless it
+    // answers the question already on the screen; in another window it goes on to its control.
+    const bool answers =
+        onTable && control && AnswersQuestionShown(*game_, *control, timeline_.AnswersShown());
     FinishTimeline();
-    return onTable;
+    return onTable && !answers;
 }
 
 void TableShell::CloseBox(Form &form) {
@@ -654,8 +658,10 @@ bool TableShell::TableKey(int qtKey) {
     if (!game_ || quitting_ || !IsTableKey(key))
         return false;
     if (timeline_.Active()) {
-        FinishTimeline(); // taken by that, as a press is
-        return true;
+        const bool answers = KeyAnswersQuestionShown(*game_, key, timeline_.AnswersShown());
+        FinishTimeline(); // taken by that, as a press is, unless it answers what is asked
+        if (!answers)
+            return true;
     }
     pressedByKey_ = true;
     PressKey(*game_, key);
@@ -665,7 +671,7 @@ bool TableShell::TableKey(int qtKey) {
 }
 
 void TableShell::PressControl(Form &form, ControlId id) {
-    if (Busy() || PressTaken(&form == &game_->main))
+    if (Busy() || PressTaken(&form == &game_->main, id))
         return;
     pressedByKey_ = true;
     Press(*game_, form, id);

@@ -113,7 +113,7 @@ class TableShell {
     void FinishTimeline();
     // A button went down in a window (the table or another): whether finishing the table's
     // timeline took the press.
-    bool PressTaken(bool onTable);
+    bool PressTaken(bool onTable, std::optional<ControlId> control);
     // The other windows wait until the table's first frame is on the screen.
     bool WindowsWaitForTable() const;
     void AfterEvent();

@@ -101,51 +101,101 @@ HandResult Score(const std::vector<int> &cards) {
     return EvaluateHand(hand, 0);
 }
 
+// How the rules decide: who wins, whether by category, and within one category which figure;
+// a tie (no figure) goes to the computer.
+constexpr ShowdownDecision kByCategory(bool computerWins) {
+    return {computerWins, true, std::nullopt};
+}
+constexpr ShowdownDecision kBy(Figure figure, bool computerWins) {
+    return {computerWins, false, figure};
+}
+constexpr ShowdownDecision kTie{true, false, std::nullopt};
+
 struct CompareCase {
     const char *name;
     std::vector<int> player;
     std::vector<int> computer;
-    bool computerAtLeast;
-    bool tied = false; // nothing tells the hands apart: the computer takes the pot
+    ShowdownDecision decided;
 };
 
 class CompareTest : public testing::TestWithParam<CompareCase> {};
 
 TEST_P(CompareTest, Decides) {
     const CompareCase &c = GetParam();
-    EXPECT_EQ(ComputerWinsShowdown(Score(c.player), Score(c.computer)), c.computerAtLeast);
-    EXPECT_EQ(ShowdownTied(Score(c.player), Score(c.computer)), c.tied);
+    const HandResult player = Score(c.player);
+    const HandResult computer = Score(c.computer);
+    EXPECT_EQ(DecideShowdown(player, computer), c.decided);
+    EXPECT_EQ(ComputerWinsShowdown(player, computer), c.decided.computerWins);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, CompareTest,
-    testing::Values(
-        CompareCase{
-            "FlushBeatsFullHouse", {102, 104, 106, 108, 110}, {313, 213, 113, 405, 105}, false},
-        CompareCase{
-            "FullHouseLosesToFlush", {313, 213, 113, 405, 105}, {102, 104, 106, 108, 110}, true},
-        CompareCase{
-            "FlushesBySuitOnly", {401, 413, 412, 411, 409}, {302, 304, 306, 308, 310}, true},
-        CompareCase{"ClubFlushBeatsSpadeFlush",
-                    {302, 304, 306, 308, 310},
-                    {401, 413, 412, 411, 409},
-                    false},
-        CompareCase{"EqualPairsGoToTheComputer",
-                    {111, 411, 304, 207, 109},
-                    {211, 311, 405, 208, 110},
-                    true,
-                    true},
-        CompareCase{"HigherPairWins", {112, 412, 304, 207, 109}, {211, 311, 405, 208, 110}, false},
-        CompareCase{
-            "SecondPairDecides", {113, 413, 105, 405, 102}, {213, 313, 104, 404, 101}, false},
-        CompareCase{"FullHouseByTrips", {309, 209, 109, 402, 102}, {310, 210, 110, 403, 103}, true},
-        CompareCase{
-            "HighCardSuitBreaksTie", {113, 302, 205, 407, 209}, {413, 303, 206, 408, 210}, false},
-        CompareCase{
-            "HighCardSuitLoses", {413, 303, 206, 408, 210}, {113, 302, 205, 407, 209}, true},
-        CompareCase{"StraightTopSuit", {305, 406, 207, 108, 109}, {205, 306, 407, 208, 409}, false},
-        CompareCase{
-            "HigherCategoryWins", {302, 205, 109, 411, 213}, {103, 203, 304, 407, 409}, true}),
+    testing::Values(CompareCase{"FlushBeatsFullHouse",
+                                {102, 104, 106, 108, 110},
+                                {313, 213, 113, 405, 105},
+                                kByCategory(false)},
+                    CompareCase{"FullHouseLosesToFlush",
+                                {313, 213, 113, 405, 105},
+                                {102, 104, 106, 108, 110},
+                                kByCategory(true)},
+                    CompareCase{"FlushesBySuitOnly",
+                                {401, 413, 412, 411, 409},
+                                {302, 304, 306, 308, 310},
+                                kBy(Figure::FlushSuit, true)},
+                    CompareCase{"ClubFlushBeatsSpadeFlush",
+                                {302, 304, 306, 308, 310},
+                                {401, 413, 412, 411, 409},
+                                kBy(Figure::FlushSuit, false)},
+                    CompareCase{"EqualPairsGoToTheComputer",
+                                {111, 411, 304, 207, 109},
+                                {211, 311, 405, 208, 110},
+                                kTie},
+                    // Suits never break a tie of pairs, nor does any other card.
+                    CompareCase{"QueenOfHeartsDoesNotBreakATieOfQueens",
+                                {112, 412, 101, 213, 311},
+                                {212, 312, 402, 303, 204},
+                                kTie},
+                    CompareCase{"FifthCardOfTwoPairNeverCounts",
+                                {113, 213, 110, 210, 101},
+                                {313, 413, 310, 410, 402},
+                                kTie},
+                    CompareCase{"HigherPairWins",
+                                {112, 412, 304, 207, 109},
+                                {211, 311, 405, 208, 110},
+                                kBy(Figure::Pair, false)},
+                    CompareCase{"SecondPairDecides",
+                                {113, 413, 105, 405, 102},
+                                {213, 313, 104, 404, 101},
+                                kBy(Figure::LowerPair, false)},
+                    CompareCase{"FullHouseByTrips",
+                                {309, 209, 109, 402, 102},
+                                {310, 210, 110, 403, 103},
+                                kBy(Figure::Three, true)},
+                    CompareCase{"HighCardSuitBreaksTie",
+                                {113, 302, 205, 407, 209},
+                                {413, 303, 206, 408, 210},
+                                kBy(Figure::TopSuit, false)},
+                    CompareCase{"HighCardSuitLoses",
+                                {413, 303, 206, 408, 210},
+                                {113, 302, 205, 407, 209},
+                                kBy(Figure::TopSuit, true)},
+                    // Only the top card counts, then its suit: the second card never does.
+                    CompareCase{"SecondHighCardNeverCounts",
+                                {413, 112, 211, 309, 107},
+                                {113, 410, 208, 304, 402},
+                                kBy(Figure::TopSuit, true)},
+                    CompareCase{"HigherTopCardWins",
+                                {101, 302, 205, 407, 209},
+                                {413, 312, 211, 408, 210},
+                                kBy(Figure::TopCard, false)},
+                    CompareCase{"StraightTopSuit",
+                                {305, 406, 207, 108, 109},
+                                {205, 306, 407, 208, 409},
+                                kBy(Figure::TopSuit, false)},
+                    CompareCase{"HigherCategoryWins",
+                                {302, 205, 109, 411, 213},
+                                {103, 203, 304, 407, 409},
+                                kByCategory(true)}),
     [](const testing::TestParamInfo<CompareCase> &info) { return std::string(info.param.name); });
 
 } // namespace

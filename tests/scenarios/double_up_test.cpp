@@ -73,7 +73,8 @@ TEST(DoubleUp, HeartbeatWonAtTheShowdownAndCollected) {
     EXPECT_FALSE(showdown["controls"]["ImgButPass"]["visible"]);
     // The ending names both hands, in green, and stays until the next press.
     EXPECT_EQ(showdown["message"]["text"],
-              "You win the showdown!\rYou: Full House\rMe: Three of a Kind");
+              "You win the showdown!\rYou: Full House,\rqueens over tens\rMe: Three jacks\rFull "
+              "House wins.");
     EXPECT_EQ(showdown["controls"]["LblMsg"]["colour"], 0x00C000);
     EXPECT_FALSE(showdown["timers"]["TimerMsg"]["enabled"]);
 
@@ -203,11 +204,107 @@ TEST(DoubleUp, HeartbeatLostAtTheShowdownNamesBothHands) {
     EXPECT_EQ(lost["Phase"], "Puntata");
     EXPECT_EQ(lost["PlayerShown"], 5);
     EXPECT_EQ(lost["ComputerShown"], 5);
-    EXPECT_EQ(lost["message"]["text"], "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
+    EXPECT_EQ(lost["message"]["text"],
+              "I win the showdown.\rYou: Two Pair,\rjacks and tens\rMe: Three queens\rThree of a "
+              "Kind wins.");
     EXPECT_TRUE(lost["message"]["shown"]);
     EXPECT_NE(lost["controls"]["LblMsg"]["colour"], 0x00C000);
     EXPECT_FALSE(lost["message"]["shown"] == run.dumps[1]["message"]["shown"])
         << "the next press takes the ending away";
+}
+
+// The computer raises again after the player's call: a press of Call once the raise is on the
+// screen, while the window still holds the raise's pause, is taken as a call; a press before
+// the raise shows (while the call's chips still fly) only shows the move to its end.
+TEST(DoubleUp, CallPressedDuringTheRaisesPauseIsTaken) {
+    // Jack and ten against a queen: the computer leads and raises 1 twice; the player's third
+    // card, the jack of clubs, then leads.
+    const std::string start = PaidHandWith("menu mnuRB\nmenu mnuUD\n") +
+                              UniformsLine({111, 110, 311, 412, 413, 112, 212, 312, 210, 211}, 10) +
+                              "uniforms 0 0\npress ImgButRaddSi\n";
+    CliMachine machine;
+    const CliResult timed = machine.Run(start + "frames\ndump\npress ImgButRaise3\nframes\n");
+    ASSERT_EQ(timed.exitStatus, 0) << timed.errors;
+    ASSERT_EQ(timed.dumps.size(), 3U);
+    const int64_t moveStart = timed.dumps[1]["clock"];
+    ASSERT_EQ(timed.dumps[1]["Bet"], 4);
+    // The frame that shows the second raise: the message comes back on the table.
+    int64_t raiseShown = -1;
+    for (const json &frame : timed.dumps[2]["frames"])
+        if (frame["controls"].contains("LblMsg") && frame["controls"]["LblMsg"]["visible"] &&
+            raiseShown < 0) {
+            raiseShown = frame["at"];
+            EXPECT_EQ(frame["controls"]["LblMsg"]["caption"],
+                      "I'm ahead!\rI raise 1\rWill you call?");
+        }
+    ASSERT_GT(raiseShown, moveStart) << "the call's chips show before the raise";
+
+    const auto interrupted = [&](int64_t ms) {
+        const CliResult run = machine.Run(start + "press ImgButRaise3\ninterrupt " +
+                                          std::to_string(ms) + " ImgButRaise3\ndump\n");
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        return run.dumps.empty() ? json{} : run.dumps[0];
+    };
+    const json early = interrupted(0);
+    EXPECT_EQ(early["PlayerShown"], 2) << "taken by showing the move to its end";
+    EXPECT_EQ(early["Bet"], 6); // the win of 3, the first raise, the call, the second raise
+    EXPECT_EQ(early["Credit"], 48);
+    EXPECT_TRUE(early["ComputerAhead"]);
+
+    const json called = interrupted(raiseShown - moveStart);
+    EXPECT_EQ(called["PlayerShown"], 3) << "the call turns the next card";
+    EXPECT_EQ(called["Bet"], 7) << "the player's chip goes on the pot";
+    EXPECT_EQ(called["Credit"], 47) << "and comes out of the credit";
+    EXPECT_FALSE(called["ComputerAhead"]) << "the jacks now lead";
+}
+
+// The last chips lost at a showdown: the ending says how, then the game is over.
+TEST(DoubleUp, ShowdownLostWithTheLastChipsShowsItsEndingThenGameOver) {
+    struct Language {
+        const char *choice;
+        const char *ending;
+        const char *gameOver;
+    };
+    const Language languages[] = {
+        {"",
+         "I win the showdown.\rYou: Pair of queens\rMe: Two Pair,\rkings and tens\rTwo Pair wins.",
+         "Game Over"},
+        {"menu mnuLanguage(1)\n",
+         "La sfida è mia.\rTu: Coppia di donne\rIo: Doppia Coppia,\rre e dieci\rVince Doppia "
+         "Coppia.",
+         "Partita finita"},
+    };
+    for (const Language &language : languages) {
+        std::string script = std::string("close Info\n") + language.choice +
+                             "menu mnuRB\nmenu mnuUD\npress ImgButNew\n";
+        for (int i = 0; i < 4; ++i)
+            script += "press ImgButfiche10(0)\n";
+        for (int i = 0; i < 9; ++i)
+            script += "press ImgButfiche1(0)\n";
+        // Jacks on a stake of every chip, then queens against kings and tens.
+        script += UniformsLine({111, 211, 410, 412, 413}, 10) + "press ImgButGioca\n" +
+                  UniformsLine({102, 203, 304}, 1) + "press ImgButGioca\n" +
+                  UniformsLine({112, 212, 110, 311, 113, 312, 313, 213, 210, 310}, 10) +
+                  "press ImgButRaddSi\n";
+        for (int press = 1; press <= 8; ++press)
+            script += "press ImgButRaise3\n";
+        script += "dump\nwait 4000\ndump\n";
+        CliMachine machine;
+        const CliResult run = machine.Run(script);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        ASSERT_EQ(run.dumps.size(), 2U);
+        const json &ending = run.dumps[0];
+        ASSERT_EQ(ending["Credit"], 0);
+        EXPECT_EQ(ending["Phase"], "Presentazione");
+        EXPECT_EQ(ending["message"]["text"], language.ending);
+        EXPECT_TRUE(ending["message"]["shown"]);
+        EXPECT_TRUE(ending["controls"]["ImgButNew"]["visible"]);
+        EXPECT_TRUE(Played(ending, "Lose.wav") || Played(ending, "Shutdown.wav"));
+        const json &over = run.dumps[1];
+        EXPECT_EQ(over["message"]["text"], language.gameOver);
+        EXPECT_TRUE(over["message"]["shown"]);
+        EXPECT_TRUE(over["timers"]["Timermusic"]["enabled"]) << "the attract mode follows";
+    }
 }
 
 // A Red and Black run after a hand that replaced two cards: seven cards are out, so the 45th

@@ -72,5 +72,45 @@ TEST_F(InputDuringMoves, HoldKeyDuringTheDealShowsTheCardsAndHoldsNothingBlind) 
     EXPECT_NE(game->state.Phase, TablePhase::Holding) << "the draw";
 }
 
+// The computer's raise is on the screen with its question while its pause still plays: Call
+// pressed then, by its key or by a click, is taken as the call it answers.
+TEST_F(InputDuringMoves, CallDuringTheRaisesPauseIsTakenByKeyAndByClick) {
+    StartNewGame();
+    QApplication::setActiveWindow(shell.Table());
+    // Three kings pay 3; Heartbeat is the first double-up game.
+    game->random.Queue(test::UniformsFor({113, 213, 313, 410, 411}, 10));
+    Click(TableControl("ImgButGioca"));
+    game->random.Queue(test::UniformsFor({102, 305}, 1));
+    Click(TableControl("ImgButGioca"));
+    ASSERT_EQ(game->state.Win, 3);
+    // A jack, then a ten, against a queen: the computer raises 1 twice.
+    game->random.Queue(test::UniformsFor({111, 110, 311, 412, 413, 112, 212, 312, 210, 211}, 10));
+    game->random.Queue({0.0, 0.0});
+    const DrawnControl *message = TableControl("LblMsg");
+    const DrawnControl *call = TableControl("ImgButRaise3");
+    // Until the raise that comes with this card is on the screen, or the move is over.
+    const auto raiseShown = [&](const char *card, int picture) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !shell.TimelinePlaying() ||
+                   (ShowsPicture(TableControl(card), picture) && message->IsShown());
+        }));
+        return shell.TimelinePlaying();
+    };
+    ClickNow(TableControl("ImgButRaddSi"));
+    ASSERT_TRUE(raiseShown("ImgButCartaCpu(1)", 112)) << "the question shows during the pause";
+    EXPECT_EQ(message->Shown().caption, "I'm ahead!\rI raise 1\rWill you call?");
+    EXPECT_EQ(call->Shown().caption, "Call 1") << "with Call on the button";
+    QTest::keyClick(shell.Table(), Qt::Key_O);
+    EXPECT_EQ(game->state.PlayerShown, 2) << "the key called and turned the ten";
+    EXPECT_EQ(game->state.Credit, 48);
+
+    ASSERT_TRUE(raiseShown("ImgButCarta(2)", 110));
+    ClickNow(call);
+    EXPECT_EQ(game->state.PlayerShown, 3) << "the click called and turned the jack";
+    EXPECT_EQ(game->state.Credit, 47);
+    WaitForTable();
+    EXPECT_TRUE(TableShowsTheGame());
+}
+
 } // namespace
 } // namespace quintaro::shell

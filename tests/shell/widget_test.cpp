@@ -255,11 +255,12 @@ TEST_F(ShellTest, ALostShowdownIsToldWithBothHandsInRed) {
         game->state.PlayerHand[i + 1].Card = mine[i];
         game->state.ComputerHand[i + 1].Card = its[i];
     }
-    ShowShowdownEnding(*game, false);
+    ShowShowdownEnding(*game);
     shell.Sync();
     const DrawnControl *message = TableControl("LblMsg");
     ASSERT_TRUE(QTest::qWaitFor([&] { return message->IsShown(); }));
-    EXPECT_EQ(message->Shown().caption, "I win the showdown.\rYou: Two Pair\rMe: Three of a Kind");
+    EXPECT_EQ(message->Shown().caption, "I win the showdown.\rYou: Two Pair,\rjacks and tens\rMe: "
+                                        "Three queens\rThree of a Kind wins.");
     const QColor ink = ToQColor(message->Shown().colour);
     EXPECT_GT(ink.red(), 2 * ink.green()) << "a loss is told in red";
     // The bubble lies over the Set button: its key badge does not show through.

@@ -4,6 +4,7 @@
 #include "coach/ranked_holds_window.h"
 #include "online/download_window.h"
 #include "presentation/pictures.h"
+#include "presentation/showdown_ending.h"
 #include "program/game.h"
 #include "ui/about_window.h"
 #include "ui/statistics_window.h"
@@ -74,6 +75,125 @@ class ShownTexts {
     std::map<std::string, std::string> texts_;
 };
 
+// A hand of a category whose figures are the given card values and suit.
+HandResult HandOf(int16_t category, int value, int otherValue, int suit) {
+    HandResult hand;
+    hand.Category = category;
+    hand.HighSuit = static_cast<int16_t>(suit);
+    const auto v = static_cast<int16_t>(value);
+    switch (category) {
+    case kPair:
+        hand.PairValue = v;
+        break;
+    case kTwoPair:
+        hand.PairValue = v;
+        hand.SecondPairValue = static_cast<int16_t>(otherValue);
+        break;
+    case kThreeOfAKind:
+        hand.TripsValue = v;
+        break;
+    case kFullHouse:
+        hand.TripsValue = v;
+        hand.PairValue = static_cast<int16_t>(otherValue);
+        break;
+    default:
+        hand.HighValue = v;
+    }
+    return hand;
+}
+
+// The same hand with one of its figures lowered (to otherValue, or the other suit).
+HandResult Lowered(HandResult hand, Figure figure, int otherValue, int otherSuit) {
+    const auto v = static_cast<int16_t>(otherValue);
+    switch (figure) {
+    case Figure::TopCard:
+    case Figure::Four:
+        hand.HighValue = v;
+        break;
+    case Figure::TopSuit:
+    case Figure::FlushSuit:
+        hand.HighSuit = static_cast<int16_t>(otherSuit);
+        break;
+    case Figure::Pair:
+        hand.PairValue = v;
+        break;
+    case Figure::LowerPair:
+        hand.SecondPairValue = v;
+        break;
+    case Figure::Three:
+        hand.TripsValue = v;
+        break;
+    }
+    return hand;
+}
+
+// Every way a showdown can end, as the game words it, with the pack's longest names of ranks
+// and suits; and each rank and suit named once more, so that every name is measured.
+std::vector<std::pair<std::string, std::set<std::string>>> ShowdownEndings(const ShownTexts &t) {
+    std::vector<std::pair<std::string, std::set<std::string>>> endings;
+    std::set<std::string> keys;
+    const PackText text = [&](std::string_view key) {
+        keys.insert(ToUpper(std::string(key)));
+        return t(std::string(key));
+    };
+    const auto add = [&](const HandResult &player, const HandResult &computer) {
+        std::string ending = ShowdownEndingText(text, player, computer);
+        endings.emplace_back(std::move(ending), std::exchange(keys, {}));
+    };
+    // The two longest names of a family of keys ("SdP" 2 to 14), the longest first.
+    const auto longest = [&t](const std::string &family, int from, int to) {
+        std::pair<int, int> best{from, from + 1};
+        for (int i = from; i <= to; ++i) {
+            const std::size_t length = t(family + std::to_string(i)).size();
+            if (length > t(family + std::to_string(best.first)).size())
+                best = {i, best.first};
+            else if (i != best.first && length > t(family + std::to_string(best.second)).size())
+                best.second = i;
+        }
+        return best;
+    };
+    const auto [many, many2] = longest("SdP", 2, 14);
+    const auto [suit, suit2] = longest("SdS", 1, 4);
+    // A hand without a combination has a top card of seven or more, a straight of five or more.
+    const auto [highest, highest2] = longest("SdC", 7, 14);
+    const auto [top, top2] = longest("SdC", 5, 14);
+    const auto topOf = [&](int16_t category) {
+        return category == kNoCombination ? std::pair{highest, highest2} : std::pair{top, top2};
+    };
+    const auto byOne = [](int16_t category) {
+        return category == kNoCombination || category == kStraight || category == kStraightFlush;
+    };
+    const auto widest = [&](int16_t category) {
+        return HandOf(category, byOne(category) ? topOf(category).first : many, many2, suit);
+    };
+    for (int16_t category = kNoCombination; category <= kStraightFlush; ++category) {
+        const HandResult hand = widest(category);
+        add(hand, hand); // a tie
+        for (const Figure figure :
+             {Figure::TopCard, Figure::TopSuit, Figure::Pair, Figure::LowerPair, Figure::Three,
+              Figure::Four, Figure::FlushSuit}) {
+            const int other = figure == Figure::TopCard            ? topOf(category).second
+                              : FigureValue(hand, figure) == many2 ? many
+                                                                   : many2;
+            const HandResult lower = Lowered(hand, figure, other, suit2);
+            if (DecideShowdown(hand, lower).figure == figure) {
+                add(hand, lower);
+                add(lower, hand);
+            }
+        }
+        for (int16_t other = kNoCombination; other <= kStraightFlush; ++other)
+            if (other != category)
+                add(hand, widest(other));
+    }
+    for (int value = 2; value <= 14; ++value) {
+        add(HandOf(kPair, value, 0, suit), HandOf(kPair, value, 0, suit));
+        add(HandOf(kStraight, std::max(value, 5), 0, suit), HandOf(kStraight, 5, 0, suit2));
+    }
+    for (int other = 1; other <= 4; ++other)
+        add(HandOf(kFlush, 0, 0, suit), HandOf(kFlush, 0, 0, other));
+    return endings;
+}
+
 // Every text the table shows, built as the game builds it, with the widest numbers.
 std::vector<Shown> TextsOf(const ShownTexts &t) {
     std::vector<Shown> shown;
@@ -93,14 +213,8 @@ std::vector<Shown> TextsOf(const ShownTexts &t) {
     for (const auto &[key, text] : t.All())
         if (key.starts_with("MSG"))
             bubble(text, {key});
-    // A showdown's ending with the longest names of hands, and the pass.
-    for (const char *result : {"SdWon", "SdLost"})
-        for (const char *reason : {"SdHigh", "SdTie"})
-            bubble(t(result) + "\r" + t("SdYou") + " " + t("Royal") + "\r" + t("SdMe") + " " +
-                       t("Three") + "\r" + t(reason),
-                   {ToUpper(result), "SDYOU", "SDME", ToUpper(reason)});
-    bubble(t("SdWon") + "\r" + t("SdYou") + " " + t("HighC") + "\r" + t("SdMe") + " " + t("Pair"),
-           {"HIGHC", "PAIR"});
+    for (auto &[text, keys] : ShowdownEndings(t))
+        bubble(std::move(text), std::move(keys));
     bubble(t("SdPass"), {"SDPASS"});
     // What a paid hand pays, with the longest name of a hand.
     for (const char *hand : {"Royal", "Jacks", "FullH"}) {
@@ -235,7 +349,10 @@ void MeasureShowdownLines(Game &g, const ShownTexts &t, std::vector<std::string>
         {t("IamWi") + "\r" + t("youNc") + "\r" + t("InotR"), "IAMWI YOUNC INOTR"},
         {t("YouW1") + "\r" + t("YouW2"), "YOUW1 YOUW2"},
         {t("YouW1") + "\r" + t("butNR"), "YOUW1 BUTNR"}};
-    for (const auto &[message, keys] : messages) {
+    std::vector<std::pair<std::string, std::string>> all(std::begin(messages), std::end(messages));
+    for (const auto &[ending, keys] : ShowdownEndings(t))
+        all.emplace_back(ending, Keys(keys));
+    for (const auto &[message, keys] : all) {
         const QString shown = ToDisplayText(message);
         const QFont font = FittedFont(ToQFont(box.font, QApplication::font()), size, shown);
         for (const QString &line : shown.split(QLatin1Char('\n'))) {
