@@ -2,6 +2,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/rounding.h"
+#include "language/category_keys.h"
 #include "language/language.h"
 #include "presentation/imagery.h"
 #include "presentation/meters.h"
@@ -100,6 +101,12 @@ void ShowPendingMessage(Stage &g) {
 void ShowLoseMessage(Stage &g) {
     ShowMessage(g, GetText(g, "Youls"), 3000, 0);
     g.main[g.main.message].colour = kBadNews;
+}
+
+std::string CategoryName(Stage &g, int category) {
+    return category >= 0 && category <= 8
+               ? GetText(g, kCategoryTextKeys[static_cast<std::size_t>(category)])
+               : "";
 }
 
 void ShowShowdownEnding(Stage &g) {

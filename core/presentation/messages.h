@@ -19,6 +19,8 @@ void ShowLoseMessage(Stage &g);
 // with their ranks and what decided between them. It stays until the player's next press.
 void ShowShowdownEnding(Stage &g);
 void ShowPassEnding(Stage &g);
+// The name of a hand's category in the player's language ("Two Pair", "High card").
+std::string CategoryName(Stage &g, int category);
 void ShowRaiseCaption(Stage &g);
 // The game is over: the lose sound, Load and New, the message and the music. An ending on
 // show stays a while before the message replaces it.
