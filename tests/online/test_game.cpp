@@ -31,7 +31,11 @@ TestGame::TestGame(NetLimits limits) : internet(limits) {
 namespace quintaro {
 
 void TestGame::InstallPollr(const std::string &url) {
-    fs::copy_file(POLLR_PATH, folder.Path("pollr"), fs::copy_options::overwrite_existing);
+    // The probe of a case before may still be running from the old file, which cannot be
+    // written while it runs; a rename puts the new one in its place all the same.
+    const std::string pollr = folder.Path("pollr");
+    fs::copy_file(POLLR_PATH, pollr + ".new", fs::copy_options::overwrite_existing);
+    fs::rename(pollr + ".new", pollr);
     WriteFile(folder.Path("pollr.url"), url + "\n");
 }
 
