@@ -61,9 +61,10 @@ TEST_F(DownloadWindowTest, CancelReturnsAnErrorAndKeepsThePartialFile) {
     // Half the body comes at once, then nothing: the transfer waits for the rest on its own
     // thread while the window shows what came.
     server.Serve("/big", {std::string(8192, 'y'), 200, Behaviour::StallBody});
+    // Cancelled once the whole first half is shown: it may come in more than one block.
     t.betweenSteps = [&] {
         Form *w = t.g().windows.Find("frmDownload");
-        if (w && !(*w)[*w->Find("LblByte")].caption.empty())
+        if (w && (*w)[*w->Find("Lblprimopiano")].caption == "50%")
             DownloadLblStopClick(t.g());
     };
     EXPECT_NE(t.Run(DownloadWithProgress(t.g(), server.Url("/big"), Target(), 8, kRoomy)), "");
