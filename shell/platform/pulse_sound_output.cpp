@@ -99,17 +99,18 @@ pa_stream *PulseSoundOutput::StreamFor(const Wave &wave, const std::string &name
     const std::tuple format{wave.bits, wave.rate, wave.channels};
     if (const auto known = streams_.find(format); known != streams_.end())
         return known->second;
-    const pa_sample_spec spec{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                              static_cast<uint32_t>(wave.rate),
-                              static_cast<uint8_t>(wave.channels)};
-    pa_stream *stream = pa_stream_new(context_, name.c_str(), &spec, nullptr);
+    const pa_sample_spec sampleFormat{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                      static_cast<uint32_t>(wave.rate),
+                                      static_cast<uint8_t>(wave.channels)};
+    pa_stream *stream = pa_stream_new(context_, name.c_str(), &sampleFormat, nullptr);
     if (!stream)
         return nullptr;
     pa_stream_set_write_callback(stream, Write, this);
     // A short buffer: a click is heard as the press lands, and the next sound replaces the
     // one before at once.
     const uint32_t unset = static_cast<uint32_t>(-1);
-    const pa_buffer_attr buffer{unset, static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &spec)),
+    const pa_buffer_attr buffer{unset,
+                                static_cast<uint32_t>(pa_usec_to_bytes(kBufferUs, &sampleFormat)),
                                 unset, unset, unset};
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0) {

@@ -46,10 +46,10 @@ void WriteTone(const std::string &path, double hertz) {
 class Listener {
   public:
     Listener() {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, kRate, 1};
         int error = 0;
         stream_ = pa_simple_new(nullptr, "sound test", PA_STREAM_RECORD, "speakers.monitor",
-                                "listening", &spec, nullptr, nullptr, &error);
+                                "listening", &sampleFormat, nullptr, nullptr, &error);
         if (!stream_)
             ADD_FAILURE() << "cannot listen to the speakers: " << error;
     }
