@@ -1,8 +1,8 @@
 #include "single_table.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -62,10 +62,11 @@ bool SingleTable::ShowRunningTable() {
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN").isEmpty()
                                  ? qgetenv("DESKTOP_STARTUP_ID")
                                  : qgetenv("XDG_ACTIVATION_TOKEN");
-    // Each try is a step of an event loop of its own: the socket's answer or refusal, the
-    // lock let go, or the deadline ends the wait, whichever comes first.
-    QEventLoop loop;
+    // Each try is a step of the program's own event loop, run before the game starts: the
+    // socket's answer or refusal, the lock let go, or the deadline ends the wait, whichever
+    // comes first.
     QLocalSocket socket;
+    const auto done = [] { QCoreApplication::exit(); };
     QTimer nextTry, noAnswer, deadline;
     nextTry.setSingleShot(true);
     noAnswer.setSingleShot(true);
@@ -77,33 +78,33 @@ bool SingleTable::ShowRunningTable() {
         if (!nextTry.isActive())
             nextTry.start(kRetryMs);
     };
-    QObject::connect(&nextTry, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&nextTry, &QTimer::timeout, &socket, [&] {
         if (TakeLock()) {
-            loop.quit();
+            done();
             return;
         }
         socket.abort();
         noAnswer.start(kAnswerMs);
         socket.connectToServer(socketPath_);
     });
-    QObject::connect(&socket, &QLocalSocket::connected, &loop,
+    QObject::connect(&socket, &QLocalSocket::connected, &socket,
                      [&] { socket.write("show " + token + "\n"); });
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+    QObject::connect(&socket, &QLocalSocket::readyRead, &socket, [&] {
         if (!socket.canReadLine())
             return;
         shown = socket.readLine().trimmed() == "shown";
         if (shown)
-            loop.quit();
+            done();
         else
             tryAgain();
     });
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, tryAgain);
-    QObject::connect(&noAnswer, &QTimer::timeout, &loop, tryAgain);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &socket, tryAgain);
+    QObject::connect(&noAnswer, &QTimer::timeout, &socket, tryAgain);
+    QObject::connect(&deadline, &QTimer::timeout, &socket, done);
     if (!TakeLock()) {
         deadline.start(kWaitForTableMs);
         nextTry.start(0);
-        loop.exec();
+        QCoreApplication::exec();
     }
     return shown || held_;
 }
